@@ -39,7 +39,9 @@ class OrderedMap {
     return Append(key, Value{});
   }
   // For a key that is known to be new.
-  Value& Append(Key key, Value value) { return entries.emplace_back(std::move(key), std::move(value)).second; }
+  Value& Append(Key key, Value value) {
+    return entries.emplace_back(std::move(key), std::move(value)).second;
+  }
 
   bool Erase(const auto& key) {
     return std::erase_if(entries, [&](const Entry& entry) { return entry.first == key; }) > 0;
@@ -52,7 +54,7 @@ class OrderedMap {
   auto end() { return entries.end(); }
   auto begin() const { return entries.begin(); }
   auto end() const { return entries.end(); }
-  bool operator==(const OrderedMap&) const = default;
+  bool operator==(const OrderedMap& other) const { return entries == other.entries; }
 
  private:
   std::vector<Entry> entries;
