@@ -1,0 +1,75 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animation_clip.h"
+
+namespace Korvan {
+
+// Says what a figure plays: on each layer, the first state whose conditions hold. See docs/animation.md.
+class AnimatorController : public Asset {
+ public:
+  static constexpr int kNone = -1;
+
+  // A clip of a blend, with the velocity at which its feet keep to the ground.
+  struct Gait {
+    Shared<AnimationClip> clip;
+    Vec2 at{0};
+    KORVAN_FIELDS(clip, at)
+  };
+
+  struct Condition {
+    int parameter;
+    char comparison;
+    float value;
+    bool negated;
+  };
+
+  struct State {
+    std::string name;
+    // With neither a clip nor gaits, the layers below show through.
+    Shared<AnimationClip> clip;
+    std::vector<Gait> gaits;
+    // The parameters that give the gaits' velocity: forward, or sideways and forward.
+    std::vector<Json> velocity;
+    std::vector<Json> when;
+    // A trigger: it starts the state, which then plays once.
+    Json on;
+    // A parameter that gives the seconds the clip takes.
+    Json lasts;
+    float fade = 0.15f;
+    KORVAN_FIELDS(name, clip, gaits, velocity, when, on, lasts, fade)
+
+    bool Allowed(std::span<const float> values) const;
+
+    std::vector<Condition> conditions;
+    int trigger = kNone, duration = kNone, sideways = kNone, forward = kNone;
+  };
+
+  struct Layer {
+    // Adds to the layers below, instead of replacing the tracks that its clips have.
+    bool additive = false;
+    std::vector<State> states;
+    KORVAN_FIELDS(additive, states)
+  };
+
+  static void Describe(Type<AnimatorController>& type);
+  void AfterLoad() override;
+
+  int IndexOf(std::string_view parameter) const;
+
+  // With their defaults. A bool is 0 or 1.
+  OrderedMap<std::string, float> parameters;
+  std::vector<std::string> triggers;
+  std::vector<Layer> layers;
+
+ private:
+  int Resolve(std::string_view parameter, const Json& where) const;
+  Condition ParseCondition(const Json& text) const;
+  void Compile(State& state) const;
+};
+
+}  // namespace Korvan
