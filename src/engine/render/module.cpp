@@ -1,0 +1,7 @@
+#include "engine/render/module.h"
+
+namespace Korvan {
+
+void InstallRender() {}
+
+}  // namespace Korvan
