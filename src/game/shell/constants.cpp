@@ -4,9 +4,9 @@ namespace Korvan::Constants {
 
 const OrderedMap<std::string, std::string>& PhotonRegionNames() {
   static const OrderedMap<std::string, std::string> names{
-      {"asia", "Asia"}, {"au", "Australia"}, {"cae", "Canada, East"}, {"eu", "Europe"},
-      {"in", "India"}, {"jp", "Japan"}, {"kr", "South Korea"}, {"ru", "Russia"},
-      {"rue", "Russia, East"}, {"sa", "South America"}, {"us", "USA, East"}, {"usw", "USA, West"}};
+      {"asia", "Asia"},        {"au", "Australia"},     {"cae", "Canada, East"}, {"eu", "Europe"},
+      {"in", "India"},         {"jp", "Japan"},         {"kr", "South Korea"},   {"ru", "Russia"},
+      {"rue", "Russia, East"}, {"sa", "South America"}, {"us", "USA, East"},     {"usw", "USA, West"}};
   return names;
 }
 

@@ -12,13 +12,12 @@ inline constexpr std::array<std::string_view, 26> Profile{
 
 // In cash.
 inline constexpr std::array<int, Profile.size()> ProfilePrices{
-    0, 0, 10000, 0, 10000, 0, 0, 0, 10000, 10000, 0, 0, 0,
-    0, 10000, 0, 10000, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0};
+    0, 0,     10000, 0,     10000, 0,     0,     0, 10000, 10000, 0, 0, 0,
+    0, 10000, 0,     10000, 0,     10000, 10000, 0, 10000, 10000, 0, 0, 0};
 
 // In gold.
 inline constexpr std::array<int, Profile.size()> ProfilePearlsPrices{
-    0, 0, 0, 200, 0, 300, 300, 200, 0, 0, 300, 300, 300,
-    300, 0, 200, 0, 300, 0, 0, 200, 0, 0, 150, 150, 150};
+    0, 0, 0, 200, 0, 300, 300, 200, 0, 0, 300, 300, 300, 300, 0, 200, 0, 300, 0, 0, 200, 0, 0, 150, 150, 150};
 
 // Reserved for club subscribers.
 inline constexpr std::array<std::string_view, 0> DVClubIcon{};

@@ -20,7 +20,8 @@ class DialogBox : public Component {
   static void Describe(Type<DialogBox>& type);
 
   // Without a message the text stays as it is.
-  void Show(Action onYes, Action onNo = {}, Action onCancel = {}, const std::optional<std::string>& text = {});
+  void Show(Action onYes, Action onNo = {}, Action onCancel = {},
+            const std::optional<std::string>& text = {});
   void Show(const Ref<DialogBoxEvents>& events);
   void Hide() { Self().SetActive(false); }
 
