@@ -1,0 +1,24 @@
+#include "app/modules.h"
+
+#include <utility>
+
+#include "engine/content/module.h"
+#include "engine/input/module.h"
+#include "engine/render/module.h"
+#include "services/device/module.h"
+
+namespace Korvan {
+
+void InstallModules() {
+  static bool installed = false;
+  if (std::exchange(installed, true)) return;
+
+  // In the order of the folders, which is also their order within each phase of a frame.
+  InstallContent();
+  InstallInput();
+  InstallRender();
+
+  InstallDevice();
+}
+
+}  // namespace Korvan
