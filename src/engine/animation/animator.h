@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <span>
 #include <string_view>
 
 #include "engine/animation/animator_controller.h"
@@ -11,8 +9,10 @@
 
 namespace Korvan {
 
-// Poses the joints below its object after each update. Disabled, it leaves them as they are; enabled again,
-// it starts from its first states. See docs/animation.md.
+class Skeleton;
+
+// Poses the joints below its object after each update. Disabled, it leaves them as they are. Once
+// its object has been inactive, it starts afresh. See docs/animation.md.
 class Animator : public Component {
  public:
   static void Describe(Type<Animator>& type);
@@ -30,7 +30,7 @@ class Animator : public Component {
 
   // Fades to a state and stays until the parameters ask for something new. False if there is no such state.
   bool Play(std::string_view state);
-  // The name of what a layer plays, or "".
+  // The name of the state that a layer plays, or "".
   std::string_view CurrentClipName(int layer = 0) const;
 
   const Shared<AnimatorController>& Controller() const { return controller; }
@@ -45,6 +45,9 @@ class Animator : public Component {
   void Advance(float seconds);
 
   void OnEnable() override;
+  void OnDisable() override;
+  // Advances every enabled animator.
+  static void AdvanceAll();
 
   // Scales time.
   float speed = 1;
@@ -52,17 +55,22 @@ class Animator : public Component {
  private:
   struct Playback;
   Playback& Playing() const;
+  void SendMessages();
 
   Shared<AnimatorController> controller;
   Rig rig;
   // Authored values, in place of the controller's defaults.
   OrderedMap<std::string, float> parameters;
-  // Seconds already played at the start, so that a crowd is out of step or a picture shows one moment.
+  // Seconds already played when it is enabled, for a picture of one moment.
   float headStart = 0;
+  // Starts its loops at a phase of its own, so that a crowd doesn't march.
+  bool outOfStep = false;
 
   Vec3 lookAtPosition{0};
   float lookAtWeight = 0;
+  bool listed = false;
   mutable std::unique_ptr<Playback> playback;
+  std::unique_ptr<Skeleton> skeleton;
 };
 
 }  // namespace Korvan

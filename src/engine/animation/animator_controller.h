@@ -14,11 +14,11 @@ class AnimatorController : public Asset {
  public:
   static constexpr int kNone = -1;
 
-  // A clip of a blend, with the velocity at which its feet keep to the ground.
+  // A clip of a blend, with the speed at which its feet keep to the ground.
   struct Gait {
     Shared<AnimationClip> clip;
-    Vec2 at{0};
-    KORVAN_FIELDS(clip, at)
+    float speed = 1;
+    KORVAN_FIELDS(clip, speed)
   };
 
   struct Condition {
@@ -26,27 +26,28 @@ class AnimatorController : public Asset {
     char comparison;
     float value;
     bool negated;
+
+    bool Holds(std::span<const float> values) const;
   };
 
   struct State {
     std::string name;
     // With neither a clip nor gaits, the layers below show through.
     Shared<AnimationClip> clip;
+    // Slowest first. Such a state holds only while the figure moves.
     std::vector<Gait> gaits;
-    // The parameters that give the gaits' velocity: forward, or sideways and forward.
-    std::vector<Json> velocity;
+    // The legs turn to the way the figure moves.
+    bool strafes = false;
     std::vector<Json> when;
     // A trigger: it starts the state, which then plays once.
     Json on;
     // A parameter that gives the seconds the clip takes.
     Json lasts;
     float fade = 0.15f;
-    KORVAN_FIELDS(name, clip, gaits, velocity, when, on, lasts, fade)
-
-    bool Allowed(std::span<const float> values) const;
+    KORVAN_FIELDS(name, clip, gaits, strafes, when, on, lasts, fade)
 
     std::vector<Condition> conditions;
-    int trigger = kNone, duration = kNone, sideways = kNone, forward = kNone;
+    int trigger = kNone, duration = kNone;
   };
 
   struct Layer {
@@ -61,10 +62,12 @@ class AnimatorController : public Asset {
 
   int IndexOf(std::string_view parameter) const;
 
-  // With their defaults. A bool is 0 or 1.
+  // With their defaults; the triggers come last. A bool is 0 or 1.
   OrderedMap<std::string, float> parameters;
   std::vector<std::string> triggers;
   std::vector<Layer> layers;
+  // The parameters that give the figure's velocity.
+  std::string sideways, forward;
 
  private:
   int Resolve(std::string_view parameter, const Json& where) const;

@@ -22,7 +22,7 @@ struct Limb {
 
 // Which of a figure's objects are joints, and which of those have a job. All go by name.
 struct Rig {
-  // It and the objects below it are joints, down to the limbs' tips.
+  // The joints are this one and those on the way down to the others named here. At rest, limbs hang straight.
   std::string root;
   std::vector<Limb> limbs;
   // By a clip's `aim`, these two face where the figure aims, whatever the body does, and the spine leans
