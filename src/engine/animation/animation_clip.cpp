@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/strings.h"
+
 namespace Korvan {
 namespace {
 
@@ -107,8 +109,8 @@ void AnimationClip::BakeTracks(const OrderedMap<std::string, Json>& authored, Ve
     const std::vector<Vec3> frames = Bake(keys);
     if (frames.empty()) continue;
     keep(JointNumber(joint), frames);
-    if (!alternate || !joint.ends_with('L')) continue;
-    const std::string other = joint.substr(0, joint.size() - 1) + 'R';
+    if (!alternate || !joint.ends_with("Left")) continue;
+    const std::string other = ReplaceAll(joint, "Left", "Right");
     if (!authored.Contains(other)) keep(JointNumber(other), Alternated(frames, mirror));
   }
 }
