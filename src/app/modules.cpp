@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/animation/module.h"
 #include "engine/content/module.h"
 #include "engine/input/module.h"
 #include "engine/render/module.h"
@@ -17,6 +18,7 @@ void InstallModules() {
   InstallContent();
   InstallInput();
   InstallRender();
+  InstallAnimation();
 
   InstallDevice();
 }

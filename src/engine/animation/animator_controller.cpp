@@ -53,7 +53,7 @@ AnimatorController::Condition AnimatorController::ParseCondition(const Json& tex
 
 void AnimatorController::Compile(State& state) const {
   state.conditions.clear();
-  for (const Json& text : state.when) state.conditions.push_back(ParseCondition(text));
+  for (const Json& text : state.given) state.conditions.push_back(ParseCondition(text));
   if (!state.on.IsNull()) state.trigger = Resolve(state.on.AsString(), state.on);
   if (!state.lasts.IsNull()) state.duration = Resolve(state.lasts.AsString(), state.lasts);
   float slower = 0;

@@ -38,13 +38,14 @@ class AnimatorController : public Asset {
     std::vector<Gait> gaits;
     // The legs turn to the way the figure moves.
     bool strafes = false;
-    std::vector<Json> when;
+    // Conditions, all of which must hold.
+    std::vector<Json> given;
     // A trigger: it starts the state, which then plays once.
     Json on;
     // A parameter that gives the seconds the clip takes.
     Json lasts;
     float fade = 0.15f;
-    KORVAN_FIELDS(name, clip, gaits, strafes, when, on, lasts, fade)
+    KORVAN_FIELDS(name, clip, gaits, strafes, given, on, lasts, fade)
 
     std::vector<Condition> conditions;
     int trigger = kNone, duration = kNone;
