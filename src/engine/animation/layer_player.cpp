@@ -1,6 +1,7 @@
 #include "engine/animation/layer_player.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Korvan {
 namespace {
@@ -53,7 +54,19 @@ void LayerPlayer::Select(const Input& input) {
   if (triggered || (!overruled && wanted != Current().state)) Enter(wanted);
 }
 
+// A lasting state that was still fading out takes up where it is, so that flickering conditions cause no jump.
+bool LayerPlayer::TurnBackTo(const State* state) {
+  if (count != 2 || takes[0].state != state || (state && (state->trigger != kNone || state->duration != kNone))) {
+    return false;
+  }
+  std::swap(takes[0], takes[1]);
+  takes[1].fade = takes[0].fade;
+  takes[1].weight = 1 - std::exchange(takes[0].weight, 1);
+  return true;
+}
+
 void LayerPlayer::Enter(const State* state) {
+  if (TurnBackTo(state)) return;
   // A state that plays nothing lets go as fast as the last one came.
   const State* paced = state ? state : Current().state;
   Take take{.state = state, .weight = 0, .fade = begun && paced ? paced->fade : 0};

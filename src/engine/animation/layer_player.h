@@ -50,6 +50,7 @@ class LayerPlayer {
   const Take& Current() const { return takes[count - 1]; }
   const State* Choose(const Input& input) const;
   void Select(const Input& input);
+  bool TurnBackTo(const State* state);
   void Enter(const State* state);
   void Write(const Take& take, Pose& pose) const;
 
