@@ -38,7 +38,8 @@ Vec3 CurveAt(const std::vector<Key>& keys, float time) {
   const Key &from = keys[i], &to = keys[i + 1];
   const float span = to.time - from.time, t = Clamp01((time - from.time) / span), rest = 1 - t;
   const Vec3 leaving = Slope(keys[i - 1], from, to), arriving = Slope(from, to, keys[i + 2]);
-  return Lerp(from.value, to.value, t * t * (3 - 2 * t)) + (leaving * rest - arriving * t) * (t * rest * span);
+  return Lerp(from.value, to.value, t * t * (3 - 2 * t)) +
+         (leaving * rest - arriving * t) * (t * rest * span);
 }
 
 void PadEnds(std::vector<Key>& keys, bool loop) {
@@ -61,8 +62,6 @@ std::vector<Vec3> Alternated(std::vector<Vec3> frames, Vec3 mirror) {
   }
   return frames;
 }
-
-Vec3 Mix(Vec3 from, Vec3 to, float share) { return Lerp(from, to, share); }
 
 template <class Value>
 Value Sample(const std::vector<Value>& frames, float phase) {
@@ -96,15 +95,18 @@ std::vector<Vec3> AnimationClip::Bake(const Json& authored) const {
   if (timed && loop && times.back() >= 1) authored.Fail("a loop's times must stay below 1");
   const auto gaps = static_cast<float>(loop ? values.size() : values.size() - 1);
   std::vector<Key> keys;
-  for (std::size_t i = 0; i < values.size(); ++i) keys.push_back({timed ? times[i] : i / gaps, ReadKey(values[i])});
+  for (std::size_t i = 0; i < values.size(); ++i)
+    keys.push_back({timed ? times[i] : i / gaps, ReadKey(values[i])});
   PadEnds(keys, loop);
 
   std::vector<Vec3> frames;
-  for (int step = 0; step <= kSteps; ++step) frames.push_back(CurveAt(keys, static_cast<float>(step) / kSteps));
+  for (int step = 0; step <= kSteps; ++step)
+    frames.push_back(CurveAt(keys, static_cast<float>(step) / kSteps));
   return frames;
 }
 
-void AnimationClip::BakeTracks(const OrderedMap<std::string, Json>& authored, Vec3 mirror, const auto& keep) const {
+void AnimationClip::BakeTracks(const OrderedMap<std::string, Json>& authored, Vec3 mirror,
+                               const auto& keep) const {
   for (const auto& [joint, keys] : authored) {
     const std::vector<Vec3> frames = Bake(keys);
     if (frames.empty()) continue;
@@ -119,7 +121,8 @@ void AnimationClip::AfterLoad() {
   if (seconds <= 0) throw DataError("a clip must last longer than 0 seconds");
   turns.clear();
   moves.clear();
-  BakeTracks(move, {-1, 1, 1}, [&](int joint, const std::vector<Vec3>& frames) { moves.push_back({joint, frames}); });
+  BakeTracks(move, {-1, 1, 1},
+             [&](int joint, const std::vector<Vec3>& frames) { moves.push_back({joint, frames}); });
   BakeTracks(turn, {1, -1, -1}, [&](int joint, const std::vector<Vec3>& frames) {
     turns.push_back({joint, {}});
     for (Vec3 degrees : frames) turns.back().frames.push_back(Euler(degrees));

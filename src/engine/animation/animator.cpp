@@ -98,7 +98,8 @@ void Animator::Advance(float seconds) {
   }
   std::fill(now.values.end() - std::ssize(controller->triggers), now.values.end(), 0.f);
 
-  const Quat aim = pose.aim > 0 ? Euler({now.Value(now.aimPitch), now.Value(now.aimYaw), 0}) : Quat(1, 0, 0, 0);
+  const Quat aim =
+      pose.aim > 0 ? Euler({now.Value(now.aimPitch), now.Value(now.aimYaw), 0}) : Quat(1, 0, 0, 0);
   skeleton->Show(pose, {aim, lookAtPosition, lookAtWeight});
   if (!now.messages.empty()) SendMessages();
 }

@@ -58,7 +58,8 @@ void AnimatorController::Compile(State& state) const {
   if (!state.lasts.IsNull()) state.duration = Resolve(state.lasts.AsString(), state.lasts);
   float slower = 0;
   for (const Gait& gait : state.gaits) {
-    if (!gait.clip || gait.speed <= slower) throw DataError("gaits need a clip each and rising speeds: " + state.name);
+    if (!gait.clip || gait.speed <= slower)
+      throw DataError("gaits need a clip each and rising speeds: " + state.name);
     slower = gait.speed;
   }
 }

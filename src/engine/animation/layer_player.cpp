@@ -12,7 +12,8 @@ constexpr float kSteeringPerSecond = 540;
 // Two thresholds, so that the legs don't flutter when the stick rests between them.
 constexpr float kStartBacking = 112, kStopBacking = 100;
 
-void CollectMessages(const AnimationClip& clip, float from, float to, std::vector<std::string_view>& messages) {
+void CollectMessages(const AnimationClip& clip, float from, float to,
+                     std::vector<std::string_view>& messages) {
   for (const auto& [name, phases] : clip.messages) {
     for (float at : phases) {
       if (std::floor(from - at) != std::floor(to - at)) messages.push_back(name);
@@ -36,7 +37,8 @@ std::string_view LayerPlayer::StateName() const {
 
 const AnimatorController::State* LayerPlayer::Choose(const Input& input) const {
   for (const State& state : layer->states) {
-    if (!std::ranges::all_of(state.conditions, [&](const auto& condition) { return condition.Holds(input.values); })) {
+    if (!std::ranges::all_of(state.conditions,
+                             [&](const auto& condition) { return condition.Holds(input.values); })) {
       continue;
     }
     if (!state.gaits.empty() && glm::length(input.velocity) < kStandingSpeed) continue;
@@ -54,9 +56,11 @@ void LayerPlayer::Select(const Input& input) {
   if (triggered || (!overruled && wanted != Current().state)) Enter(wanted);
 }
 
-// A lasting state that was still fading out takes up where it is, so that flickering conditions cause no jump.
+// A lasting state that was still fading out takes up where it is, so that flickering conditions cause no
+// jump.
 bool LayerPlayer::TurnBackTo(const State* state) {
-  if (count != 2 || takes[0].state != state || (state && (state->trigger != kNone || state->duration != kNone))) {
+  if (count != 2 || takes[0].state != state ||
+      (state && (state->trigger != kNone || state->duration != kNone))) {
     return false;
   }
   std::swap(takes[0], takes[1]);
@@ -106,7 +110,8 @@ void LayerPlayer::Take::Steer(Vec2 velocity, float seconds) {
   const float direction = glm::degrees(std::atan2(velocity.x, velocity.y));
   backwards = std::abs(direction) > (backwards ? kStopBacking : kStartBacking);
   if (!state->strafes) return;
-  heading = MoveTowards(heading, backwards ? DeltaAngle(180, direction) : direction, kSteeringPerSecond * seconds);
+  heading =
+      MoveTowards(heading, backwards ? DeltaAngle(180, direction) : direction, kSteeringPerSecond * seconds);
 }
 
 void LayerPlayer::Advance(float seconds, const Input& input, std::vector<std::string_view>& messages) {

@@ -18,7 +18,8 @@ class LayerPlayer {
     Vec2 velocity;
   };
 
-  LayerPlayer(const AnimatorController::Layer& layer, float loopStart) : layer(&layer), loopStart(loopStart) {}
+  LayerPlayer(const AnimatorController::Layer& layer, float loopStart)
+      : layer(&layer), loopStart(loopStart) {}
 
   bool Play(std::string_view name);
   std::string_view StateName() const;

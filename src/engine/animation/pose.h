@@ -17,6 +17,8 @@ inline Quat Mix(Quat from, Quat to, float share) {
   return glm::normalize(from * (1 - share) + to * (glm::dot(from, to) < 0 ? -share : share));
 }
 
+inline Vec3 Mix(Vec3 from, Vec3 to, float share) { return from + (to - from) * share; }
+
 struct Placement {
   Vec3 position{0};
   Quat rotation{1, 0, 0, 0};
@@ -25,12 +27,13 @@ struct Placement {
     return {position + rotation * inner.position, rotation * inner.rotation};
   }
   void BlendTo(const Placement& other, float share) {
-    position += (other.position - position) * share;
+    position = Mix(position, other.position, share);
     rotation = Mix(rotation, other.rotation, share);
   }
 };
 
-// What the clips ask for, by joint number. A limb's tip holds its goal, and its middle joint the way it bends.
+// What the clips ask for, by joint number. A limb's tip holds its goal, and its middle joint the way it
+// bends.
 struct Pose {
   std::array<Placement, kMaxJoints> joints;
   float aim = 0;

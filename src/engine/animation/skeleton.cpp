@@ -18,7 +18,9 @@ Quat Yaw(float degrees) { return degrees == 0 ? kUnturned : glm::angleAxis(glm::
 Placement LocalPlacement(const Object& object) { return {object.LocalPosition(), object.LocalRotation()}; }
 
 // A bone hangs along -y and hinges about x.
-Quat BoneRotation(Vec3 along, Vec3 hinge) { return glm::quat_cast(glm::mat3(hinge, -along, glm::cross(along, hinge))); }
+Quat BoneRotation(Vec3 along, Vec3 hinge) {
+  return glm::quat_cast(glm::mat3(hinge, -along, glm::cross(along, hinge)));
+}
 
 std::optional<Placement> FindActive(const Object& below, std::string_view name) {
   for (const Ref<Object>& child : below.Children()) {
@@ -52,7 +54,8 @@ Skeleton::Skeleton(const Rig& rig, Object& figure) : spineJoints(static_cast<flo
   for (const std::string& name : {rig.head, rig.pivot}) {
     if (!name.empty()) AddToTrunk(find(*root, name), rig);
   }
-  for (const Limb& limb : rig.limbs) AddToTrunk(find(*root, limb.tip)->Parent()->Parent()->Parent()->Parent(), rig);
+  for (const Limb& limb : rig.limbs)
+    AddToTrunk(find(*root, limb.tip)->Parent()->Parent()->Parent()->Parent(), rig);
 
   for (const Joint& joint : trunk) {
     rest.joints[joint.number].rotation = joint.object->LocalRotation();
@@ -66,7 +69,10 @@ void Skeleton::AddToTrunk(const Ref<Object>& object, const Rig& rig) {
   AddToTrunk(object->Parent(), rig);
   const std::string& name = object->name;
   const bool inSpine = std::ranges::find(rig.spine, name) != rig.spine.end();
-  const Role role = name == rig.head ? Role::Head : name == rig.pivot ? Role::Pivot : inSpine ? Role::Spine : Role::Plain;
+  const Role role = name == rig.head    ? Role::Head
+                    : name == rig.pivot ? Role::Pivot
+                    : inSpine           ? Role::Spine
+                                        : Role::Plain;
   trunk.push_back(JointOf(object, role));
 }
 
@@ -90,7 +96,8 @@ void Skeleton::AddLimb(const Limb& limb, const Ref<Object>& tip) {
   const Vec3 hanging = chain.upper.offset + chain.lower.offset + chain.end.offset + chain.tip.offset;
   const Placement goal = placed[chain.upper.parent] * Placement{hanging, chain.tipRotation};
   const Quat intoSpace = glm::conjugate(placed[chain.space].rotation);
-  rest.joints[chain.tip.number] = {intoSpace * (goal.position - placed[chain.space].position), intoSpace * goal.rotation};
+  rest.joints[chain.tip.number] = {intoSpace * (goal.position - placed[chain.space].position),
+                                   intoSpace * goal.rotation};
   rest.joints[chain.lower.number].position = limb.bend;
 }
 
@@ -101,7 +108,8 @@ Placement Skeleton::PlaceTrunk(const Joint& joint, const Pose& pose, const Gaze&
   if (joint.role == Role::Root) rotation = Yaw(pose.heading * kHipsHeading) * rotation;
   if (joint.role == Role::Spine) rotation = Yaw(-pose.heading * kHipsHeading / spineJoints) * rotation;
   if (pose.aim > 0) {
-    if (joint.role == Role::Spine) rotation = Mix(kUnturned, gaze.aim, pose.aim * kLean / spineJoints) * rotation;
+    if (joint.role == Role::Spine)
+      rotation = Mix(kUnturned, gaze.aim, pose.aim * kLean / spineJoints) * rotation;
     if (joint.role == Role::Pivot || joint.role == Role::Head) {
       rotation = Mix(rotation, gaze.aim * posed.rotation, pose.aim);
     }
@@ -115,7 +123,8 @@ Placement Skeleton::PlaceTrunk(const Joint& joint, const Pose& pose, const Gaze&
 
 std::optional<Placement> Skeleton::Handhold(const Chain& chain) const {
   for (const Chain* other = limbs.data(); other != &chain; ++other) {
-    if (const auto point = FindActive(*other->tip.object, chain.holds)) return placed[other->tip.number] * *point;
+    if (const auto point = FindActive(*other->tip.object, chain.holds))
+      return placed[other->tip.number] * *point;
   }
   return std::nullopt;
 }
@@ -140,7 +149,8 @@ void Skeleton::Reach(const Chain& chain, const Placement& goal, Vec3 bend) {
   hinge = glm::normalize(hinge);
 
   const float along = (upper * upper - lower * lower + distance * distance) / (2 * distance);
-  const Vec3 middle = line * along + glm::cross(line, hinge) * std::sqrt(std::max(upper * upper - along * along, 0.f));
+  const Vec3 middle =
+      line * along + glm::cross(line, hinge) * std::sqrt(std::max(upper * upper - along * along, 0.f));
   Turn(chain.upper, BoneRotation(middle / upper, hinge * chain.bendSign));
   Turn(chain.lower, BoneRotation((line * distance - middle) / lower, hinge * chain.bendSign));
   Turn(chain.end, endRotation);

@@ -9,7 +9,8 @@
 
 namespace Korvan {
 
-// A rig bound to one figure's objects. It works a pose out in the figure's space and then places each joint once.
+// A rig bound to one figure's objects. It works a pose out in the figure's space and then places each joint
+// once.
 class Skeleton {
  public:
   struct Gaze {

@@ -60,7 +60,8 @@ TEST_F(AnimatorTest, BothHandsHoldTheGunAndItPointsWhereTheFigureAims) {
         animator->SetFloat("aimPitch", pitch);
         Play(0.3f);
         EXPECT_LT(Angle(gun->FindChild("Muzzle")->Forward(), Euler({pitch, 130, 0}) * kForward), 0.5f);
-        EXPECT_LT(glm::distance(Joint("GripLeft")->Position(), gun->FindChild("Foregrip")->Position()), 0.035f);
+        EXPECT_LT(glm::distance(Joint("GripLeft")->Position(), gun->FindChild("Foregrip")->Position()),
+                  0.035f);
       }
       gun->SetActive(false);
     }
@@ -68,7 +69,8 @@ TEST_F(AnimatorTest, BothHandsHoldTheGunAndItPointsWhereTheFigureAims) {
 }
 
 TEST_F(AnimatorTest, APlantedFootKeepsItsPlaceWhicheverWayTheFigureMoves) {
-  for (const Vec2 velocity : {Vec2(0, 1.2f), Vec2(0, 2.3f), Vec2(0, 5.4f), Vec2(2.3f, 0), Vec2(-1.6f, -1.6f)}) {
+  for (const Vec2& velocity :
+       {Vec2(0, 1.2f), Vec2(0, 2.3f), Vec2(0, 5.4f), Vec2(2.3f, 0), Vec2(-1.6f, -1.6f)}) {
     Spawn("Figures/Character_Alex");
     animator->SetFloat("moveX", velocity.x);
     animator->SetFloat("moveZ", velocity.y);
@@ -186,14 +188,15 @@ TEST_F(AnimatorTest, ABrokenControllerOrClipSaysWhatIsWrong) {
       {"{clip: {times: [0, 0], turn: {Head: [1, 2]}}}", "times must rise"},
   };
   for (const auto& [state, message] : cases) {
-    const std::string yaml =
-        fmt::format("Animator: {{controller: {{parameters: {{speed: 0}}, layers: [{{states: [{}]}}]}}}}", state);
+    const std::string yaml = fmt::format(
+        "Animator: {{controller: {{parameters: {{speed: 0}}, layers: [{{states: [{}]}}]}}}}", state);
     EXPECT_THAT([&] { Build(yaml); }, ThrowsMessage<DataError>(HasSubstr(message)));
   }
 }
 
 TEST_F(AnimatorTest, BodiesKeepToTheirTriangleBudgets) {
-  for (const auto& [folder, budget] : {std::pair("Meshes/People", 1800u), std::pair("Meshes/Zombies", 550u)}) {
+  for (const auto& [folder, budget] :
+       {std::pair("Meshes/People", 1800u), std::pair("Meshes/Zombies", 550u)}) {
     const auto meshes = Resources::LoadAll<Mesh>(folder);
     EXPECT_GE(meshes.size(), 5u);
     for (const auto& mesh : meshes) EXPECT_LE(mesh->Data().indices.size() / 3, budget) << mesh->Name();
