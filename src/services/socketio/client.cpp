@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <atomic>
-#include <charconv>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -22,30 +21,18 @@ constexpr double kSecondsToDrain = 2;
 constexpr std::size_t kMaxUndispatchedBytes = 4 * kMaxMessageBytes;
 
 struct Url {
-  std::string host;
-  int port = 80;
+  Address address;
   std::string path;
 };
 
-Url ParseUrl(std::string_view address) {
+Url ParseUrl(std::string_view text) {
   constexpr std::string_view kScheme = "ws://";
-  const DataError malformed(fmt::format("\"{}\" is not of the form ws://host:port/path", address));
-  if (!address.starts_with(kScheme)) throw malformed;
-  address.remove_prefix(kScheme.size());
-
-  Url url;
-  std::string_view host = address.substr(0, address.find('/'));
-  const std::string_view path = address.substr(host.size());
-  url.path = fmt::format("{}?EIO=4&transport=websocket", path.size() > 1 ? path : "/socket.io/");
-  if (const auto colon = host.rfind(':'); colon != host.npos && !host.ends_with(']')) {
-    const auto [end, error] = std::from_chars(host.begin() + colon + 1, host.end(), url.port);
-    if (error != std::errc() || end != host.end() || url.port < 1 || url.port > 65535) throw malformed;
-    host = host.substr(0, colon);
-  }
-  if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
-  if (host.empty()) throw malformed;
-  url.host = host;
-  return url;
+  if (!text.starts_with(kScheme)) throw DataError(fmt::format("\"{}\" doesn't start with {}", text, kScheme));
+  text.remove_prefix(kScheme.size());
+  const std::string_view address = text.substr(0, text.find('/'));
+  const std::string_view path = text.substr(address.size());
+  return {Address::Parse(address),
+          fmt::format("{}?EIO=4&transport=websocket", path.size() > 1 ? path : "/socket.io/")};
 }
 
 // Holds the conversation on a thread of its own, so that pings are answered during a long frame.
@@ -78,7 +65,7 @@ class Wire {
  private:
   void Run() {
     while (!leaving) {
-      if (conversation.Tick(SteadySeconds())) sockets.Connect(url.host, url.port, url.path, timeoutSeconds);
+      if (conversation.Tick(SteadySeconds())) sockets.Connect(url.address, url.path, timeoutSeconds);
       Flush();
       sockets.RunFor(kTickSeconds);
     }
@@ -146,7 +133,8 @@ struct Client::State {
     try {
       if (wire) handler(packet.arguments);
     } catch (...) {
-      Faults::Report(packet.name.empty() ? "a socket acknowledgement" : packet.name, std::current_exception());
+      Faults::Report(packet.name.empty() ? "a socket acknowledgement" : packet.name,
+                     std::current_exception());
     }
   }
 
@@ -173,7 +161,8 @@ void Client::Emit(std::string_view event, Json::List arguments, Handler acknowle
   if (!state->open) return;
   const auto id = acknowledged ? std::optional(state->nextId++) : std::nullopt;
   std::string message = Packet::Event(event, std::move(arguments), id).Encode();
-  if (message.size() > kMaxMessageBytes) return Log::Error("{} is too long to send: {} bytes", event, message.size());
+  if (message.size() > kMaxMessageBytes)
+    return Log::Error("{} is too long to send: {} bytes", event, message.size());
   if (id) state->acknowledgements[*id] = std::move(acknowledged);
   state->wire->Send(state->session, std::move(message));
 }

@@ -48,18 +48,14 @@ void Conversation::Opened(Link& opened) {
 void Conversation::Received(Link& from, std::string_view message) {
   Packet packet = Packet::Decode(message);
   switch (packet.type) {
-    case Type::Open:
-      Join(packet.details);
-      break;
+    case Type::Open: Join(packet.details); break;
     case Type::Connect:
       Advance(Stage::Joining, Stage::Joined);
       ++sessions;
       delay = options.firstDelay;
       deliver(Packet::Event(kConnect, {}), 0);
       break;
-    case Type::Ping:
-      from.Send(Packet{.type = Type::Pong}.Encode());
-      break;
+    case Type::Ping: from.Send(Packet{.type = Type::Pong}.Encode()); break;
     case Type::Event:
     case Type::Ack:
       if (stage != Stage::Joined) throw DataError("the server spoke before the handshake was done");
@@ -69,12 +65,9 @@ void Conversation::Received(Link& from, std::string_view message) {
       from.Abort("the server refused the connection: " + packet.details.Dump().substr(0, 200));
       break;
     case Type::Close:
-    case Type::Disconnect:
-      from.Abort("");
-      break;
+    case Type::Disconnect: from.Abort(""); break;
     case Type::Pong:
-    case Type::Noop:
-      break;
+    case Type::Noop: break;
   }
   if (stage == Stage::Joined) deadline = now + patience;
 }
@@ -102,6 +95,8 @@ void Conversation::Join(const Json& terms) {
   link->Send(Packet{.type = Type::Connect}.Encode());
 }
 
-void Conversation::Raise(std::string_view event, std::string_view text) { deliver(Packet::Event(event, {text}), 0); }
+void Conversation::Raise(std::string_view event, std::string_view text) {
+  deliver(Packet::Event(event, {text}), 0);
+}
 
 }  // namespace Korvan::SocketIo

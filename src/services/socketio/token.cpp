@@ -3,7 +3,6 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <openssl/rand.h>
 
 #include <algorithm>
 
@@ -69,13 +68,6 @@ std::string Verify(std::string_view token, std::string_view key) {
   }
   if (Json::Parse(FromBase64Url(parts[0]))["alg"] != Json("HS512")) throw DataError("the token is not HS512");
   return FromBase64Url(parts[1]);
-}
-
-std::string Nonce() {
-  std::string bytes(16, '\0');
-  if (RAND_bytes(Bytes(bytes), static_cast<int>(bytes.size())) != 1)
-    throw std::runtime_error("no random source");
-  return ToBase64Url(std::move(bytes));
 }
 
 }  // namespace Korvan::Token

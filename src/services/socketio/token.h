@@ -12,7 +12,4 @@ std::string Sign(const Json& payload, std::string_view key);
 // The payload's JSON text. Throws DataError on a malformed token, another algorithm or a wrong signature.
 std::string Verify(std::string_view token, std::string_view key);
 
-// Text that nobody can guess, of 22 URL-safe characters.
-std::string Nonce();
-
 }  // namespace Korvan::Token

@@ -55,14 +55,13 @@ class Channel final : public Link, public std::enable_shared_from_this<Channel> 
 
   Work Accept() { co_await stream.async_accept(use_awaitable); }
 
-  Work Connect(std::string host, int port, std::string path) {
+  Work Connect(Address address, std::string path) {
     tcp::resolver resolver(stream.get_executor());
-    const auto addresses = co_await resolver.async_resolve(host, std::to_string(port), use_awaitable);
+    const auto endpoints =
+        co_await resolver.async_resolve(address.host, std::to_string(address.port), use_awaitable);
     if (ended) co_return;
-    co_await asio::async_connect(stream.next_layer(), addresses, use_awaitable);
-    const bool bracketed = host.find(':') != std::string::npos;
-    const std::string authority = bracketed ? fmt::format("[{}]:{}", host, port) : fmt::format("{}:{}", host, port);
-    co_await stream.async_handshake(authority, path, use_awaitable);
+    co_await asio::async_connect(stream.next_layer(), endpoints, use_awaitable);
+    co_await stream.async_handshake(address.Text(), path, use_awaitable);
   }
 
   // The whole life of a link, from `opening` on.
@@ -197,21 +196,21 @@ struct WebSockets::Loop {
 WebSockets::WebSockets(LinkHandler& handler) : loop(std::make_unique<Loop>(handler)) {}
 WebSockets::~WebSockets() = default;
 
-int WebSockets::Listen(const std::string& host, int port) {
+Address WebSockets::Listen(const Address& address) {
   try {
-    const auto addresses = tcp::resolver(loop->context).resolve(host, std::to_string(port));
-    tcp::acceptor acceptor(loop->context, addresses.begin()->endpoint());
-    const int bound = acceptor.local_endpoint().port();
+    const auto endpoints = tcp::resolver(loop->context).resolve(address.host, std::to_string(address.port));
+    tcp::acceptor acceptor(loop->context, endpoints.begin()->endpoint());
+    Address bound{address.host, acceptor.local_endpoint().port()};
     asio::co_spawn(loop->context, loop->AcceptAll(std::move(acceptor)), asio::detached);
     return bound;
   } catch (const boost::system::system_error& error) {
-    throw std::runtime_error(fmt::format("can't listen on {}:{}: {}", host, port, error.code().message()));
+    throw std::runtime_error(fmt::format("can't listen on {}: {}", address.Text(), error.code().message()));
   }
 }
 
-void WebSockets::Connect(std::string host, int port, std::string path, double timeoutSeconds) {
+void WebSockets::Connect(Address address, std::string path, double timeoutSeconds) {
   const auto channel = std::make_shared<Channel>(tcp::socket(loop->context));
-  Work opening = channel->Connect(std::move(host), port, std::move(path));
+  Work opening = channel->Connect(std::move(address), std::move(path));
   asio::co_spawn(loop->context, Channel::Live(channel, std::move(opening), timeoutSeconds, loop->handler),
                  asio::detached);
 }

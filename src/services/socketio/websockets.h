@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "services/settings/settings.h"
 #include "services/socketio/link.h"
 
 namespace Korvan::SocketIo {
@@ -17,9 +18,9 @@ class WebSockets {
   explicit WebSockets(LinkHandler& handler);
   ~WebSockets();
 
-  // Returns the port, which is a free one when given 0. Throws if the address can't be had.
-  int Listen(const std::string& host, int port);
-  void Connect(std::string host, int port, std::string path, double timeoutSeconds);
+  // Returns the address, with a free port in place of 0. Throws if it can't be had.
+  Address Listen(const Address& address);
+  void Connect(Address address, std::string path, double timeoutSeconds);
 
   // Moves messages and calls the handler.
   void RunFor(double seconds);

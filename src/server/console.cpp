@@ -1,0 +1,129 @@
+#include "server/console.h"
+
+#include <fmt/core.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <iomanip>
+#include <sstream>
+
+#include "server/accounts.h"
+
+namespace Korvan::Server {
+namespace {
+
+struct Order {
+  std::string Word() {
+    std::string word;
+    if (!(words >> std::quoted(word))) throw DataError("the order lacks an argument");
+    return word;
+  }
+
+  std::int64_t Number() { return Json(Word()).AsInt(); }
+
+  // By id number or by name.
+  std::string Player() {
+    const std::string word = Word();
+    const Json::List found = store.Column(
+        "SELECT idnumber FROM players WHERE idnumber = ?1 OR name_key = ?2 ORDER BY idnumber != ?1",
+        {word, NameKey(word)});
+    if (found.empty()) throw DataError(fmt::format("there is no player {}", word));
+    return found[0].AsString();
+  }
+
+  GameServer& server;
+  Store& store;
+  std::istringstream words;
+  Json value;
+};
+
+void Players(Order& order) {
+  order.value = order.store.Rows(
+      "SELECT idnumber, username, xp, icon, save_number FROM players LEFT JOIN saves USING (idnumber) "
+      "ORDER BY players.rowid");
+}
+
+void Ban(Order& order) {
+  order.store.Change("UPDATE players SET banned = 1 WHERE idnumber = ?", {order.Player()});
+}
+
+template <int kBanType>
+void BanForAWhile(Order& order) {
+  const std::string player = order.Player();
+  const DateTime end =
+      order.server.realm.clock.Date() + TimeSpan::FromSeconds(static_cast<double>(order.Number()));
+  order.store.Change("UPDATE players SET ban_type = ?, ban_end_date = ? WHERE idnumber = ?",
+                     {kBanType, end.ToIso(), player});
+}
+
+void Pardon(Order& order) {
+  order.store.Change("UPDATE players SET banned = 0, ban_type = -1, ban_end_date = NULL WHERE idnumber = ?",
+                     {order.Player()});
+}
+
+void Reset(Order& order) {
+  order.store.Change("UPDATE players SET reset_ordered = 1 WHERE idnumber = ?", {order.Player()});
+}
+
+void Stale(Order& order) {
+  order.server.MakeTokensStale((order.words >> std::ws).eof() ? "" : order.Player());
+}
+
+void SetDate(Order& order) {
+  const auto date = DateTime::Parse(order.Word());
+  if (!date) throw DataError("a date is written like 2030-01-31T12:00:00Z");
+  order.server.realm.clock.SetDate(*date);
+}
+
+void Give(Order& order, std::string_view kind) {
+  const std::string player = order.Player();
+  const std::string type = order.Word();
+  if (type != "Money" && type != "Gold") throw DataError("a gift is Money or Gold");
+  order.store.Change("INSERT INTO gifts (idnumber, kind, type, value, ranking) VALUES (?, ?, ?, ?, ?)",
+                     {player, kind, type, order.Number(), order.Number()});
+}
+
+const std::map<std::string_view, void (*)(Order&)> kOrders = {
+    {"players", Players},
+    {"ban", Ban},
+    {"suspend", BanForAWhile<1>},
+    {"mute", BanForAWhile<2>},
+    {"pardon", Pardon},
+    {"reset", Reset},
+    {"stale", Stale},
+    {"date", SetDate},
+    {"gift", [](Order& order) { Give(order, "gift"); }},
+    {"clan-gift", [](Order& order) { Give(order, "clan_gift"); }},
+};
+
+}  // namespace
+
+Json Obey(GameServer& server, std::string_view line) {
+  try {
+    Order order{server, server.realm.store, std::istringstream(std::string(line))};
+    const std::string name = order.Word();
+    if (!kOrders.contains(name)) throw DataError(fmt::format("there is no order {}", name));
+    kOrders.at(name)(order);
+    return Json::Map{{"ok", true}, {"value", order.value}};
+  } catch (const std::exception& error) {
+    return Json::Map{{"ok", false}, {"error", error.what()}};
+  }
+}
+
+bool Console::Poll(GameServer& server) {
+  pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
+  if (poll(&input, 1, 0) <= 0) return true;
+  char chunk[4096];
+  const ssize_t size = read(STDIN_FILENO, chunk, sizeof chunk);
+  if (size <= 0) return false;
+
+  unread.append(chunk, size);
+  for (std::size_t end = 0; (end = unread.find('\n')) != std::string::npos; unread.erase(0, end + 1)) {
+    fmt::print("{}\n", Obey(server, std::string_view(unread).substr(0, end)).Dump());
+  }
+  std::fflush(stdout);
+  return true;
+}
+
+}  // namespace Korvan::Server

@@ -1,0 +1,103 @@
+#include <fmt/core.h>
+#include <sys/stat.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "engine/core/log.h"
+#include "server/console.h"
+#include "server/idle_watch.h"
+#include "services/settings/files.h"
+#include "services/settings/settings.h"
+#include "services/socketio/websockets.h"
+
+namespace Korvan::Server {
+namespace {
+
+constexpr double kTickSeconds = 0.02;
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+struct Options {
+  std::string host;
+  std::optional<std::uint16_t> port;
+  std::string infos = KORVAN_INFOS_FILE;
+  double speed = 1;
+  bool exitWhenIdle = false;
+  bool console = false;
+};
+
+void Declare(CLI::App& app, Options& options) {
+  app.add_option("--host", options.host, "Listen on this address and not on that of the settings");
+  app.add_option("--port", options.port,
+                 "Listen on this port and not on that of the settings; 0 takes a free one");
+  app.add_option("--infos", options.infos, "The file of rewards and switches that every player is sent");
+  app.add_option("--speed", options.speed, "How much faster than real time it runs")
+      ->check(CLI::Range(0.01, 1e6));
+  app.add_flag("--exit-when-idle", options.exitWhenIdle, "End once the players have left, or if none comes");
+  app.add_flag("--console", options.console, "Take orders from standard input, and end when that ends");
+}
+
+Json ReadInfos(const std::string& path) {
+  const std::optional<std::string> text = Files::Read(path);
+  try {
+    if (!text) throw DataError("there is no such file");
+    return Json::Parse(*text).AsMap();
+  } catch (const DataError& error) {
+    throw DataError(fmt::format("{}: {}", path, error.what()));
+  }
+}
+
+void Run(const Options& options) {
+  const Settings settings = Settings::Load();
+  Files::MakeFolder(settings.ServerFolder());
+  GameServer server({
+      .storePath = settings.ServerFolder() + "/korvan.sqlite",
+      .handshakeKey = settings.handshakeKey,
+      .answerName = settings.answerName,
+      .answerValue = settings.answerValue,
+      .infos = ReadInfos(options.infos),
+      .speed = options.speed,
+  });
+  SocketIo::WebSockets sockets(server);
+  const Address address = sockets.Listen({options.host.empty() ? settings.server.host : options.host,
+                                          options.port.value_or(settings.server.port)});
+
+  fmt::print("korvan-server ready on {}\n", address.Text());
+  std::fflush(stdout);
+
+  Console console;
+  IdleWatch idle;
+  const Clock& clock = server.realm.clock;
+  const double start = SocketIo::SteadySeconds();
+  while (!stopRequested) {
+    sockets.RunFor(kTickSeconds);
+    server.Advance(SocketIo::SteadySeconds() - start - clock.RealSeconds());
+    if (options.console && !console.Poll(server)) break;
+    if (options.exitWhenIdle &&
+        idle.IsOver(clock.RealSeconds(), server.WasVisited(), server.ConnectionCount() > 0))
+      break;
+  }
+}
+
+}  // namespace
+}  // namespace Korvan::Server
+
+int main(int argc, char** argv) {
+  using namespace Korvan::Server;
+  Options options;
+  CLI::App app("The game server of Korvan", "korvan-server");
+  Declare(app, options);
+  CLI11_PARSE(app, argc, argv);
+
+  // The store holds the ids that players sign in with.
+  umask(077);
+  std::signal(SIGPIPE, SIG_IGN);
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
+  try {
+    Run(options);
+  } catch (const std::exception& error) {
+    Korvan::Log::Error("korvan-server: {}", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+namespace Korvan::Server {
+
+// Each step runs once on a file, in order. Add a step to change the tables; never edit one.
+inline constexpr std::array kSchemaSteps = {
+    R"(CREATE TABLE players (
+         idnumber TEXT PRIMARY KEY,
+         user_id TEXT NOT NULL,
+         platform_id TEXT NOT NULL UNIQUE,
+         username TEXT NOT NULL,
+         name_key TEXT NOT NULL UNIQUE,
+         xp INTEGER NOT NULL DEFAULT 0,
+         icon TEXT NOT NULL DEFAULT '0',
+         stats TEXT NOT NULL DEFAULT '{}',
+         banned INTEGER NOT NULL DEFAULT 0,
+         ban_type INTEGER NOT NULL DEFAULT -1,
+         ban_end_date TEXT,
+         reset_ordered INTEGER NOT NULL DEFAULT 0);
+       CREATE TABLE saves (
+         idnumber TEXT PRIMARY KEY REFERENCES players,
+         save_number INTEGER NOT NULL,
+         game_data TEXT NOT NULL);
+       CREATE TABLE backups (
+         id INTEGER PRIMARY KEY,
+         idnumber TEXT NOT NULL REFERENCES players,
+         kind TEXT NOT NULL,
+         data TEXT NOT NULL);
+       CREATE INDEX backups_of_player ON backups (idnumber, kind);
+       CREATE TABLE redeemed (
+         idnumber TEXT NOT NULL REFERENCES players,
+         kind TEXT NOT NULL,
+         name TEXT NOT NULL,
+         UNIQUE (idnumber, kind, name));
+       CREATE TABLE gifts (
+         id INTEGER PRIMARY KEY,
+         idnumber TEXT NOT NULL REFERENCES players,
+         kind TEXT NOT NULL,
+         type TEXT NOT NULL,
+         value TEXT NOT NULL,
+         ranking INTEGER NOT NULL);
+       CREATE INDEX gifts_of_player ON gifts (idnumber, kind);
+       CREATE TABLE friends (
+         idnumber TEXT NOT NULL REFERENCES players,
+         friend TEXT NOT NULL REFERENCES players,
+         PRIMARY KEY (idnumber, friend));)",
+};
+
+}  // namespace Korvan::Server

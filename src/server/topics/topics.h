@@ -1,0 +1,37 @@
+#pragma once
+
+#include "server/request.h"
+
+// What the server serves: one file and one list of routes a topic.
+namespace Korvan::Server {
+
+Routes BackupRoutes();
+Routes PresenceRoutes();
+Routes ProfileRoutes();
+Routes RewardRoutes();
+Routes SessionRoutes();
+Routes UserDataRoutes();
+
+inline constexpr Routes (*kTopics[])() = {BackupRoutes, PresenceRoutes, ProfileRoutes,
+                                          RewardRoutes, SessionRoutes,  UserDataRoutes};
+
+// What one topic needs of another.
+
+// The record of "TEST" and "VERIFYNEWTOKEN": a token that this session can answer once.
+Json Challenge(const Config& config, Session& session);
+Json Infos(const Config& config);
+
+// Twice this, for the escapes, still fits into a reply.
+inline constexpr std::size_t kMaxGameDataBytes = 400'000;
+// Keeps the sender's last few of each kind.
+void KeepBackup(Request& request, std::string_view kind, const Json& data);
+
+// Rewards that a player gets only once, by name. Those that are recorded stay so, whatever an old save says.
+inline constexpr std::string_view kSocialRewards = "social";
+inline constexpr std::string_view kVersionRewards = "version";
+void Redeem(Request& request, std::string_view kind, const Json& names);
+Json::List Redeemed(const Request& request, std::string_view kind);
+// The oldest unclaimed "gift" or "clan_gift", or null.
+Json NextGift(const Request& request, std::string_view kind);
+
+}  // namespace Korvan::Server
