@@ -21,6 +21,10 @@ struct Source {
 class DataError : public std::runtime_error {
  public:
   explicit DataError(std::string_view what, Source source = {});
+  bool HasSource() const { return hasSource; }
+
+ private:
+  bool hasSource;
 };
 
 // A tree of plain values: what JSON text and content files are parsed into. Maps keep their order.

@@ -160,6 +160,7 @@ class Object final : public Entity {
   friend class Life;
   explicit Object(std::string name);
   std::vector<Ref<Object>>& Siblings() const;
+  void DestroyLater();
   void Moved();
   void Refresh() const;
 

@@ -34,6 +34,8 @@ class PromiseState {
   std::exception_ptr error;
 
  private:
+  void WhenSettled(std::function<void(PromiseState&)> continuation);
+
   std::vector<std::function<void(PromiseState&)>> waiting;
 };
 
@@ -88,7 +90,7 @@ class Promise {
   auto Then(Owner owner, Continuation continuation) const {
     using Result = decltype(Call(continuation, *state));
     using Next = Promise<typename detail::Flattened<Result>::Type>;
-    return Next(state->Chain(owner, [continuation](auto& settled, const auto& next) mutable {
+    return Next(Hold()->Chain(owner, [continuation](auto& settled, const auto& next) mutable {
       if (settled.error) return next->SettleLike(settled);
       if constexpr (std::is_void_v<Result>) {
         Call(continuation, settled);
@@ -105,7 +107,7 @@ class Promise {
   // The handler takes a const std::exception&. The result resolves however this promise ends.
   template <class Handler>
   Promise<> Catch(Owner owner, Handler handler) const {
-    return Promise<>(state->Chain(owner, [handler](auto& settled, const auto& next) mutable {
+    return Promise<>(Hold()->Chain(owner, [handler](auto& settled, const auto& next) mutable {
       try {
         if (settled.error) std::rethrow_exception(settled.error);
       } catch (const std::exception& error) {

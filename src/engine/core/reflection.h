@@ -41,6 +41,9 @@ struct Argument {
   const void* value;
 };
 
+// Stores the argument in a value of the given type, converting it as if through JSON if it has another.
+void Assign(const ValueType& type, void* value, Argument argument);
+
 struct FieldInfo {
   std::string_view name;
   std::ptrdiff_t offset;
@@ -97,11 +100,15 @@ TypeInfo& Declare(const std::type_info& type);
 // Lets content name the type.
 void Publish(const TypeInfo& type);
 const TypeInfo* Find(std::string_view name);
-// The entry of a value's dynamic type. Throws when that was never described.
-const TypeInfo& Of(const Reflected& value);
+// These throw for a type that was never described.
+const TypeInfo& Of(const std::type_info& type);
+inline const TypeInfo& Of(const Reflected& value) { return Of(typeid(value)); }
 // Makes the type that a content value names, or fails at that value.
 std::unique_ptr<Reflected> Create(const Json& name);
 }  // namespace Types
+
+// Reads an asset's fields from a map that may also name its type, and runs its AfterLoad.
+void FillAsset(Asset& asset, const Json& json, Reader& reader);
 
 // While a tree is copied: which copy stands for which original.
 class Remap {

@@ -21,7 +21,7 @@ struct TweenStyle {
 
 // Calls `apply` every frame with the eased progress, first with 0 and last with exactly 1.
 Routine Tween(float seconds, std::function<void(float)> apply, TweenStyle style = {});
-// Both end early when the object is destroyed.
+// Both leave a destroyed object alone.
 Routine ScaleTo(Ref<Object> object, Vec3 localScale, float seconds, TweenStyle style = {});
 Routine MoveTo(Ref<Object> object, Vec3 localPosition, float seconds, TweenStyle style = {});
 
