@@ -5,7 +5,7 @@
 
 namespace Korvan {
 
-// Hooks scene and resource loading into the frame.
+// Adds the loaders of text files, and releases every asset at quit.
 void InstallContent();
 
 // Loads every mounted file and builds every scene and template without waking anything. Gives one line

@@ -73,6 +73,8 @@ Shared<T> FirstLoaded() {
 
 // Frees the assets that nothing holds, and makes every template forget its objects.
 Promise<> ReleaseUnused();
+// Drops every loaded asset, so that the next load reads its file again.
+void ReleaseAll();
 
 // Reads a value as content does: strictly, and with resource names resolved.
 Reader ContentReader(Object* here = nullptr);

@@ -163,7 +163,8 @@ Entity* ReadEntity(const Json& path, Reader& reader, EntityFilter accepts, const
 
 Json WriteEntity(Owner entity) { return entity.Get() ? Json(entity.Get()->Path()) : Json(); }
 
-Shared<Asset> ReadAsset(const Json& json, Reader& reader, EntityFilter accepts, const std::type_info& wanted) {
+Shared<Asset> ReadAsset(const Json& json, Reader& reader, EntityFilter accepts,
+                        const std::type_info& wanted) {
   if (json.IsNull()) return nullptr;
   Shared<Asset> asset;
   if (json.IsMap()) {

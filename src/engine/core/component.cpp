@@ -86,8 +86,9 @@ void Component::CancelAllCalls() {
 }
 
 bool Component::IsCallPending(std::string_view name) const {
-  return std::ranges::any_of(
-      work, [name](const Work& one) { return one.kind == WorkKind::Call && one.name == name && one.running; });
+  return std::ranges::any_of(work, [name](const Work& one) {
+    return one.kind == WorkKind::Call && one.name == name && one.running;
+  });
 }
 
 }  // namespace Korvan

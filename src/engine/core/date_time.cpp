@@ -17,7 +17,8 @@ using Ticks = chrono::duration<std::int64_t, std::ratio<1, TimeSpan::kTicksPerSe
 
 constexpr chrono::sys_days kFirstDay = chrono::year(1) / 1 / 1;
 constexpr std::int64_t kUnixEpoch = Ticks(chrono::sys_days() - kFirstDay).count();
-constexpr std::int64_t kLastTick = Ticks(chrono::sys_days(chrono::year(10000) / 1 / 1) - kFirstDay).count() - 1;
+constexpr std::int64_t kLastTick =
+    Ticks(chrono::sys_days(chrono::year(10000) / 1 / 1) - kFirstDay).count() - 1;
 
 std::function<DateTime()> replacedClock;
 
@@ -50,7 +51,8 @@ struct Scanner {
   TimeSpan Fraction() {
     TimeSpan span;
     if (!Skip('.')) return span;
-    for (std::int64_t unit = TimeSpan::kTicksPerSecond / 10; AtDigit(); unit /= 10) span.ticks += unit * Digits(1);
+    for (std::int64_t unit = TimeSpan::kTicksPerSecond / 10; AtDigit(); unit /= 10)
+      span.ticks += unit * Digits(1);
     return span;
   }
 
@@ -80,7 +82,9 @@ DateTime DateTime::From(const Parts& parts) {
   return FromTicks(Ticks(chrono::sys_days(DayOf(parts)) - kFirstDay + time).count());
 }
 
-DateTime DateTime::FromUnixSeconds(double seconds) { return DateTime{kUnixEpoch} + TimeSpan::FromSeconds(seconds); }
+DateTime DateTime::FromUnixSeconds(double seconds) {
+  return DateTime{kUnixEpoch} + TimeSpan::FromSeconds(seconds);
+}
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
   Scanner scanner{Trim(text)};
@@ -91,7 +95,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     if (scanner.Skip(':')) parts.second = scanner.Digits(2);
   }
   const TimeSpan fraction = scanner.Fraction(), zone = scanner.Zone();
-  const bool exists = parts.year > 0 && DayOf(parts).ok() && parts.hour < 24 && parts.minute < 60 && parts.second < 60;
+  const bool exists =
+      parts.year > 0 && DayOf(parts).ok() && parts.hour < 24 && parts.minute < 60 && parts.second < 60;
   if (!scanner.good || !scanner.rest.empty() || !exists) return std::nullopt;
   return From(parts) + fraction - zone;
 }
@@ -134,10 +139,12 @@ std::string DateTime::ToIso() const {
 
 std::string DateTime::Format(std::string_view pattern) const {
   const Parts parts = Split();
-  const std::pair<std::string_view, int> fields[] = {{"yyyy", parts.year}, {"MM", parts.month},  {"dd", parts.day},
-                                                     {"HH", parts.hour},   {"mm", parts.minute}, {"ss", parts.second}};
+  const std::pair<std::string_view, int> fields[] = {{"yyyy", parts.year}, {"MM", parts.month},
+                                                     {"dd", parts.day},    {"HH", parts.hour},
+                                                     {"mm", parts.minute}, {"ss", parts.second}};
   std::string text(pattern);
-  for (const auto& [name, value] : fields) text = ReplaceAll(text, name, fmt::format("{:0{}}", value, name.size()));
+  for (const auto& [name, value] : fields)
+    text = ReplaceAll(text, name, fmt::format("{:0{}}", value, name.size()));
   return text;
 }
 

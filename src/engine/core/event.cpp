@@ -18,7 +18,8 @@ ListenerId EventBase::Listen(Owner owner, Call call) {
   const ListenerId id{++lastId};
   auto next = std::make_shared<Listeners>();
   if (listeners) {
-    std::ranges::copy_if(*listeners, std::back_inserter(*next), [](const auto& old) { return old->owner.Alive(); });
+    std::ranges::copy_if(*listeners, std::back_inserter(*next),
+                         [](const auto& old) { return old->owner.Alive(); });
   }
   next->push_back(std::make_shared<const Listener>(Listener{owner, id, std::move(call)}));
   listeners = std::move(next);
@@ -43,7 +44,8 @@ void EventBase::Remove(ListenerId id) {
 void EventBase::RemoveAll() { listeners.reset(); }
 
 bool EventBase::HasListeners() const {
-  return wired || (listeners && std::ranges::any_of(*listeners, [](const auto& one) { return one->owner.Alive(); }));
+  return wired ||
+         (listeners && std::ranges::any_of(*listeners, [](const auto& one) { return one->owner.Alive(); }));
 }
 
 void EventBase::Raise(const void* const* arguments) const {

@@ -134,7 +134,8 @@ Ref<Object> FindObject(std::string_view path) {
   Ref<Object> found;
   WalkWorld(Include::Active, [&](Object& object) {
     const Ref<Object> start = object;
-    const Ref<Object> end = rooted && object.Parent() ? nullptr : Follow(Objects(&start, 1), path.substr(rooted));
+    const Ref<Object> end =
+        rooted && object.Parent() ? nullptr : Follow(Objects(&start, 1), path.substr(rooted));
     if (end && end->IsActive()) found = end;
     return static_cast<bool>(found);
   });

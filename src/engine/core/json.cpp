@@ -110,7 +110,8 @@ std::string Print(const Json& json, bool indented) {
 
 DataError::DataError(std::string_view what, Source source)
     : std::runtime_error(source.file ? fmt::format("{}:{}: {}", source.file, source.line, what)
-                                     : std::string(what)), hasSource(source.file != nullptr) {}
+                                     : std::string(what)),
+      hasSource(source.file != nullptr) {}
 
 Json::Json() = default;
 Json::Json(Kind kind, std::int64_t value) : kind(kind), integer(value) {}

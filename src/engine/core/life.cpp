@@ -43,7 +43,9 @@ Object& Draft::AddObject(std::string name, Object* parent) {
   return Life::NewObject(std::move(name), parent ? parent : holder, kind == Kind::Template);
 }
 
-Component& Draft::AddComponent(Object& object, const TypeInfo& type) { return Life::NewComponent(object, type); }
+Component& Draft::AddComponent(Object& object, const TypeInfo& type) {
+  return Life::NewComponent(object, type);
+}
 
 Ref<Object> Draft::Launch(const Ref<Object>& parent) {
   const std::vector<Ref<Object>> roots = holder->Children();

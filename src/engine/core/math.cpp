@@ -10,9 +10,10 @@ namespace Korvan {
 
 std::optional<Color> Color::Parse(std::string_view text) {
   static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-      {"black", "#000"},     {"blue", "#00F"},    {"brown", "#A52A2A"},   {"cyan", "#0FF"}, {"gray", "#808080"},
-      {"green", "#008000"},  {"grey", "#808080"}, {"clear", "#00000000"}, {"lime", "#0F0"}, {"magenta", "#F0F"},
-      {"orange", "#FFA500"}, {"red", "#F00"},     {"purple", "#800080"},  {"white", "#FFF"}, {"yellow", "#FF0"}};
+      {"black", "#000"},     {"blue", "#00F"},     {"brown", "#A52A2A"},  {"cyan", "#0FF"},
+      {"gray", "#808080"},   {"green", "#008000"}, {"grey", "#808080"},   {"clear", "#00000000"},
+      {"lime", "#0F0"},      {"magenta", "#F0F"},  {"orange", "#FFA500"}, {"red", "#F00"},
+      {"purple", "#800080"}, {"white", "#FFF"},    {"yellow", "#FF0"}};
   for (const auto& [name, hex] : kNames) {
     if (text == name) text = hex;
   }
@@ -48,7 +49,9 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
 
 float DeltaAngle(float from, float to) { return std::remainder(to - from, 360.f); }
 
-float Angle(Vec3 a, Vec3 b) { return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b))); }
+float Angle(Vec3 a, Vec3 b) {
+  return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));
+}
 
 Vec3 Normalized(Vec3 v) {
   const float length = glm::length(v);
@@ -57,7 +60,8 @@ Vec3 Normalized(Vec3 v) {
 
 Quat Euler(Vec3 degrees) {
   const Vec3 angles = glm::radians(degrees);
-  return glm::angleAxis(angles.y, kUp) * glm::angleAxis(angles.x, kRight) * glm::angleAxis(angles.z, kForward);
+  return glm::angleAxis(angles.y, kUp) * glm::angleAxis(angles.x, kRight) *
+         glm::angleAxis(angles.z, kForward);
 }
 
 Vec3 EulerAngles(Quat rotation) {

@@ -48,7 +48,8 @@ std::string FormatNumber(double value, std::string_view pattern, Culture culture
     return text;
   }
   const Layout layout = ParsePattern(pattern);
-  const double scaled = std::round(std::abs(value) * std::pow(10.0, static_cast<double>(layout.mostDecimals)));
+  const double scaled =
+      std::round(std::abs(value) * std::pow(10.0, static_cast<double>(layout.mostDecimals)));
   std::string whole = scaled == 0 ? "" : fmt::format("{:.0f}", scaled);
   whole.insert(0, std::max(whole.size(), layout.wholeDigits + layout.mostDecimals) - whole.size(), '0');
 

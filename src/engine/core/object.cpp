@@ -57,11 +57,14 @@ bool Object::IsInside(const Object& ancestor) const {
   return this == &ancestor || (parent && parent->IsInside(ancestor));
 }
 
-std::vector<Ref<Object>>& Object::Siblings() const { return parent ? parent->children : Life::TopLevel(isTemplate); }
+std::vector<Ref<Object>>& Object::Siblings() const {
+  return parent ? parent->children : Life::TopLevel(isTemplate);
+}
 
 void Object::SetParent(Ref<Object> newParent, Keep keep) {
   if (newParent == parent || !Alive()) return;
-  if (newParent && newParent->IsInside(*this)) throw std::logic_error(Path() + " cannot be put inside itself");
+  if (newParent && newParent->IsInside(*this))
+    throw std::logic_error(Path() + " cannot be put inside itself");
   const Vec3 position = Position(), scale = WorldScale();
   const Quat rotation = Rotation();
   const bool wasKept = Root()->kept;

@@ -4,9 +4,9 @@
 #include "engine/core/log.h"
 
 namespace Korvan::detail {
+namespace {
 
-PromiseState::~PromiseState() {
-  if (!error || handled) return;
+void ReportUnhandled(const std::exception_ptr& error, bool thrown) {
   if (thrown) return Faults::Report("a promise's continuation", error);
   try {
     std::rethrow_exception(error);
@@ -15,6 +15,12 @@ PromiseState::~PromiseState() {
   } catch (...) {
     Log::Warning("Unhandled rejection");
   }
+}
+
+}  // namespace
+
+PromiseState::~PromiseState() {
+  if (error && !handled) ReportUnhandled(error, thrown);
 }
 
 void PromiseState::Settle(std::shared_ptr<const void> result, std::exception_ptr failure, bool wasThrown) {

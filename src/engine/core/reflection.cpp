@@ -78,7 +78,8 @@ void TypeInfo::Read(void* instance, const Json& json, Reader& reader) const {
 
 Json TypeInfo::Write(const void* instance) const {
   Json::Map map;
-  for (const FieldInfo& field : fields) map.Append(std::string(field.name), field.type->write(field.In(instance)));
+  for (const FieldInfo& field : fields)
+    map.Append(std::string(field.name), field.type->write(field.In(instance)));
   return map;
 }
 
@@ -123,7 +124,8 @@ void Remap::Add(const Entity& original, Entity& copy) {
 
 Entity* Remap::Find(Owner original) const {
   if (!std::exchange(sorted, true)) std::ranges::sort(copies);
-  const auto found = std::ranges::lower_bound(copies, original.Id(), {}, [](const auto& pair) { return pair.first; });
+  const auto found =
+      std::ranges::lower_bound(copies, original.Id(), {}, [](const auto& pair) { return pair.first; });
   return found != copies.end() && found->first == original.Id() ? found->second : nullptr;
 }
 

@@ -17,7 +17,8 @@ std::vector<Ref<Fiber>>& QueueOf(Wait::Queue queue) { return queues[static_cast<
 
 }  // namespace
 
-Fiber::Fiber(Owner owner, Routine started) : owner(owner), routine(std::move(started)), innermost(routine.frame) {
+Fiber::Fiber(Owner owner, Routine started)
+    : owner(owner), routine(std::move(started)), innermost(routine.frame) {
   routine.frame.promise().fiber = this;
 }
 
@@ -63,7 +64,8 @@ void Fiber::RunQueue(Wait::Queue queue) {
   std::vector<Ref<Fiber>>& waiting = QueueOf(queue);
   for (std::size_t i = 0, count = waiting.size(); i < count; ++i) {
     Fiber* fiber = waiting[i].Get();
-    if (!fiber || (queue == Wait::Queue::Frame && fiber->waitingSince == Time::Frame()) || !fiber->Due()) continue;
+    if (!fiber || (queue == Wait::Queue::Frame && fiber->waitingSince == Time::Frame()) || !fiber->Due())
+      continue;
     waiting[i] = nullptr;
     fiber->Resume();
   }

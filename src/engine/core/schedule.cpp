@@ -49,7 +49,7 @@ void Schedule::Start() {
 
 void Schedule::Compact(List list) {
   std::erase(lists[list].components, nullptr);
-  for (int place = 0; Component* component : lists[list].components) component->places[list] = place++;
+  for (int place = 0; Component * component : lists[list].components) component->places[list] = place++;
   lists[list].hasHoles = false;
 }
 

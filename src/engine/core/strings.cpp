@@ -77,7 +77,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string result;
-  for (std::size_t at; !from.empty() && (at = text.find(from)) != text.npos; text.remove_prefix(at + from.size())) {
+  for (std::size_t at; !from.empty() && (at = text.find(from)) != text.npos;
+       text.remove_prefix(at + from.size())) {
     result.append(text.substr(0, at)).append(to);
   }
   return result.append(text);

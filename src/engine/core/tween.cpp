@@ -45,7 +45,8 @@ Routine ScaleTo(Ref<Object> object, Vec3 localScale, float seconds, TweenStyle s
 }
 
 Routine MoveTo(Ref<Object> object, Vec3 localPosition, float seconds, TweenStyle style) {
-  return TweenVector(object, &Object::LocalPosition, &Object::SetLocalPosition, localPosition, seconds, style);
+  return TweenVector(object, &Object::LocalPosition, &Object::SetLocalPosition, localPosition, seconds,
+                     style);
 }
 
 }  // namespace Korvan

@@ -65,7 +65,8 @@ Call ReadCall(const Json& json, Reader& reader, const ValueType* eventValue) {
   const bool assigns = json.Find("set") != nullptr;
   const std::string_view verb = assigns ? "set" : "call", constantKey = assigns ? "to" : "with";
   for (const auto& [key, value] : json.AsMap()) {
-    if (key != verb && key != constantKey && key != "asset") value.Fail("unknown key \"" + key + "\" in a call");
+    if (key != verb && key != constantKey && key != "asset")
+      value.Fail("unknown key \"" + key + "\" in a call");
   }
   const Json& written = json[verb];
   if (written.IsNull()) json.Fail("a wired call needs `call` or `set`");
@@ -73,7 +74,8 @@ Call ReadCall(const Json& json, Reader& reader, const ValueType* eventValue) {
 
   Call call;
   ReadValue(call.asset, json["asset"], reader);
-  const auto candidates = call.asset ? std::vector<Entity*>{call.asset.get()} : Candidates(address, written, reader);
+  const auto candidates =
+      call.asset ? std::vector<Entity*>{call.asset.get()} : Candidates(address, written, reader);
   if (std::none_of(candidates.begin(), candidates.end(),
                    [&](Entity* target) { return Bind(call, *target, address.member, assigns); })) {
     written.Fail(fmt::format("unknown {} \"{}\"", assigns ? "property" : "operation", written.AsString()));
@@ -130,7 +132,8 @@ void WiredCalls::Copy(EventBase& to, const EventBase& from, const Remap& remap) 
 void WiredCalls::Run(const void* eventValue) const {
   for (const Call& call : calls) {
     if (!call.target) continue;
-    Faults::Guard(call.target, [&] { Perform(call, {call.passed, call.constant ? call.constant.get() : eventValue}); });
+    Faults::Guard(call.target,
+                  [&] { Perform(call, {call.passed, call.constant ? call.constant.get() : eventValue}); });
   }
 }
 
