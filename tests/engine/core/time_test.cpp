@@ -41,7 +41,7 @@ TEST_F(Timing, AFrameRunsItsPhasesInOrder) {
 }
 
 TEST_F(Timing, AWaitBegunInAnUpdateLastsIntoTheNextFrame) {
-  const auto a = Started<Ticker>("A");
+  Started<Ticker>("A");
   Probe::reactions["A.update"] = [](Probe& self) { self.Run(NoteAfter(self, NextFrame(), "resumed")); };
   World::Step(0.001f);
   EXPECT_EQ(Journal(), "A.update A.late");
