@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kIdBytes = 16;
 
+std::string profileFolder;
+
 std::string& StoredId() {
   static std::string id = RandomHex(kIdBytes);
   return id;
@@ -26,8 +28,11 @@ int MemoryMegabytes() { return static_cast<int>(sysconf(_SC_PHYS_PAGES) * syscon
 
 const std::string& Id() { return StoredId(); }
 
+const std::string& ProfileFolder() { return profileFolder; }
+
 void OpenProfile(const std::string& folder) {
   Preferences::Open(folder);
+  profileFolder = folder;
   const std::string path = folder + "/device-id";
   StoredId() = Trim(Files::ReadOrCreate(path, RandomHex(kIdBytes) + '\n'));
   if (Id().empty()) throw DataError(path + " is empty: remove it to have a new id made");

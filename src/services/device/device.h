@@ -14,5 +14,7 @@ const std::string& Id();
 
 // Takes up the preferences and the id in this folder. Throws when another process has them.
 void OpenProfile(const std::string& folder);
+// Empty until one is open.
+const std::string& ProfileFolder();
 
 }  // namespace Korvan::Device

@@ -1,0 +1,120 @@
+#include "game/backend/data/database.h"
+
+#include "engine/core/log.h"
+#include "game/backend/data/game_manager.h"
+#include "game/backend/data/invariant_date.h"
+#include "game/backend/hooks.h"
+#include "game/backend/json_text.h"
+#include "game/backend/player_manager.h"
+#include "game/backend/requests/user_data.h"
+#include "services/device/preferences.h"
+#include "services/device/sign_in.h"
+
+namespace Korvan::Database {
+namespace {
+
+// A lifetime counter starts from what the player held at the first gain.
+bool CountGain(const Stored<int>& earned, int held, int amount) {
+  if (amount > held) earned = SaturatedSum(earned == 0 ? held : earned, std::int64_t{amount} - held);
+  return true;
+}
+
+void Announce(const Event<>& changed, std::string_view name) {
+  if (changed.HasListeners()) return changed();
+  Log::Error("{} Is NULL!!!", name);
+}
+
+const StoredKey* FindProperty(std::string_view name) {
+  for (const StoredKey* property : StoredKey::All()) {
+    if (property->shelf == Shelf::UserData && property->name == name) return property;
+  }
+  return nullptr;
+}
+
+void ForEachProperty(const Json& data, void (StoredKey::*use)(const Json&) const) {
+  for (const auto& [name, value] : data.AsMap()) {
+    if (const StoredKey* property = FindProperty(name); property && !value.IsNull()) (property->*use)(value);
+  }
+}
+
+}  // namespace
+
+bool Rules::NotEmpty(std::string& text) { return !text.empty(); }
+
+bool Rules::NotNegative(int& count) {
+  count = std::max(count, 0);
+  return true;
+}
+
+bool Rules::OnGoldChange(int& gold) { return CountGain(TotalEarnedGold, Gold, gold); }
+bool Rules::OnCashChange(int& cash) { return CountGain(TotalEarnedCash, Cash, cash); }
+
+void Rules::AnnounceGold() { Announce(GoldChanged, "GoldChanged"); }
+void Rules::AnnounceCash() { Announce(CashChanged, "CashChanged"); }
+void Rules::AnnounceXp() { XpChanged(); }
+void Rules::AnnounceRankPoint() { RankPointChanged(); }
+void Rules::AnnounceMetalPart() { ChangedUsableItemEvent(CharacterUsableItemType::MetalPart); }
+
+void Rules::GiveFreeIcons(Texts& icons) {
+  if (!icons.empty()) return;
+  icons = {"0", "1"};
+  Icons = icons;
+}
+
+void Rules::GiveFirstEnergy(CharacterEnergyInfoDictionary& energy) {
+  constexpr char kFirstCharacter[] = "Character_Alex";
+  if (energy.empty() && BackendHooks::FullEnergy) energy[kFirstCharacter] = BackendHooks::FullEnergy(kFirstCharacter);
+}
+
+std::string Rules::SystemUserName() { return SignIn::SystemUserName().value_or(""); }
+
+std::vector<DateTime> Rules::TwoUnopenedChests() { return std::vector<DateTime>(2); }
+
+bool CheckIcon(std::string_view icon) { return Icons.Contains(icon); }
+
+void AddIcon(std::string_view icon) {
+  if (!CheckIcon(icon)) Icons.Append(icon);
+}
+
+void AddToSocialRewards(std::string_view key) { SocialRewards.Append(key); }
+
+void Save(bool raiseSaveNumber) {
+  if (raiseSaveNumber) LocalKayitVersiyon += 1;
+  if (!Managers::DVGameManager::AppStarted) return;
+  LocalKayitTarihi = DateTime::UtcNow() + TimeSpan::FromSeconds(Managers::PlayerManager::LocalSaveSecondsEarly);
+  if (raiseSaveNumber) {
+    Log::Info("[DATABASE] LocalKayitTarihi {} -  KayitNo: {}", ToInvariantText(LocalKayitTarihi), LocalKayitVersiyon);
+  }
+  Preferences::Flush();
+}
+
+void Reset(std::string_view askedBy) {
+  Log::Info("Resetting database...");
+  try {
+    API::EmitDatabaseReset({.StackTrace = std::string(askedBy)});
+  } catch (const SocketNotObtained&) {
+    // The store is cleared whether or not the server hears of it.
+  }
+  Preferences::Clear();
+}
+
+std::string GameData() {
+  Json::Map data;
+  for (const StoredKey* property : StoredKey::All()) {
+    if (property->shelf == Shelf::UserData) data.Append(property->name, property->ToJson());
+  }
+  return Json(std::move(data)).Dump();
+}
+
+bool ApplyGameData(std::string_view gameData) {
+  Json data;
+  Utils::TryRead(gameData, [&](const Json& parsed) {
+    ForEachProperty(parsed, &StoredKey::Check);
+    data = parsed;
+  });
+  if (!data.IsMap()) return false;
+  ForEachProperty(data, &StoredKey::Assign);
+  return true;
+}
+
+}  // namespace Korvan::Database
