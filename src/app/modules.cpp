@@ -6,6 +6,7 @@
 #include "engine/content/module.h"
 #include "engine/input/module.h"
 #include "engine/render/module.h"
+#include "game/backend/module.h"
 #include "services/device/module.h"
 
 namespace Korvan {
@@ -21,6 +22,8 @@ void InstallModules() {
   InstallAnimation();
 
   InstallDevice();
+
+  InstallBackend();
 }
 
 }  // namespace Korvan

@@ -7,6 +7,8 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/core/null_fields.h"
+
 namespace Korvan {
 namespace {
 
@@ -78,8 +80,10 @@ void TypeInfo::Read(void* instance, const Json& json, Reader& reader) const {
 
 Json TypeInfo::Write(const void* instance) const {
   Json::Map map;
-  for (const FieldInfo& field : fields)
-    map.Append(std::string(field.name), field.type->write(field.In(instance)));
+  for (const FieldInfo& field : fields) {
+    Json value = field.type->write(field.In(instance));
+    if (!value.IsNull() || !OmitNullFields::Active()) map.Append(std::string(field.name), std::move(value));
+  }
   return map;
 }
 

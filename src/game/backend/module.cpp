@@ -24,7 +24,8 @@ void InstallBackend() {
   ShellHooks::Cash.Connect([] { return Database::Cash.Get(); });
   ShellHooks::Gold.Connect([] { return Database::Gold.Get(); });
   ShellHooks::StoredCustomParams.Connect([] { return Database::StoredCustomParams.Get(); });
-  ShellHooks::SetStoredCustomParams.Connect([](const auto& markers) { Database::StoredCustomParams = markers; });
+  ShellHooks::SetStoredCustomParams.Connect(
+      [](const auto& markers) { Database::StoredCustomParams = markers; });
   ShellHooks::SignedInAnyNetwork.Connect(ServisKontrol::SignedInAnyNetwork);
   ShellHooks::SaveUserData.Connect(Managers::PlayerManager::SaveUserData);
 

@@ -96,14 +96,16 @@ void PlayerManager::ResetDatabase() { Database::Reset("ResetDatabase"); }
 void PlayerManager::FakeLogin() { ServisKontrol::Instance()->GirisYap(); }
 
 void PlayerManager::OnPause(bool paused) {
-  if (!ServisKontrol::SignedInAnyNetwork()) return Log::Warning("No save on pause: the player is not signed in");
+  if (!ServisKontrol::SignedInAnyNetwork())
+    return Log::Warning("No save on pause: the player is not signed in");
   if (!paused || !DVGameManager::AppStarted) return;
   if ((DateTime::UtcNow() - lastUserSavedTime).TotalSeconds() > kPauseUploadSeconds) return SaveUserData();
   Log::Info("10 saniye geçmediğinden kayıt yapılmadı");
 }
 
 void PlayerManager::OnQuit() {
-  if (!ServisKontrol::SignedInAnyNetwork()) return Log::Warning("No save on quit: the player is not signed in");
+  if (!ServisKontrol::SignedInAnyNetwork())
+    return Log::Warning("No save on quit: the player is not signed in");
   SaveUserData();
 }
 

@@ -6,9 +6,10 @@ namespace Korvan::Base64 {
 namespace {
 
 // Gives the length that `convert` reports.
-int Convert(int (*convert)(unsigned char*, const unsigned char*, int), std::string& to, std::string_view from) {
-  return convert(reinterpret_cast<unsigned char*>(to.data()), reinterpret_cast<const unsigned char*>(from.data()),
-                 static_cast<int>(from.size()));
+int Convert(int (*convert)(unsigned char*, const unsigned char*, int), std::string& to,
+            std::string_view from) {
+  return convert(reinterpret_cast<unsigned char*>(to.data()),
+                 reinterpret_cast<const unsigned char*>(from.data()), static_cast<int>(from.size()));
 }
 
 }  // namespace

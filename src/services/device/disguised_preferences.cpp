@@ -33,7 +33,8 @@ bool Crypt(Direction direction, std::string name, std::string& box) {
   std::array<unsigned char, SHA256_DIGEST_LENGTH> key{};
   SHA256(Bytes(salt), salt.size(), key.data());
 
-  const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> owned(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> owned(EVP_CIPHER_CTX_new(),
+                                                                         EVP_CIPHER_CTX_free);
   EVP_CIPHER_CTX* cipher = owned.get();
   unsigned char* tag = Bytes(box) + kNonceBytes;
   unsigned char* body = tag + kTagBytes;
@@ -57,7 +58,8 @@ std::string Seal(const std::string& name, const Json& value) {
 // Throws DataError.
 Json Open(const std::string& name, std::string_view sealed) {
   std::string box = Base64::Decode(sealed).value_or("");
-  if (box.size() <= kNonceBytes + kTagBytes || !Crypt(kOpen, name, box)) throw DataError("its seal is broken");
+  if (box.size() <= kNonceBytes + kTagBytes || !Crypt(kOpen, name, box))
+    throw DataError("its seal is broken");
   return Json::Parse(std::string_view(box).substr(kNonceBytes + kTagBytes));
 }
 
@@ -91,20 +93,16 @@ class Entry {
     try {
       Remember(Open(name, sealed));
     } catch (const DataError& error) {
-      Log::Error("The stored value \"{}\" was tampered with and is ignored: {}", name.substr(1), error.what());
+      Log::Error("The stored value \"{}\" was tampered with and is ignored: {}", name.substr(1),
+                 error.what());
     }
   }
 
   void Remember(const Json& scalar) {
     switch (scalar.GetKind()) {
-      case Json::Kind::Int:
-        value.emplace<Protected<std::int64_t>>(scalar.AsInt());
-        break;
-      case Json::Kind::Float:
-        value.emplace<Protected<double>>(scalar.AsDouble());
-        break;
-      default:
-        value.emplace<Protected<std::string>>(scalar.AsString());
+      case Json::Kind::Int: value.emplace<Protected<std::int64_t>>(scalar.AsInt()); break;
+      case Json::Kind::Float: value.emplace<Protected<double>>(scalar.AsDouble()); break;
+      default: value.emplace<Protected<std::string>>(scalar.AsString());
     }
   }
 

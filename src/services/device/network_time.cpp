@@ -30,7 +30,8 @@ struct Socket {
 Packet Exchange(const Address& server, int timeoutMilliseconds) {
   const addrinfo wanted{.ai_socktype = SOCK_DGRAM};
   addrinfo* first = nullptr;
-  if (const int error = getaddrinfo(server.host.c_str(), std::to_string(server.port).c_str(), &wanted, &first)) {
+  if (const int error =
+          getaddrinfo(server.host.c_str(), std::to_string(server.port).c_str(), &wanted, &first)) {
     throw std::runtime_error(server.host + ": " + gai_strerror(error));
   }
   const std::unique_ptr<addrinfo, void (*)(addrinfo*)> owned(first, freeaddrinfo);
@@ -44,7 +45,8 @@ Packet Exchange(const Address& server, int timeoutMilliseconds) {
   if (Checked(poll(&answer, 1, timeoutMilliseconds), server) == 0) {
     throw std::runtime_error(server.Text() + " did not answer");
   }
-  if (Checked(recv(udp.descriptor, packet.data(), packet.size(), MSG_DONTWAIT), server) < std::ssize(packet)) {
+  if (Checked(recv(udp.descriptor, packet.data(), packet.size(), MSG_DONTWAIT), server) <
+      std::ssize(packet)) {
     throw std::runtime_error("the answer of " + server.Text() + " is too short");
   }
   return packet;

@@ -19,7 +19,8 @@ std::uint64_t NextMask();
 template <class T>
 class Protected {
  public:
-  Protected(T value = {}) : mask(detail::NextMask()), hidden(std::bit_cast<std::uint64_t>(Wide(value)) ^ mask) {}
+  Protected(T value = {})
+      : mask(detail::NextMask()), hidden(std::bit_cast<std::uint64_t>(Wide(value)) ^ mask) {}
 
   T Get() const { return static_cast<T>(std::bit_cast<Wide>(hidden ^ mask)); }
   operator T() const { return Get(); }

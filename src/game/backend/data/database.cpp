@@ -63,7 +63,8 @@ void Rules::GiveFreeIcons(Texts& icons) {
 
 void Rules::GiveFirstEnergy(CharacterEnergyInfoDictionary& energy) {
   constexpr char kFirstCharacter[] = "Character_Alex";
-  if (energy.empty() && BackendHooks::FullEnergy) energy[kFirstCharacter] = BackendHooks::FullEnergy(kFirstCharacter);
+  if (energy.empty() && BackendHooks::FullEnergy)
+    energy[kFirstCharacter] = BackendHooks::FullEnergy(kFirstCharacter);
 }
 
 std::string Rules::SystemUserName() { return SignIn::SystemUserName().value_or(""); }
@@ -81,9 +82,11 @@ void AddToSocialRewards(std::string_view key) { SocialRewards.Append(key); }
 void Save(bool raiseSaveNumber) {
   if (raiseSaveNumber) LocalKayitVersiyon += 1;
   if (!Managers::DVGameManager::AppStarted) return;
-  LocalKayitTarihi = DateTime::UtcNow() + TimeSpan::FromSeconds(Managers::PlayerManager::LocalSaveSecondsEarly);
+  LocalKayitTarihi =
+      DateTime::UtcNow() + TimeSpan::FromSeconds(Managers::PlayerManager::LocalSaveSecondsEarly);
   if (raiseSaveNumber) {
-    Log::Info("[DATABASE] LocalKayitTarihi {} -  KayitNo: {}", ToInvariantText(LocalKayitTarihi), LocalKayitVersiyon);
+    Log::Info("[DATABASE] LocalKayitTarihi {} -  KayitNo: {}", ToInvariantText(LocalKayitTarihi),
+              LocalKayitVersiyon);
   }
   Preferences::Flush();
 }

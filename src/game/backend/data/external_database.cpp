@@ -59,7 +59,9 @@ std::string Info(std::string_view key) {
 
 bool PopupOfferSystemIsOpen() { return Info("PopupOfferSystemIsOpen") == "1"; }
 
-std::vector<std::string> PopupOfferSystemPackets() { return ListInfo<std::string>("PopupOfferSystemPackets"); }
+std::vector<std::string> PopupOfferSystemPackets() {
+  return ListInfo<std::string>("PopupOfferSystemPackets");
+}
 
 std::vector<int> onlineClosedMissions() { return ListInfo<int>("online_missions_list"); }
 

@@ -67,14 +67,10 @@ Json StoredKey::Raw() const {
 void StoredKey::SetRaw(const Json& scalar) const {
   if (shelf != Shelf::Plain) return DisguisedPreferences::Set(key, scalar);
   switch (scalar.GetKind()) {
-    case Json::Kind::Null:
-      return Preferences::Remove(key);
-    case Json::Kind::Int:
-      return Preferences::SetInt(key, FromJson<int>(scalar));
-    case Json::Kind::Float:
-      return Preferences::SetFloat(key, FromJson<float>(scalar));
-    default:
-      return Preferences::SetString(key, scalar.AsString());
+    case Json::Kind::Null: return Preferences::Remove(key);
+    case Json::Kind::Int: return Preferences::SetInt(key, FromJson<int>(scalar));
+    case Json::Kind::Float: return Preferences::SetFloat(key, FromJson<float>(scalar));
+    default: return Preferences::SetString(key, scalar.AsString());
   }
 }
 

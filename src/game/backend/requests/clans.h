@@ -20,7 +20,8 @@ struct Clan {
   std::string clan_description, clan_location;
   bool clan_visibility = false, clan_hasprivate = false;
   std::vector<PlayerOfClan> players_cache;
-  KORVAN_FIELDS(clan_id, clan_name, icon, color, player_count, maxplayer_count, weekly_xp, clan_status, clan_description, clan_location, clan_visibility, clan_hasprivate, players_cache)
+  KORVAN_FIELDS(clan_id, clan_name, icon, color, player_count, maxplayer_count, weekly_xp, clan_status,
+                clan_description, clan_location, clan_visibility, clan_hasprivate, players_cache)
 };
 
 struct ClanMessage {
@@ -207,7 +208,8 @@ inline constexpr Call<ChangeClanProperty> EmitSaveClanSettings{"CHANGE_CLAN_PROP
 inline constexpr Call<BoostClanRequest> EmitBoostClan{"BOOST_MY_CLAN"};
 
 inline constexpr Call<ApplyToJoinClan> EmitApplyJoinClan{"APPLY_TO_JOIN_CLAN"};
-inline constexpr Call<GetClanInfoRequest, GetClanRequestsResponse> EmitGetClanRequests{"GET_CLAN_APPLICATIONS"};
+inline constexpr Call<GetClanInfoRequest, GetClanRequestsResponse> EmitGetClanRequests{
+    "GET_CLAN_APPLICATIONS"};
 inline constexpr Call<ReplyClanRequest> EmitReplyClanRequest{"REPLY_CLAN_APPLICATION"};
 inline constexpr Call<InviteClanRequest> EmitInviteClanRequest{"INVITE_USER_TO_CLAN"};
 inline constexpr Call<Request, GetMyClanInvitesResponse> EmitGetMyClanInvites{"MY_CLAN_INVITES"};
@@ -215,24 +217,26 @@ inline constexpr Call<ReplyClanInviteRequest> EmitReplyClanInvite{"REPLY_CLAN_IN
 inline constexpr Call<Request> EmitLeaveClan{"LEAVE_CLAN"};
 inline constexpr Call<KickOutMemberRequest> EmitKickMemberfromClan{"KICK_MEMBER_FROM_CLAN"};
 inline constexpr Call<ChangeMemberRankRequest> EmitChangeMemberRank{"CHANGE_RANK_OF_MEMBER"};
-inline constexpr Call<OnlineMembersOfClanSocketRequest, OnlinePlayersOfClanSocketResponse> EmitOnlineClanPlayers{"ONLINE_CLAN_MEMBERS", Logging::Silent};
+inline constexpr Call<OnlineMembersOfClanSocketRequest, OnlinePlayersOfClanSocketResponse>
+    EmitOnlineClanPlayers{"ONLINE_CLAN_MEMBERS", Logging::Silent};
 
 inline constexpr Call<Request, GetClanMessagesResponse> EmitGetClanMessages{"GET_MESSAGES"};
 inline constexpr Call<SendClanMessageRequest> EmitSendMessage{"SEND_MESSAGE"};
 inline constexpr Call<PinMessageRequest> EmitPinMessage{"PIN_MESSAGE"};
 
 inline constexpr Call<Request, GetClanLeaderboardResponse> EmitGetClanLeaderboard{"GET_CLAN_LEADERBOARD"};
-inline constexpr Call<GetCountryBasedClanLeaderboard, GetClanLeaderboardResponse> EmitGetCountryBasedClanLeaderboard{"GET_COUNTRY_CLAN_LEADERBOARD"};
+inline constexpr Call<GetCountryBasedClanLeaderboard, GetClanLeaderboardResponse>
+    EmitGetCountryBasedClanLeaderboard{"GET_COUNTRY_CLAN_LEADERBOARD"};
 inline constexpr Call<Request> EmitClanClaimReward{"CLAN_CLAIM_REWARD"};
 
-inline Event<NewClanMessageResponse> NewClanMessage;  // "NEW_CLAN_MESSAGE"
-inline Event<NewClanMessageResponse> OnUpdatePinMessage;  // "UPDATE_PINNED_MESSAGE"
-inline Event<OnKickOutClanResponse> OnKickOutClan;  // "ON_MEMBER_LEFT_CLAN"
-inline Event<> OnNewMemberInClan;  // "NEW_MEMBER_IN_CLAN"
-inline Event<OnChangeMyClanRankRespnse> OnChangeMyClanRank;  // "GOT_RANK_CHANGED"
+inline Event<NewClanMessageResponse> NewClanMessage;                  // "NEW_CLAN_MESSAGE"
+inline Event<NewClanMessageResponse> OnUpdatePinMessage;              // "UPDATE_PINNED_MESSAGE"
+inline Event<OnKickOutClanResponse> OnKickOutClan;                    // "ON_MEMBER_LEFT_CLAN"
+inline Event<> OnNewMemberInClan;                                     // "NEW_MEMBER_IN_CLAN"
+inline Event<OnChangeMyClanRankRespnse> OnChangeMyClanRank;           // "GOT_RANK_CHANGED"
 inline Event<OnReplyClanApplicationResponse> OnReplyClanApplication;  // "REPLY_APPLICATION"
-inline Event<OnClanIconModifiedResponse> OnClanIconModified;  // "CLAN_ICON_MODIFICATION"
-inline Event<Korvan::OnClanSettingsChanged> OnClanSettingsChanged;  // "CHANGED_CLAN_PROPERTY"
+inline Event<OnClanIconModifiedResponse> OnClanIconModified;          // "CLAN_ICON_MODIFICATION"
+inline Event<Korvan::OnClanSettingsChanged> OnClanSettingsChanged;    // "CHANGED_CLAN_PROPERTY"
 
 }  // namespace API
 }  // namespace Korvan

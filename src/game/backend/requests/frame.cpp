@@ -53,7 +53,8 @@ Json Response::FirstOf(const Json& json) {
 }
 
 std::string APIException::ToString() const {
-  return Json(Json::Map{{"IsFromServer", IsFromServer}, {"Method", ToJson(Method)}, {"Message", what()}}).Dump();
+  return Json(Json::Map{{"IsFromServer", IsFromServer}, {"Method", ToJson(Method)}, {"Message", what()}})
+      .Dump();
 }
 
 namespace API {
@@ -84,7 +85,8 @@ void RenewToken() {
   KVSocketManager::Verified = false;
 }
 
-void Acknowledge(const std::string& event, const Json::List& arguments, Logging logging, const RecordReader& read) {
+void Acknowledge(const std::string& event, const Json::List& arguments, Logging logging,
+                 const RecordReader& read) {
   if (logging == Logging::Full) {
     Log::Info("<color=green> Emit Callback {} : </color> {}", event, Masked(Json(arguments).Dump()));
     Log::Info("<color=red> TIME DIFFERENCE <color=cyan>{}</color> :</color> {:.0f}ms", event,
@@ -114,9 +116,8 @@ bool TryEmit(std::string_view event, Json request, Logging logging, RecordReader
   if (logging == Logging::Full) Log::Info("<color=cyan> Emiting: </color> {}", Loggable(request));
   lastSend = DateTime::UtcNow();
   RootSocket()->Emit(event, {std::move(request)},
-                     [event = std::string(event), logging, read = std::move(read)](const Json::List& arguments) {
-                       Acknowledge(event, arguments, logging, read);
-                     });
+                     [event = std::string(event), logging, read = std::move(read)](
+                         const Json::List& arguments) { Acknowledge(event, arguments, logging, read); });
   return true;
 }
 

@@ -78,7 +78,9 @@ class APIException : public std::runtime_error {
  public:
   APIException(bool isFromServer, RequestMethod method, const std::string& message)
       : runtime_error(message), IsFromServer(isFromServer), Method(method) {}
-  static APIException SocketNotAvailable() { return {false, RequestMethod::Socket, "Socket is not Available"}; }
+  static APIException SocketNotAvailable() {
+    return {false, RequestMethod::Socket, "Socket is not Available"};
+  }
   std::string ToString() const;
 
   bool IsFromServer;

@@ -43,7 +43,7 @@ struct WhoIsThisPersonRequest : Request {
 
 struct WhoIsThisPersonResponse : Response {
   std::string current_icon, person_username;
-  OrderedMap<std::string,int> stats;
+  OrderedMap<std::string, int> stats;
   KORVAN_FIELDS_AFTER(Response, current_icon, person_username, stats)
 };
 
@@ -111,8 +111,10 @@ struct FreeRoomReplyScktResponse : Response {
 namespace API {
 
 inline constexpr Call<GetFriendsRequest, GetFriendResponse> EmitGetFriends{"GET_FRIENDS"};
-inline constexpr Call<GetFriendsRequest, GetFriendRequestsResponse> EmitGetFriendRequests{"GET_FRIEND_REQUESTS"};
-inline constexpr Call<Request, OnlineFriendsSocketResponse> EmitOnlineFriends{"ONLINE_FRIENDS", Logging::Silent};
+inline constexpr Call<GetFriendsRequest, GetFriendRequestsResponse> EmitGetFriendRequests{
+    "GET_FRIEND_REQUESTS"};
+inline constexpr Call<Request, OnlineFriendsSocketResponse> EmitOnlineFriends{"ONLINE_FRIENDS",
+                                                                              Logging::Silent};
 inline constexpr Call<SearchPlayerRequest, SearchPlayerResponse> EmitSearchPlayer{"SEARCH_PLAYER"};
 inline constexpr Call<WhoIsThisPersonRequest, WhoIsThisPersonResponse> EmitWhoIsThisPerson{"WHO_IS_THIS"};
 inline constexpr Call<SendChatReportRequest, SendChatReportResponse> EmitSendChatReport{"REPORT_PLAYER"};
@@ -126,12 +128,12 @@ inline constexpr Notice<std::string> SendOnlineFriends{"ONLINE_FRIENDS"};
 inline constexpr Notice<RoomInvitation> SendRoomInvitation{"FREEROAM"};
 inline constexpr Notice<RoomInvitationAnswer> SendRoomInvitationAnswer{"FREEROAM_REPLY"};
 
-inline Event<FriendshipScktResponse> CbFriendshipRequest;  // "FRE"
-inline Event<ReplyFreScktResponse> CbReplyFre;  // "REPLY_FRE"
-inline Event<RmoveFreScktResponse> CbRemoveFre;  // "REMOVE_FRE"
+inline Event<FriendshipScktResponse> CbFriendshipRequest;   // "FRE"
+inline Event<ReplyFreScktResponse> CbReplyFre;              // "REPLY_FRE"
+inline Event<RmoveFreScktResponse> CbRemoveFre;             // "REMOVE_FRE"
 inline Event<OnlineFriendsSocketResponse> CbOnlineFriends;  // "ONLINE_FRIENDS"
-inline Event<FreeRoomScktResponse> CbFreeRoom;  // "FREEROAM"
-inline Event<FreeRoomReplyScktResponse> CbFreeRoomReply;  // "FREEROAM_REPLY"
+inline Event<FreeRoomScktResponse> CbFreeRoom;              // "FREEROAM"
+inline Event<FreeRoomReplyScktResponse> CbFreeRoomReply;    // "FREEROAM_REPLY"
 
 }  // namespace API
 }  // namespace Korvan

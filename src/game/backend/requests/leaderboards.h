@@ -39,7 +39,8 @@ struct RankLeaugeOtherPlayer {
   int clan_icon = 0;
   std::vector<float> clan_color;
   int ranked_points = 0, win_count = 0, lose_count = 0;
-  KORVAN_FIELDS(idnumber, username, icon, clan_name, clan_icon, clan_color, ranked_points, win_count, lose_count)
+  KORVAN_FIELDS(idnumber, username, icon, clan_name, clan_icon, clan_color, ranked_points, win_count,
+                lose_count)
 };
 
 struct GetLeaugePlayersResponse : Response {
@@ -54,7 +55,7 @@ struct InMatchPlayerData {
 
 struct LastMatches {
   std::string game_id, winner_id;
-  OrderedMap<std::string,InMatchPlayerData> players;
+  OrderedMap<std::string, InMatchPlayerData> players;
   KORVAN_FIELDS(game_id, winner_id, players)
 };
 

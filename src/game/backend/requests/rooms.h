@@ -22,12 +22,12 @@ struct PlayerInfoInRoom {
 };
 
 struct GenericRoomResponse : Response {
-struct Room {
-  int name = 0;
-  std::string region, type;
-  std::vector<PlayerInfoInRoom> players;
-  KORVAN_FIELDS(name, region, type, players)
-};
+  struct Room {
+    int name = 0;
+    std::string region, type;
+    std::vector<PlayerInfoInRoom> players;
+    KORVAN_FIELDS(name, region, type, players)
+  };
 
   Room room;
   KORVAN_FIELDS_AFTER(Response, room)

@@ -32,7 +32,8 @@ struct GetServerTimeResponse : Response {
 namespace API {
 
 inline constexpr Call<VerificationRequest> EmitVerification{"VERIFICATION"};
-inline constexpr Call<RedisExpireRequest, GetServerTimeResponse> EmitRedisExpire{"REDIS_EXPIRE", Logging::Silent};
+inline constexpr Call<RedisExpireRequest, GetServerTimeResponse> EmitRedisExpire{"REDIS_EXPIRE",
+                                                                                 Logging::Silent};
 inline constexpr Call<Nothing> EmitNewToken{"NEW_TOKEN"};
 inline constexpr Call<Request> EmitCheckSession{"SESSION_CHECK"};
 inline constexpr Call<Nothing> EmitCheckConnectivity{"CHECK_CONNECTION"};

@@ -25,7 +25,8 @@ struct GetDataResponse : Response {
   int success_count = 0, win_count = 0, lose_count = 0, ranked_points = 0;
   std::optional<std::vector<KVFriendPlayerData>> friend_infos;
   std::vector<std::string> social_rewards;
-  KORVAN_FIELDS_AFTER(Response, username, clan_id, time, ban_type, ban_end_date, invite_redeemed, success_count, win_count, lose_count, ranked_points, friend_infos, social_rewards)
+  KORVAN_FIELDS_AFTER(Response, username, clan_id, time, ban_type, ban_end_date, invite_redeemed,
+                      success_count, win_count, lose_count, ranked_points, friend_infos, social_rewards)
 };
 
 struct SetDataRequest : Request {

@@ -61,7 +61,9 @@ void Purge() {
 
 }  // namespace
 
-std::int64_t EmitQueueElement::StampOfNow() { return (DateTime::UtcNow() - DateTime::From({.year = 1601})).ticks; }
+std::int64_t EmitQueueElement::StampOfNow() {
+  return (DateTime::UtcNow() - DateTime::From({.year = 1601})).ticks;
+}
 
 void EmitQueueManager::Insert(const EmitQueueElement& element) {
   std::optional<Queue> queue = ParseQueue(ExternalDatabase::emitQueue.Get());
@@ -72,7 +74,9 @@ void EmitQueueManager::Insert(const EmitQueueElement& element) {
   if (const auto manager = Instance()) manager->StartSendingEmits();
 }
 
-void EmitQueueManager::DeleteThisElem(std::int64_t timestamp) { ExternalDatabase::elemsToDelete.Append(timestamp); }
+void EmitQueueManager::DeleteThisElem(std::int64_t timestamp) {
+  ExternalDatabase::elemsToDelete.Append(timestamp);
+}
 
 void EmitQueueManager::Start() {
   Run(Prune());

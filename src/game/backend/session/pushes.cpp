@@ -41,7 +41,8 @@ void ListenEvents() {
   GetManager();
 
   On<TestEmitResponse>("TEST", OnGreeting);
-  On<TestEmitResponse>("VERIFYNEWTOKEN", [](const auto& token) { KVSocketManager::Instance()->Verify(token); });
+  On<TestEmitResponse>("VERIFYNEWTOKEN",
+                       [](const auto& token) { KVSocketManager::Instance()->Verify(token); });
   On(SocketIo::kDisconnect, OnDisconnect);
   On("DELETESESSION", [] { Log::Info("<color=red> DELETED YOUR SESSION SUCCESSFULY </color>"); });
   On("HEALTH_PING", [] { SendHealthPong(); });

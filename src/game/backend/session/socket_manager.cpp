@@ -67,7 +67,9 @@ void FreeRoomReplyCB(const FreeRoomReplyScktResponse& push) {
   BackendHooks::OnReplyArrived(push.data);
 }
 
-void OnOnlineFriends(const OnlineFriendsSocketResponse& push) { BackendHooks::SetOnlineFriends(push.onlineFriends); }
+void OnOnlineFriends(const OnlineFriendsSocketResponse& push) {
+  BackendHooks::SetOnlineFriends(push.onlineFriends);
+}
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/number_format.h"
 #include "engine/core/strings.h"
-#include "engine/ui/button.h"
 #include "game/backend/requests/session.h"
 #include "services/device/device.h"
 #include "services/device/reachability.h"
@@ -16,7 +15,8 @@ void NetworkConnectionStatus::Describe(Type<NetworkConnectionStatus>& type) {
       .Field("notUpToDatePanel", &Self::notUpToDatePanel)
       .Field("onlineRoomsPanel", &Self::onlineRoomsPanel)
       .Field("universalVersion", &Self::universalVersion);
-  type.Operation("CheckConnectionByButton", &Self::CheckConnectionByButton).Operation("OpenClose", &Self::OpenClose);
+  type.Operation("CheckConnectionByButton", &Self::CheckConnectionByButton)
+      .Operation("OpenClose", &Self::OpenClose);
 }
 
 Promise<NetworkStat> NetworkConnectionStatus::CheckIsNetworkAvailable() {
@@ -26,7 +26,8 @@ Promise<NetworkStat> NetworkConnectionStatus::CheckIsNetworkAvailable() {
   probe
       .Then([stat](const Response& reply) {
         wwwAvailable = reply.Success();
-        Log::Info("{}", wwwAvailable ? "<color=blue>NETWORK AVAILABLE</color>" : "<color=red>NO INTERNET</color>");
+        Log::Info("{}",
+                  wwwAvailable ? "<color=blue>NETWORK AVAILABLE</color>" : "<color=red>NO INTERNET</color>");
         ShowWaiting(false);
         stat.Resolve({.isLoginned = IsAuthencticated, .isNetworked = wwwAvailable});
       })
@@ -37,9 +38,9 @@ Promise<NetworkStat> NetworkConnectionStatus::CheckIsNetworkAvailable() {
   return stat;
 }
 
-void NetworkConnectionStatus::CheckConnectionByButton(Ref<Button> button) {
+void NetworkConnectionStatus::CheckConnectionByButton(Ref<Object> button) {
   const bool upToDate = ParseInt(ReplaceAll(Device::AppVersion(), ".", "")).value_or(0) >= universalVersion;
-  if (upToDate && Device::IsNetworkReachable()) return button->onClick();
+  if (upToDate && Device::IsNetworkReachable()) return (void)button->Send("Click");
   if (onlineRoomsPanel) onlineRoomsPanel->SetActive(false);
   (upToDate ? noInternetConPanel : notUpToDatePanel)->SetActive(true);
 }
@@ -47,7 +48,8 @@ void NetworkConnectionStatus::CheckConnectionByButton(Ref<Button> button) {
 void NetworkConnectionStatus::OpenClose(bool open) { noInternetConPanel->SetActive(open); }
 
 void NetworkConnectionStatus::ShowWaiting(bool waiting) {
-  if (const auto status = Instance(); status && status->waitingPanel) status->waitingPanel->SetActive(waiting);
+  if (const auto status = Instance(); status && status->waitingPanel)
+    status->waitingPanel->SetActive(waiting);
 }
 
 }  // namespace Korvan
