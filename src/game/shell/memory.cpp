@@ -1,8 +1,7 @@
 #include "game/shell/memory.h"
 
-#include <malloc.h>
-
 #include "engine/content/resources.h"
+#include "engine/core/heap.h"
 #include "game/shell/events/variables.h"
 
 namespace Korvan {
@@ -12,7 +11,7 @@ Promise<> ReleaseUnusedResources() {
   return Resources::ReleaseUnused().Then([variables] {});
 }
 
-void CollectGarbage() { malloc_trim(0); }
+void CollectGarbage() { TrimHeap(); }
 
 Routine ReleaseMemory() {
   co_await ReleaseUnusedResources();

@@ -1,0 +1,55 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "app/game.h"
+#include "app/main_loop.h"
+#include "app/options.h"
+#include "app/signals.h"
+#include "app/window.h"
+#include "engine/content/scenes.h"
+
+namespace Korvan {
+namespace {
+
+// Leaves out the secrets.
+void Show(const Settings& settings) {
+  fmt::print("profile {}\nserver {}\nrelay {}\nntp {}\nconfig {}\ndata {}\n", settings.profile,
+             settings.server.Text(), settings.relay.Text(), settings.ntp.Text(), settings.configFolder,
+             settings.dataFolder);
+}
+
+void Play(const Settings& settings, const Options& options, Window::Mode mode) {
+  CatchQuitSignals();
+  Window window(mode, options.width, options.height);
+  window.ReportSize();
+  const Game game(settings);
+  Scenes::LoadNow(Game::kFirstScene);
+  RunMainLoop(window);
+}
+
+}  // namespace
+}  // namespace Korvan
+
+int main(int argc, char** argv) try {
+  using namespace Korvan;
+  CLI::App commandLine("Korvan: a third-person shooter, alone against zombies or online.", "korvan");
+  Options options;
+  bool fullScreen = false;
+  bool showSettings = false;
+  options.AddTo(commandLine);
+  commandLine.add_flag("--full-screen", fullScreen, "Start in full screen; F11 switches");
+  commandLine.add_flag("--show-settings", showSettings, "Print the settings in force and exit");
+  CLI11_PARSE(commandLine, argc, argv);
+
+  const Settings settings = Settings::Load(options.settings);
+  if (showSettings) {
+    Show(settings);
+  } else {
+    Play(settings, options, fullScreen ? Window::Mode::FullScreen : Window::Mode::Windowed);
+  }
+  return 0;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "korvan: {}\n", error.what());
+  return 1;
+}

@@ -1,0 +1,9 @@
+#include "engine/core/heap.h"
+
+#include <malloc.h>
+
+namespace Korvan {
+
+void TrimHeap() { malloc_trim(0); }
+
+}  // namespace Korvan

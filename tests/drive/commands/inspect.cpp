@@ -1,0 +1,83 @@
+#include <unistd.h>
+
+#include <fstream>
+
+#include "drive/session.h"
+#include "drive/targets.h"
+#include "engine/content/scenes.h"
+#include "engine/core/component.h"
+#include "engine/core/fault.h"
+#include "engine/core/world.h"
+#include "engine/render/drawing.h"
+
+namespace Korvan::Drive {
+namespace {
+
+Json Placement(const Object& object) {
+  return Json::Map{{"name", object.name},
+                   {"tag", object.tag},
+                   {"layer", object.layer},
+                   {"active", object.IsActive()},
+                   {"position", ToJson(object.Position())},
+                   {"rotation", ToJson(EulerAngles(object.Rotation()))},
+                   {"scale", ToJson(object.LocalScale())},
+                   {"children", object.ChildCount()}};
+}
+
+Json FieldOf(const Object& object, const std::string& type, const std::string& name) {
+  if (type == "Object") {
+    const Json placement = Placement(object);
+    if (const Json* value = placement.Find(name)) return *value;
+    Refuse("an Object has no field \"{}\"", name);
+  }
+  for (const auto& component : object.Components()) {
+    if (component->GetType().name != type) continue;
+    if (name == "enabled") return component->Enabled();
+    const FieldInfo* field = component->GetType().FindField(name);
+    if (!field) Refuse("a {} has no field \"{}\"", type, name);
+    return field->type->write(field->In(AddressOf(*component)));
+  }
+  Refuse("{} has no {}", object.Path(), type);
+}
+
+const Command kGet("get", "PATH COMPONENT FIELD", [](Session&, Arguments& arguments) {
+  const std::string field = arguments.LastWord();
+  const std::string type = arguments.LastWord();
+  return FieldOf(*RequireObject(arguments.Rest()), type, field);
+});
+
+const Command kScene("scene", "", [](Session&, Arguments&) { return Scenes::Current(); });
+
+const Command kLogged("logged", "TEXT",
+                      [](Session& game, Arguments& arguments) { return game.Logged(arguments.Rest()); });
+
+const Command kClearLog("clear-log", "", [](Session& game, Arguments&) { game.ClearLog(); });
+
+const Command kShot("shot", "FILE", [](Session& game, Arguments& arguments) {
+  const std::string file = arguments.Rest();
+  game.Capture().SavePng(file);
+});
+
+double ResidentMegabytes() {
+  long total = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> total >> resident;
+  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+const Command kStats("stats", "", [](Session& game, Arguments&) {
+  return Json::Map{{"frames", game.Frames()},
+                   {"faults", Faults::Count()},
+                   {"logic_ms_p50", Rounded(game.LogicMilliseconds(0.5))},
+                   {"logic_ms_p99", Rounded(game.LogicMilliseconds(0.99))},
+                   {"draw_calls", Drawing::Stats().drawCalls},
+                   {"triangles", Drawing::Stats().triangles},
+                   {"objects", World::ObjectCount()},
+                   {"rss_mb", Rounded(ResidentMegabytes())}};
+});
+
+const Command kClearStats("clear-stats", "", [](Session& game, Arguments&) { game.ClearTimings(); });
+
+}  // namespace
+}  // namespace Korvan::Drive

@@ -1,0 +1,109 @@
+#include "drive/session.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "app/signals.h"
+#include "engine/content/folders.h"
+#include "engine/content/resources.h"
+#include "engine/content/scenes.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/render/drawing.h"
+#include "engine/render/graphics.h"
+
+namespace Korvan::Drive {
+namespace {
+
+constexpr int kPatienceSeconds = 60;
+
+double ThreadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+std::int64_t TicksAfter(std::int64_t frames) {
+  return frames * TimeSpan::kTicksPerSecond / Session::kFrameRate;
+}
+
+}  // namespace
+
+Session::Session(const SessionOptions& options)
+    : speed(options.speed),
+      utcTicks(options.clock.value_or(DateTime::UtcNow()).ticks),
+      tap([this](Log::Level, std::string_view line) {
+        const std::scoped_lock lock(logMutex);
+        logLines.emplace_back(line);
+      }) {
+  DateTime::ReplaceClock([this] { return DateTime::FromTicks(utcTicks); });
+  if (options.seed) Random::Seed(*options.seed);
+  Screen::SetSize(options.width, options.height);
+  game.emplace(Settings::Load(options.settings));
+
+  if (!options.scene.empty()) Resources::Mount(ProjectFolder() + "/tests/content");
+  Scenes::LoadNow(options.scene.empty() ? Game::kFirstScene : options.scene);
+  // Nothing has started or been laid out before the first frame.
+  Step();
+}
+
+Session::~Session() {
+  game.reset();
+  DateTime::ReplaceClock({});
+}
+
+void Session::Step(int count) {
+  for (; count > 0 && !ShouldQuit(); --count) {
+    if (speed > 0) pacer.Await(1 / (kFrameRate * speed));
+    utcTicks += TicksAfter(frames + 1) - TicksAfter(frames);
+    ++frames;
+    const double start = ThreadMilliseconds();
+    World::Step(1.f / kFrameRate);
+    timings[timedFrames++ % timings.size()] = static_cast<float>(ThreadMilliseconds() - start);
+  }
+}
+
+void Session::StepUntil(std::string_view awaited, const std::function<bool()>& holds) {
+  for (int waited = 0; !holds(); ++waited) {
+    if (ShouldQuit()) Refuse("the game quit before {}", awaited);
+    if (waited == kPatienceSeconds * kFrameRate)
+      Refuse("timed out after {} s before {}", kPatienceSeconds, awaited);
+    Step();
+  }
+}
+
+void Session::Deliver(Input::Happening happening) {
+  Input::Inject(std::move(happening));
+  while (Input::HasPending() && !ShouldQuit()) Step();
+}
+
+std::optional<double> Session::NextFrameIn() const {
+  if (speed <= 0) return std::nullopt;
+  return std::max(pacer.Remaining(), 0.0);
+}
+
+Pixels Session::Capture() {
+  if (!window) window.emplace(Window::Mode::Offscreen, 64, 64);
+  return Drawing::Capture();
+}
+
+int Session::Logged(std::string_view text) const {
+  const std::scoped_lock lock(logMutex);
+  return static_cast<int>(
+      std::ranges::count_if(logLines, [&](const std::string& line) { return line.find(text) != line.npos; }));
+}
+
+void Session::ClearLog() {
+  const std::scoped_lock lock(logMutex);
+  logLines.clear();
+}
+
+double Session::LogicMilliseconds(double share) const {
+  std::vector<float> recent(timings.begin(), timings.begin() + std::min(timedFrames, timings.size()));
+  if (recent.empty()) return 0;
+  const auto nth = recent.begin() + static_cast<std::ptrdiff_t>(share * (recent.size() - 1));
+  std::ranges::nth_element(recent, nth);
+  return *nth;
+}
+
+}  // namespace Korvan::Drive

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <optional>
+
+#include "app/game.h"
+#include "app/options.h"
+#include "app/pacer.h"
+#include "app/window.h"
+#include "drive/command.h"
+#include "engine/core/date_time.h"
+#include "engine/input/inject.h"
+#include "engine/render/texture.h"
+
+namespace Korvan::Drive {
+
+struct SessionOptions : Options {
+  // In place of the first scene. It may be one of tests/content/, which is mounted only then.
+  std::string scene;
+  std::optional<std::uint64_t> seed;
+  // Times real time; at 0, frames run as fast as they can.
+  double speed = 0;
+  // The UTC clock at the first frame; the system's unless given.
+  std::optional<DateTime> clock;
+};
+
+// The real game without a window, whose frames and clocks advance only when they are stepped.
+class Session {
+ public:
+  static constexpr int kFrameRate = 60;
+
+  explicit Session(const SessionOptions& options);
+  ~Session();
+
+  // One of korvan-drive's commands. Throws when it fails.
+  Json Run(std::string_view line) { return Command::Run(*this, line); }
+
+  // These keep to the speed, and stop early when the game quits.
+  void Step(int frames = 1);
+  // Refuses after 60 s of game time, naming what it `awaited`.
+  void StepUntil(std::string_view awaited, const std::function<bool()>& holds);
+  // Injects it, and steps until the game has seen it.
+  void Deliver(Input::Happening happening);
+  // In real seconds. Empty when frames run only on request.
+  std::optional<double> NextFrameIn() const;
+
+  void SkipClock(TimeSpan span) { utcTicks += span.ticks; }
+  // Makes the GL context at its first call.
+  Pixels Capture();
+
+  // How many lines contain the text, since the start or the last ClearLog.
+  int Logged(std::string_view text) const;
+  void ClearLog();
+
+  std::int64_t Frames() const { return frames; }
+  // The CPU time of a frame, which that share of the recent frames did not exceed.
+  double LogicMilliseconds(double share) const;
+  void ClearTimings() { timedFrames = 0; }
+
+ private:
+  double speed;
+  Pacer pacer{0.1};
+  std::atomic<std::int64_t> utcTicks;
+  std::int64_t frames = 0;
+  // A ring, so that stepping allocates nothing.
+  std::vector<float> timings = std::vector<float>(1 << 16);
+  std::size_t timedFrames = 0;
+
+  mutable std::mutex logMutex;
+  std::vector<std::string> logLines;
+  Log::Tap tap;
+
+  std::optional<Window> window;
+  std::optional<Game> game;
+};
+
+}  // namespace Korvan::Drive

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/core/date_time.h"
+#include "engine/core/describe.h"
+#include "journeys/harness/steered.h"
+
+namespace Korvan {
+
+class Journey;
+
+struct PlayerSetup {
+  // In place of the first scene; it may be one of tests/content/.
+  std::string scene;
+  int seed = 1;
+  // More options of korvan-drive, and more environment.
+  std::vector<std::string> options;
+  OrderedMap<std::string, std::string> environment;
+};
+
+// One korvan-drive process on a profile of its own. The steps chain:
+//
+//   alice.Tap("CLANS").Tap("Name").Type("Wolves").Tap("CREATE").UntilText("created");
+class Player : public Steered {
+ public:
+  Player(Journey& journey, const std::string& name, PlayerSetup setup);
+
+  // Any command of korvan-drive.
+  Player& Do(std::string_view command);
+  Player& Wait(double seconds);
+  // "scene MENU", "gone Loading"... Against a server it also outlasts a busy machine.
+  Player& Until(std::string_view condition);
+  Player& UntilScene(const std::string& name) { return Until("scene " + name); }
+  Player& UntilText(const std::string& text) { return Until("text " + text); }
+  Player& UntilLog(const std::string& text) { return Until("log " + text); }
+  // Both wait until the target can be tapped.
+  Player& Tap(const std::string& target) { return Until("tappable " + target).Do("tap " + target); }
+  Player& Down(const std::string& target) { return Until("tappable " + target).Do("down " + target); }
+  Player& Type(const std::string& text) { return Do("type " + text); }
+  Player& Press(const std::string& key) { return Do("key " + key); }
+  Player& Hold(const std::string& key, double seconds);
+  Player& SetPref(const std::string& key, const Json& value);
+
+  std::vector<std::string> Texts() { return FromJson<std::vector<std::string>>(Ask("texts")); }
+  // Whether a visible text contains this.
+  bool Sees(std::string_view text);
+  // In this run, since the last "clear-log".
+  int Logged(const std::string& text) { return FromJson<int>(Ask("logged " + text)); }
+  template <class T = std::string>
+  T Get(const std::string& path, const std::string& component, const std::string& field) {
+    return FromJson<T>(Ask("get " + path + ' ' + component + ' ' + field));
+  }
+  template <class T = int>
+  T Pref(const std::string& key) {
+    return FromJson<T>(Ask("pref " + key));
+  }
+
+  // After Quit or Kill, with the same saves and a clock that has not gone back.
+  Player& Start();
+  // The game's own way out. Harmless when the game has taken it already.
+  Player& Quit();
+  Player& Kill();
+  Player& Restart() { return Quit().Start(); }
+
+  // Any others fail the journey.
+  void ExpectFaults(int count) { expectedFaults += count; }
+  std::string ProfileFolder() const;
+
+  // Takes effect at the next start.
+  PlayerSetup setup;
+
+ private:
+  friend class Journey;
+  void RememberClock();
+  void CheckFaults() const;
+
+  Journey& journey;
+  DateTime lastClock;
+  int expectedFaults = 0;
+};
+
+// So that a failed comparison shows the value.
+void PrintTo(const Json& json, std::ostream* stream);
+
+}  // namespace Korvan
