@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "services/socketio/link.h"
+
+namespace Korvan {
+
+// A link without a wire, which remembers what was done to it.
+struct FakeLink : SocketIo::Link {
+  void Send(std::string message) override { sent.push_back(std::move(message)); }
+  void Close() override { Abort(""); }
+  void Abort(std::string_view why) override { fault = fault.value_or(std::string(why)); }
+  void Pause(double seconds) override { pause = seconds; }
+
+  // As the wire does it: a throw aborts the link, and nothing arrives after that.
+  void Deliver(SocketIo::LinkHandler& handler, std::string_view message) {
+    try {
+      if (!fault) handler.Received(*this, message);
+    } catch (const DataError& error) {
+      Abort(error.what());
+    }
+  }
+
+  std::vector<std::string> sent;
+  std::optional<std::string> fault;
+  double pause = 0;
+};
+
+}  // namespace Korvan
