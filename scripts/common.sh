@@ -42,7 +42,9 @@ install_packages() {
   fi
 
   local installed missing
-  installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
+  # What a package provides counts too: some builds of nodejs bring their own npm and conflict with Debian's.
+  installed=$(dpkg-query -W -f '${db:Status-Status} ${Package},${Provides}\n' | sed -n 's/^installed //p' |
+    tr ',' '\n' | awk 'NF { print $1 }')
   mapfile -t missing < <(list_packages "$1" | grep -vxF "$installed")
   ((${#missing[@]} > 0)) || return 0
 

@@ -11,7 +11,8 @@
 namespace Korvan::Fuzz {
 
 std::vector<std::string> Seeds() {
-  const std::string handshake = "0{\"sid\":\"a\",\"pingInterval\":25000,\"pingTimeout\":20000}\n40{\"sid\":\"b\"}\n";
+  const std::string handshake =
+      "0{\"sid\":\"a\",\"pingInterval\":25000,\"pingTimeout\":20000}\n40{\"sid\":\"b\"}\n";
   return {
       handshake + R"(42["TEST",{"jwt":"a.b.c","n":[1,-2.5e3,null,true,"\u00e7"]}])",
       handshake + "2\n6\n" + R"(4312["{\"status\":1}"])" + "\n41\n" + handshake,

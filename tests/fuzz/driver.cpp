@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   static std::vector<char*> arguments(*argv, *argv + *argc);
   static std::string corpus = std::string(arguments[0]) + ".corpus";
   static std::string quiet = "-close_fd_mask=2";
-  if (std::any_of(arguments.begin() + 1, arguments.end(), [](const char* word) { return *word != '-'; })) return 0;
+  if (std::any_of(arguments.begin() + 1, arguments.end(), [](const char* word) { return *word != '-'; }))
+    return 0;
 
   std::filesystem::remove_all(corpus);
   std::filesystem::create_directories(corpus);

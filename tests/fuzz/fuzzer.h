@@ -9,8 +9,8 @@
 //   // Links: game_backend
 //   // Covers: engine/core/json.cpp game/backend/api/*.cpp
 //
-// The covered files, relative to src/, are those whose branches guide the search. ctest runs it briefly; for a
-// long run, start build/sanitize/tests/fuzz/NAME_fuzzer with libFuzzer's options, and to repeat a finding,
+// The covered files, relative to src/, are those whose branches guide the search. ctest runs it briefly; for
+// a long run, start build/sanitize/tests/fuzz/NAME_fuzzer with libFuzzer's options, and to repeat a finding,
 // with the file that it left.
 namespace Korvan::Fuzz {
 

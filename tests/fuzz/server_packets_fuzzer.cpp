@@ -14,7 +14,8 @@ namespace Korvan::Fuzz {
 
 // Every route, with a record that suits them all.
 std::vector<std::string> Seeds() {
-  const Json record = Json::Parse(R"({"google_play_id": "p", "username": "Al", "idnumber": "1", "save_number": 2,
+  const Json record =
+      Json::Parse(R"({"google_play_id": "p", "username": "Al", "idnumber": "1", "save_number": 2,
       "game_data": "{\"Xp\":5,\"CurrentIcon\":\"1\",\"SocialRewards\":[\"a\"]}", "encrypted": "e30.e30.AA", "xp": 9,
       "new_username": "Bo", "time": 10, "player_status": {"state": 0}, "redeemed_versions": ["1.4"],
       "completed_daily_reward_days": [1], "today_number": 3})");
@@ -28,9 +29,12 @@ std::vector<std::string> Seeds() {
 }
 
 void Run(std::string_view input) {
-  const Log::Tap tap([](Log::Level level, std::string_view) { Require(level != Log::Level::Error, "no handler breaks"); });
+  const Log::Tap tap(
+      [](Log::Level level, std::string_view) { Require(level != Log::Level::Error, "no handler breaks"); });
   Server::GameServer server(TestServerConfig());
-  const auto players = [&] { return server.realm.store.Rows("SELECT * FROM players LEFT JOIN saves USING (idnumber)"); };
+  const auto players = [&] {
+    return server.realm.store.Rows("SELECT * FROM players LEFT JOIN saves USING (idnumber)");
+  };
   const auto play = [&](ServerPeer& peer) {
     for (const std::string& message : Split(input, '\n')) peer.link.Deliver(server, message);
     for (const std::string& message : peer.link.sent) SocketIo::Packet::Decode(message);

@@ -11,7 +11,8 @@ namespace {
 using testing::ElementsAre;
 
 Process::Setup Node(const char* script, const std::string& address) {
-  return {.arguments = {"node", std::string(KORVAN_NODE_FOLDER "/") + script, address, TestServerConfig().handshakeKey}};
+  return {.arguments = {"node", std::string(KORVAN_NODE_FOLDER "/") + script, address,
+                        TestServerConfig().handshakeKey}};
 }
 
 struct ForeignServer : testing::Test {
@@ -27,13 +28,15 @@ struct ForeignServer : testing::Test {
 
   int Verify(std::size_t greeting, std::string_view key = TestServerConfig().handshakeKey) {
     DispatchUntil(client, [&] { return greetings.size() > greeting; });
-    return static_cast<int>(Ask(client, "VERIFICATION", AnswerTo(greetings[greeting], 42, key))["status"].AsInt());
+    return static_cast<int>(
+        Ask(client, "VERIFICATION", AnswerTo(greetings[greeting], 42, key))["status"].AsInt());
   }
 
   FreePort port;
   std::optional<Process> server;
   Json::List greetings;
-  SocketIo::Client client{"ws://" + port.Address() + "/socket.io/", {.firstDelay = 0.02, .longestDelay = 0.1}};
+  SocketIo::Client client{"ws://" + port.Address() + "/socket.io/",
+                          {.firstDelay = 0.02, .longestDelay = 0.1}};
 };
 
 TEST_F(ForeignServer, HandshakeAcknowledgementsPushesAndPings) {
@@ -42,7 +45,8 @@ TEST_F(ForeignServer, HandshakeAcknowledgementsPushesAndPings) {
   ASSERT_EQ(Verify(0, "not the right key"), 0);
   ASSERT_EQ(Verify(0), 1);
 
-  const Json::Map record = {{"text", "\"Çağrı\"\n😀"}, {"none", nullptr}, {"long", std::string(300'000, 'x')}};
+  const Json::Map record = {
+      {"text", "\"Çağrı\"\n😀"}, {"none", nullptr}, {"long", std::string(300'000, 'x')}};
   EXPECT_TRUE(Ask(client, "ECHO", record) == record);
   EXPECT_TRUE(Ask(client, "ECHO_AS_TEXT", record) == record);
 

@@ -23,11 +23,15 @@ const auto kUnverified = Has(R"({"status": 3})");
 
 // A verified client of the platform account `account`.
 struct Player : ServerPeer {
-  Player(GameServer& server, std::string account) : ServerPeer(server), account(std::move(account)) { Verify(); }
+  Player(GameServer& server, std::string account) : ServerPeer(server), account(std::move(account)) {
+    Verify();
+  }
 
   Json Load() { return Ask("GET_USER", {{"google_play_id", account}}); }
   Json Upload(int saveNumber, std::string_view data = "{}", std::string_view name = "") {
-    return Ask("SET_USER", {{"google_play_id", account}, {"save_number", saveNumber}, {"game_data", data},
+    return Ask("SET_USER", {{"google_play_id", account},
+                            {"save_number", saveNumber},
+                            {"game_data", data},
                             {"username", name.empty() ? account : name}});
   }
   Json Rename(std::string_view name) { return Ask("CHANGE_USERNAME", {{"new_username", name}}); }
@@ -96,7 +100,8 @@ TEST_F(GameServerTest, ANewPlayerIsCreatedOnceAndASecondDeviceGetsTheSave) {
 TEST_F(GameServerTest, ABadUploadLeavesTheStoredSave) {
   ann.Upload(5, R"({"SocialRewards":["kept"]})");
   const std::string huge = R"({"a":")" + std::string(500'000, 'a') + "\"}";
-  for (const std::string& data : {std::string("[]"), std::string("{"), std::string(R"({"SocialRewards":["new",1]})"), huge}) {
+  for (const std::string& data :
+       {std::string("[]"), std::string("{"), std::string(R"({"SocialRewards":["new",1]})"), huge}) {
     EXPECT_THAT(ann.Upload(6, data), kFailure);
   }
   EXPECT_THAT(ann.Upload(-1), kFailure);
@@ -105,8 +110,13 @@ TEST_F(GameServerTest, ABadUploadLeavesTheStoredSave) {
 
 TEST_F(GameServerTest, NamingAnotherPlayersIdsReachesNothingOfTheirs) {
   const Json before = ann.Load();
-  const Json::Map posing = {{"user_id", before["user_id"]}, {"idnumber", annId}, {"username", "ann"}, {"save_number", 9},
-                            {"game_data", "{}"}, {"new_username", "Hacked"}, {"xp", 5}};
+  const Json::Map posing = {{"user_id", before["user_id"]},
+                            {"idnumber", annId},
+                            {"username", "ann"},
+                            {"save_number", 9},
+                            {"game_data", "{}"},
+                            {"new_username", "Hacked"},
+                            {"xp", 5}};
   Player stranger(server, "");
   for (const char* event : {"GET_USER", "SET_USER", "CHANGE_USERNAME", "WIN_LEVEL_EXP", "WHO_IS_THIS"}) {
     EXPECT_THAT(stranger.Ask(event, posing), kFailure) << event;
@@ -137,7 +147,8 @@ TEST_F(GameServerTest, NamesAreUniqueAndAtMostFifteenCharacters) {
 TEST_F(GameServerTest, ExperienceIsGrantedAfterAReconnectionAndShowsInTheProfile) {
   ann.Upload(2, R"({"Xp":100,"CurrentIcon":"7","RankPoint":1650})");
   Player back(server, "ann");
-  EXPECT_THAT(back.Ask("WIN_LEVEL_EXP", {{"google_play_id", "ann"}, {"xp", 800}}), Has(R"({"status": 1, "amount": 800, "xp": 900})"));
+  EXPECT_THAT(back.Ask("WIN_LEVEL_EXP", {{"google_play_id", "ann"}, {"xp", 800}}),
+              Has(R"({"status": 1, "amount": 800, "xp": 900})"));
   EXPECT_THAT(back.Ask("WIN_LEVEL_EXP", {{"xp", -5}}), kFailure);
 
   const Json profile = bob.Ask("WHO_IS_THIS", {{"idnumber", annId}});
@@ -149,7 +160,8 @@ TEST_F(GameServerTest, ExperienceIsGrantedAfterAReconnectionAndShowsInTheProfile
 TEST_F(GameServerTest, ABanHoldsUntilAPardonAndKeepsTheSave) {
   Order("ban ann");
   const auto banned = Has(R"({"status": 0, "code": 2, "description": "banned"})");
-  for (const Json& reply : {ann.Load(), ann.Upload(9), ann.Rename("Other"), ann.Load()}) EXPECT_THAT(reply, banned);
+  for (const Json& reply : {ann.Load(), ann.Upload(9), ann.Rename("Other"), ann.Load()})
+    EXPECT_THAT(reply, banned);
   Order("pardon " + annId.AsString());
   EXPECT_THAT(ann.Load(), Has(R"({"status": 1, "save_number": 1})"));
 }
@@ -172,7 +184,8 @@ TEST_F(GameServerTest, AResetIsOrderedOnceAndTheWipedDeviceKeepsItsAccount) {
   ann.account = "";
   EXPECT_THAT(ann.Load(), Has(R"({"status": 1, "username": "ann", "save_number": 0, "game_data": null})"));
 
-  for (int i = 0; i < 9; ++i) EXPECT_THAT(ann.Ask("DATA_BACKUP", {{"game_data", std::to_string(i)}}), kSuccess);
+  for (int i = 0; i < 9; ++i)
+    EXPECT_THAT(ann.Ask("DATA_BACKUP", {{"game_data", std::to_string(i)}}), kSuccess);
   EXPECT_EQ(Json(server.realm.store.Column("SELECT data FROM backups ORDER BY id")).Dump(),
             R"(["{\"Gold\":999}","4","5","6","7","8"])");
 }
@@ -180,7 +193,8 @@ TEST_F(GameServerTest, AResetIsOrderedOnceAndTheWipedDeviceKeepsItsAccount) {
 TEST_F(GameServerTest, AGiftIsOfferedUntilClaimedAndClaimedOnce) {
   Order("gift ann Gold 50 2");
   ann.Load();
-  EXPECT_THAT(ann.Load(), Has(R"({"gift": {"type": "Gold", "value": "50", "ranking": 2}, "clan_gift": null})"));
+  EXPECT_THAT(ann.Load(),
+              Has(R"({"gift": {"type": "Gold", "value": "50", "ranking": 2}, "clan_gift": null})"));
   EXPECT_THAT(bob.Ask("CLAIM_REWARD"), kFailure);
   EXPECT_THAT(ann.Ask("CLAN_CLAIM_REWARD"), kFailure);
   EXPECT_THAT(ann.Ask("CLAIM_REWARD"), kSuccess);
@@ -191,7 +205,8 @@ TEST_F(GameServerTest, AGiftIsOfferedUntilClaimedAndClaimedOnce) {
 TEST_F(GameServerTest, PresenceLastsItsTimeAndOnlyFriendsSeeIt) {
   server.realm.store.Change("INSERT INTO friends VALUES (?, ?)", {annId, bobId});
   for (Player* player : {&ann, &bob}) {
-    EXPECT_THAT(player->Ask("REDIS_EXPIRE", {{"time", 10}, {"player_status", Json::Map{{"state", 3}}}}), kSuccess);
+    EXPECT_THAT(player->Ask("REDIS_EXPIRE", {{"time", 10}, {"player_status", Json::Map{{"state", 3}}}}),
+                kSuccess);
   }
   EXPECT_THAT(bob.Ask("REDIS_EXPIRE", {{"test", 5}}), kSuccess);
   server.Advance(9);
@@ -230,7 +245,8 @@ TEST_F(GameServerTest, DropsTheSilentAndTheUnverifiedAndSlowsAFlood) {
 }
 
 TEST_F(GameServerTest, AWrongOrderIsExplained) {
-  for (const char* line : {"", "dance", "ban", "ban nobody", "date soon", "mute ann long", "gift ann Cake 1 1"}) {
+  for (const char* line :
+       {"", "dance", "ban", "ban nobody", "date soon", "mute ann long", "gift ann Cake 1 1"}) {
     EXPECT_TRUE(Obey(server, line)["error"].IsString()) << line;
   }
 }

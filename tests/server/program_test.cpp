@@ -33,7 +33,9 @@ struct ProgramTest : testing::Test {
 
 // Of several pages, and different all over from the one before.
 std::string SaveData(std::int64_t number) {
-  return Json(Json::Map{{"Xp", number}, {"filler", std::string(20'000, static_cast<char>('a' + number % 26))}}).Dump();
+  return Json(
+             Json::Map{{"Xp", number}, {"filler", std::string(20'000, static_cast<char>('a' + number % 26))}})
+      .Dump();
 }
 
 TEST_F(ProgramTest, TwoHundredKillsLoseNoAcknowledgedWrite) {
@@ -62,8 +64,10 @@ TEST_F(ProgramTest, TwoHundredKillsLoseNoAcknowledgedWrite) {
 
     const std::int64_t first = sent + 1;
     for (int i = 0; i < 30; ++i) {
-      const Json::Map upload = {{"google_play_id", "p"}, {"save_number", ++sent}, {"game_data", SaveData(sent)}};
-      guest.Emit("SET_USER", {upload}, [&](const Json::List& got) { acknowledged = got.at(0)["save_number"].AsInt(); });
+      const Json::Map upload = {
+          {"google_play_id", "p"}, {"save_number", ++sent}, {"game_data", SaveData(sent)}};
+      guest.Emit("SET_USER", {upload},
+                 [&](const Json::List& got) { acknowledged = got.at(0)["save_number"].AsInt(); });
     }
     DispatchUntil(guest, [&] { return acknowledged >= first; });
     sleepUpTo(3000);
@@ -85,7 +89,8 @@ struct Vandal : SocketIo::LinkHandler {
   void Closed(SocketIo::Link&, std::string_view) override { ++closed; }
 
   void Attack(const std::string& address, int links, int untilClosed) {
-    for (int i = 0; i < links; ++i) sockets.Connect(Address::Parse(address), "/socket.io/", Process::kPatienceSeconds);
+    for (int i = 0; i < links; ++i)
+      sockets.Connect(Address::Parse(address), "/socket.io/", Process::kPatienceSeconds);
     while (closed < untilClosed) sockets.RunFor(0.005);
   }
 

@@ -21,7 +21,9 @@ struct ClientTest : testing::Test, LinkHandler {
   }
 
   void Hear(std::string_view event) {
-    client.On(event, [=, this](const Json::List& got) { heard.push_back(got.empty() ? std::string(event) : got[0].AsString()); });
+    client.On(event, [=, this](const Json::List& got) {
+      heard.push_back(got.empty() ? std::string(event) : got[0].AsString());
+    });
   }
 
   void WaitFor(std::size_t count) {
@@ -33,7 +35,8 @@ struct ClientTest : testing::Test, LinkHandler {
 
   std::vector<std::string> script, heard;
   WebSockets server{*this};
-  Client client{"ws://" + server.Listen({"127.0.0.1", 0}).Text() + "/socket.io/", {.firstDelay = 0.01, .connectTimeout = 200}};
+  Client client{"ws://" + server.Listen({"127.0.0.1", 0}).Text() + "/socket.io/",
+                {.firstDelay = 0.01, .connectTimeout = 200}};
 };
 
 TEST_F(ClientTest, AHandlerThatThrowsIsAFaultAndOneThatClosesEndsTheDispatch) {
@@ -58,7 +61,8 @@ TEST_F(ClientTest, ReportsAnOversizedMessageAndConnectsAgain) {
 }
 
 TEST(Client, RefusesAMalformedAddress) {
-  for (const char* address : {"", "http://a:1/", "ws://a:0/", "ws://:1/"}) EXPECT_THROW(Client{address}, DataError);
+  for (const char* address : {"", "http://a:1/", "ws://a:0/", "ws://:1/"})
+    EXPECT_THROW(Client{address}, DataError);
 }
 
 }  // namespace

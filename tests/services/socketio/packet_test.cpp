@@ -24,7 +24,17 @@ TEST(Packet, ReadsAndWritesTheWireForms) {
 
 TEST(Packet, RefusesWhatIsMalformedHugeOrDeep) {
   const std::string cases[] = {
-      "", "4", "9", "42", "42[]", "42[1]", "42{}", R"(42["A")", R"(42["A"]x)", "43[]", "40[]",
+      "",
+      "4",
+      "9",
+      "42",
+      "42[]",
+      "42[1]",
+      "42{}",
+      R"(42["A")",
+      R"(42["A"]x)",
+      "43[]",
+      "40[]",
       R"(42/admin,["A"])",
       R"(451-["A",{"_placeholder":true,"num":0}])",
       R"(4299999999999999999999["A"])",
@@ -44,7 +54,8 @@ TEST(Packet, PunctuationInsideATextIsNotCountedAsValues) {
 TEST(Packet, ARecordIsAnObjectOrAStringHoldingOne) {
   EXPECT_EQ(FirstRecord({Json::Map{{"status", 1}}})["status"].AsInt(), 1);
   EXPECT_EQ(FirstRecord({R"({"status":1})", 2})["status"].AsInt(), 1);
-  for (const Json::List& bad : {Json::List{}, {nullptr}, {"[1]"}, {"{"}}) EXPECT_THROW(FirstRecord(bad), DataError);
+  for (const Json::List& bad : {Json::List{}, {nullptr}, {"[1]"}, {"{"}})
+    EXPECT_THROW(FirstRecord(bad), DataError);
 }
 
 }  // namespace
