@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/animation/module.h"
+#include "engine/audio/module.h"
 #include "engine/content/module.h"
 #include "engine/input/module.h"
 #include "engine/render/module.h"
@@ -19,6 +20,7 @@ void InstallModules() {
   InstallContent();
   InstallInput();
   InstallRender();
+  InstallAudio();
   InstallAnimation();
 
   InstallDevice();

@@ -1,0 +1,182 @@
+#include "engine/audio/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/audio/voice.h"
+#include "engine/content/resources.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/synth/recipe.h"
+
+namespace Korvan {
+namespace {
+
+constexpr int kChannels = 48;
+constexpr float kFullVolumeWithin = 6, kSilentBeyond = 70;
+
+// The mixer reads a channel's samples on its own thread, so the channel holds on to the clip.
+struct Channel {
+  Mix_Chunk chunk{};
+  Shared<AudioClip> clip;
+  const Voice* voice = nullptr;
+};
+
+// Never destroyed, since voices may outlive any static.
+auto& channels = *new std::array<Channel, kChannels>;
+auto& voices = *new std::vector<Voice*>;
+auto& oneShots = *new std::array<Voice, 32>;
+bool deviceOpen = false;
+float effectsVolume = 1;
+
+// -1 for a voice that the device is not playing.
+int ChannelOf(const Voice* voice) {
+  const auto found = std::ranges::find(channels, voice, &Channel::voice);
+  return found == channels.end() ? -1 : static_cast<int>(found - channels.begin());
+}
+
+void Silence(int channel) {
+  if (channel < 0) return;
+  Mix_HaltChannel(channel);
+  channels[channel] = {};
+}
+
+// How loud a point is on the left and on the right.
+Vec2 HeardFrom(Vec3 point) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return Vec2(1);
+  const Vec3 offset = point - camera->Self().Position();
+  const float distance = std::max(glm::length(offset), kFullVolumeWithin);
+  const float side = 0.7f * glm::dot(offset, camera->Self().Right()) / distance;
+  const float fade = kFullVolumeWithin / distance * InverseLerp(kSilentBeyond, kSilentBeyond / 2, distance);
+  return Vec2(Clamp01(1 - side), Clamp01(1 + side)) * fade;
+}
+
+}  // namespace
+
+float AudioClip::Length() const { return static_cast<float>(samples.size()) / (2 * kSampleRate); }
+
+Voice::Voice() { voices.push_back(this); }
+
+Voice::~Voice() {
+  Stop();
+  std::erase(voices, this);
+}
+
+void Voice::Start(Shared<AudioClip> started, float from) {
+  Stop();
+  if (!started) return;
+  clip = std::move(started);
+  position = std::clamp(from, 0.f, clip->Length());
+  state = State::Playing;
+  Sound();
+}
+
+void Voice::Stop() {
+  Silence(ChannelOf(this));
+  clip = nullptr;
+  state = State::Stopped;
+  position = 0;
+}
+
+void Voice::SetPaused(bool paused) {
+  if (state != (paused ? State::Playing : State::Paused)) return;
+  state = paused ? State::Paused : State::Playing;
+  paused ? Silence(ChannelOf(this)) : Sound();
+}
+
+void Voice::Sound() {
+  Silence(ChannelOf(this));
+  const int free = deviceOpen ? Mix_GroupAvailable(-1) : -1;
+  const std::size_t skipped = 2 * static_cast<std::size_t>(position * kSampleRate);
+  if (free < 0 || skipped >= clip->samples.size()) return;
+
+  const auto bytes = static_cast<Uint32>((clip->samples.size() - skipped) * sizeof(std::int16_t));
+  channels[free] = {
+      {0, reinterpret_cast<Uint8*>(&clip->samples[skipped]), bytes, MIX_MAX_VOLUME}, clip, this};
+  lastRound = !loop || skipped > 0;
+  Mix();
+  Mix_PlayChannel(free, &channels[free].chunk, lastRound ? 0 : -1);
+}
+
+void Voice::Mix() const {
+  const int channel = ChannelOf(this);
+  if (channel < 0) return;
+  const Vec2 sides = (point ? HeardFrom(*point) : Vec2(1)) * 255.f;
+  Mix_Volume(channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
+  Mix_SetPanning(channel, static_cast<Uint8>(sides.x), static_cast<Uint8>(sides.y));
+}
+
+void Voice::Advance(float seconds) {
+  position += seconds;
+  Mix();
+  if (position < clip->Length()) return;
+  if (loop) {
+    position = std::fmod(position, clip->Length());
+    if (lastRound) Sound();
+    return;
+  }
+  // The device runs a little behind this clock, so it is left to finish.
+  if (const int channel = ChannelOf(this); channel >= 0 && lastRound) channels[channel].voice = nullptr;
+  Stop();
+}
+
+void Voice::PlayOnce(const Shared<AudioClip>& clip, std::optional<Vec3> point, float volume) {
+  if (!clip || (point && HeardFrom(*point) == Vec2(0))) return;
+  // A free voice, or else the one that has played longest.
+  Voice& voice = *std::ranges::max_element(oneShots, {}, [](const Voice& one) {
+    return one.GetState() == Voice::State::Stopped ? 1e9f : one.Position();
+  });
+  voice.volume = volume;
+  voice.point = point;
+  voice.Start(clip);
+}
+
+void Voice::AdvanceAll(float seconds) {
+  for (Voice* voice : voices) {
+    if (voice->state == State::Playing) voice->Advance(seconds);
+  }
+}
+
+namespace Audio {
+
+bool OpenDevice() {
+  deviceOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+               Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
+  if (deviceOpen) {
+    Mix_AllocateChannels(kChannels);
+  } else {
+    Log::Warning("No sound: {}", SDL_GetError());
+  }
+  return deviceOpen;
+}
+
+void CloseDevice() {
+  for (Voice* voice : voices) voice->Stop();
+  if (!std::exchange(deviceOpen, false)) return;
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  channels = {};
+}
+
+void Play(const Shared<AudioClip>& clip, float volume) {
+  Voice::PlayOnce(clip, std::nullopt, volume * effectsVolume);
+}
+void PlayAt(const Shared<AudioClip>& clip, Vec3 point, float volume) {
+  Voice::PlayOnce(clip, point, volume * effectsVolume);
+}
+void Play(std::string_view name, float volume) { Play(Resources::Require<AudioClip>(name), volume); }
+
+void SetEffectsVolume(float volume) { effectsVolume = volume; }
+
+bool IsPlaying(std::string_view name) {
+  return std::ranges::any_of(voices, [name](const Voice* voice) {
+    return voice->GetState() == Voice::State::Playing && voice->Clip()->ResourceName() == name;
+  });
+}
+
+}  // namespace Audio
+}  // namespace Korvan
