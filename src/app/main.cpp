@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/signals.h"
 #include "app/window.h"
+#include "engine/audio/audio.h"
 #include "engine/content/scenes.h"
 
 namespace Korvan {
@@ -23,6 +24,7 @@ void Play(const Settings& settings, const Options& options, Window::Mode mode) {
   CatchQuitSignals();
   Window window(mode, options.width, options.height);
   window.ReportSize();
+  Audio::OpenDevice();
   const Game game(settings);
   Scenes::LoadNow(Game::kFirstScene);
   RunMainLoop(window);
