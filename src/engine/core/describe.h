@@ -38,6 +38,8 @@ class Component;
     type.template Base<Parent>();                             \
     BOOST_DESCRIBE_PP_FOR_EACH(KORVAN_FIELD, type, __VA_ARGS__) \
   }
+// Inside a Describe, after `using Self = Gate;`: fields that content calls by their own names.
+#define KORVAN_FIELD_LIST(type, ...) BOOST_DESCRIBE_PP_FOR_EACH(KORVAN_FIELD, type, __VA_ARGS__)
 #define KORVAN_FIELD(type, name) type.Field(#name, &Self::name);
 
 // How values of a type are read and written. A specialisation has

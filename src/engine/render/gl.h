@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,6 +56,8 @@ class Program {
   void Set(const char* uniform, const Mat4& value) const;
 
  private:
+  int Find(const char* uniform) const;
+
   std::string name;
   std::string defines;
   Name program;
@@ -120,10 +121,11 @@ class Target {
   void Bind() const;
   // The picture so far, with its samples resolved.
   Image& Resolve();
-  // Stretches the picture over the whole of a framebuffer, upside down: screens count rows from the bottom.
-  void Present(unsigned framebuffer, Size screen);
   void CopyDepthTo(const Target& other) const;
   Image& Picture() { return image; }
+  const Image& Picture() const { return image; }
+  // What was last resolved, from v = 0.
+  void Read(void* rgba) const;
   unsigned Framebuffer() const { return samples > 0 ? multisampled.Id() : plain.Id(); }
 
  private:
@@ -137,6 +139,21 @@ void SetDepth(Depth depth);
 // Blending is always of premultiplied alpha; a colour with alpha 0 adds.
 void SetBlending(bool on);
 void SetCulling(bool on);
+// Depth and stencil, and the picture too when there is a colour. Leaves depth writing on.
+void Clear(std::optional<Color> color = {});
+
+// For drawing something else in the middle of a pass, which finds its state again afterwards.
+class Interruption {
+ public:
+  Interruption();
+  Interruption(const Interruption&) = delete;
+  ~Interruption();
+
+ private:
+  int framebuffer, program, array, texture, depthWrite;
+  int viewport[4] = {};
+  int switches = 0;
+};
 
 struct Counters {
   int drawCalls = 0;

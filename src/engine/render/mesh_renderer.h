@@ -36,10 +36,11 @@ class MeshRenderer : public Listed<MeshRenderer> {
   // All that merged vertices depend on.
   struct Look {
     Shared<Mesh> mesh;
-    Shared<Material> material;
-    Color tint, paint, materialColor;
+    Shared<Texture> texture;
+    Color tint, paint;
     std::uint32_t placement = 0;
     int layer = 0;
+    Material::Blend blend{};
     bool castShadows = false;
     bool lit = true;
   };

@@ -33,7 +33,9 @@ class ModelSprite : public Sprite {
   std::optional<Color> silhouette;
 
  private:
-  Gl::Target target;
+  void Draw();
+
+  Gl::Image image;
 };
 
 }  // namespace Korvan

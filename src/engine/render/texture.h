@@ -10,6 +10,8 @@
 
 namespace Korvan {
 
+inline Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+
 // RGBA bytes with straight alpha, the top row first.
 struct Pixels {
   int width = 0;
@@ -18,6 +20,7 @@ struct Pixels {
 
   // From the contents of a PNG, JPEG, GIF or SVG file. Throws DataError.
   static Pixels Decode(std::string_view file);
+  static Pixels Read(const Gl::Target& target);
   Color At(int x, int y) const;
   // Throws when the file can't be written.
   void SavePng(const std::string& path) const;
@@ -58,7 +61,7 @@ class PixelSprite : public Sprite {
   Gl::Image image;
 };
 
-// Reads the file's header at once and its pixels at the first draw. Throws DataError.
+// An SVG is only rasterised when it is first drawn. Throws DataError.
 Shared<Sprite> LoadSpriteFile(const std::string& file);
 
 // What a camera draws into; transparent until one has.

@@ -1,0 +1,166 @@
+#include "engine/render/batches.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Korvan {
+namespace {
+
+constexpr float kChunkMetres = 20;
+constexpr double kSettleSeconds = 0.5;
+
+// Never destroyed: renderers leave their chunks as late as the end of the process.
+std::map<Chunk::Key, Chunk>& Chunks() {
+  static auto& chunks = *new std::map<Chunk::Key, Chunk>;
+  return chunks;
+}
+
+bool IsOpaque(Surface surface) { return surface.blend == Material::Blend::Opaque; }
+
+}  // namespace
+
+void Batches::Remember(MeshRenderer& renderer) {
+  const Material* material = renderer.material.get();
+  renderer.look = {.mesh = renderer.mesh,
+                   .texture = material ? material->texture : nullptr,
+                   .tint = material ? renderer.tint * material->color : renderer.tint,
+                   .paint = renderer.paint,
+                   .placement = renderer.Self().PlacementVersion(),
+                   .layer = renderer.Self().layer,
+                   .blend = Surface::Of(material).blend,
+                   .castShadows = renderer.castShadows,
+                   .lit = !material || material->lit};
+  renderer.changedAt = Time::RealNow();
+}
+
+bool Batches::Changed(const MeshRenderer& renderer) {
+  const MeshRenderer::Look& look = renderer.look;
+  const Material* material = renderer.material.get();
+  return look.placement != renderer.Self().PlacementVersion() || look.mesh != renderer.mesh ||
+         look.tint != (material ? renderer.tint * material->color : renderer.tint) || look.paint != renderer.paint ||
+         look.layer != renderer.Self().layer || look.castShadows != renderer.castShadows ||
+         look.lit != (!material || material->lit) || Surface{look.blend, look.texture.get()} != Surface::Of(material);
+}
+
+bool Batches::Settled(const MeshRenderer& renderer) {
+  if (renderer.restless || Time::RealNow() - renderer.changedAt < kSettleSeconds) return false;
+  // Sections are sorted by joint, so a jointed mesh ends in one.
+  const auto& sections = renderer.mesh->Data().sections;
+  return !sections.empty() && sections.back().joint.empty() && renderer.look.blend == Material::Blend::Opaque;
+}
+
+void Batches::Merge(MeshRenderer& renderer) {
+  const glm::ivec3 cell(glm::floor(renderer.WorldBounds().Center() / kChunkMetres));
+  const Chunk::Key key{cell.x, cell.z, renderer.Self().layer, renderer.castShadows, Surface::Of(renderer.material.get())};
+  Chunk& chunk = Chunks()[key];
+  chunk.key = key;
+  chunk.members.push_back(&renderer);
+  chunk.stale = true;
+  renderer.chunk = &chunk;
+}
+
+void Batches::Release(MeshRenderer& renderer) {
+  Chunk* chunk = std::exchange(renderer.chunk, nullptr);
+  if (!chunk) return;
+  std::erase(chunk->members, &renderer);
+  chunk->stale = true;
+  renderer.restless = true;
+}
+
+void Batches::Update() {
+  moving.clear();
+  for (MeshRenderer* renderer : MeshRenderer::All()) {
+    if (Changed(*renderer)) {
+      Release(*renderer);
+      Remember(*renderer);
+    }
+    if (renderer->chunk || !renderer->mesh) continue;
+    Settled(*renderer) ? Merge(*renderer) : moving.push_back(renderer);
+  }
+  RebuildChunks();
+}
+
+void Batches::RebuildChunks() {
+  stillVersion += std::erase_if(Chunks(), [](const auto& entry) { return entry.second.members.empty(); });
+  for (auto& [key, chunk] : Chunks()) {
+    if (!chunk.stale && chunk.geometry) continue;
+    buffer.Clear();
+    chunk.bounds = {};
+    for (MeshRenderer* member : chunk.members) {
+      buffer.Add(*member);
+      chunk.bounds.Add(member->WorldBounds());
+    }
+    buffer.UploadTo(chunk.geometry);
+    chunk.stale = false;
+    ++stillVersion;
+  }
+}
+
+void Batches::GatherChunks(const View& view) {
+  visibleChunks.clear();
+  for (const auto& [key, chunk] : Chunks()) {
+    if (view.camera.Sees(key.layer) && view.frustum.Touches(chunk.bounds)) visibleChunks.push_back(&chunk);
+  }
+  // Near ones first and the ground, which casts no shadow, last: hidden pixels then fail the depth test.
+  std::ranges::sort(visibleChunks, {}, [&](const Chunk* chunk) {
+    return std::tuple(chunk->key.surface, !chunk->key.castShadows, glm::distance(chunk->bounds.Center(), view.position));
+  });
+}
+
+void Batches::Gather(const View& view, const Frustum* shadowed) {
+  GatherChunks(view);
+  items.clear();
+  for (MeshRenderer* renderer : moving) {
+    if (!view.camera.Sees(renderer->Self().layer)) continue;
+    const Bounds bounds = renderer->WorldBounds();
+    const Surface surface = Surface::Of(renderer->material.get());
+    const bool casts = shadowed && renderer->castShadows && IsOpaque(surface) && shadowed->Touches(bounds);
+    const bool visible = view.frustum.Touches(bounds);
+    if (!visible && !casts) continue;
+    const float distance = glm::distance(bounds.Center(), view.position);
+    items.push_back({{surface, visible, casts}, IsOpaque(surface) ? distance : -distance, renderer});
+  }
+  std::ranges::sort(items, {}, [](const Item& item) { return std::tie(item.role, item.order); });
+
+  buffer.Clear();
+  runs.clear();
+  for (const Item& item : items) {
+    if (runs.empty() || runs.back().role != item.role) runs.push_back({item.role, buffer.IndexCount()});
+    buffer.Add(*item.renderer);
+    runs.back().count = buffer.IndexCount() - runs.back().first;
+  }
+  if (!runs.empty()) buffer.UploadTo(movingGeometry);
+}
+
+void Batches::DrawStillCasters(const Camera& camera, const Frustum& shadowed) const {
+  for (const auto& [key, chunk] : Chunks()) {
+    if (key.castShadows && camera.Sees(key.layer) && shadowed.Touches(chunk.bounds)) chunk.geometry.Draw();
+  }
+}
+
+void Batches::DrawMovingCasters() const {
+  for (const Run& run : runs) {
+    if (run.role.casts) movingGeometry.Draw(run.first, run.count);
+  }
+}
+
+void Batches::DrawOpaque(const Lighting& lighting) {
+  DrawMoving(lighting, true);
+  std::optional<Surface> current;
+  for (const Chunk* chunk : visibleChunks) {
+    if (std::exchange(current, chunk->key.surface) != chunk->key.surface) shader.Use(lighting, *current);
+    chunk->geometry.Draw();
+  }
+}
+
+void Batches::DrawTranslucent(const Lighting& lighting) { DrawMoving(lighting, false); }
+
+void Batches::DrawMoving(const Lighting& lighting, bool opaque) {
+  for (const Run& run : runs) {
+    if (!run.role.visible || IsOpaque(run.role.surface) != opaque) continue;
+    shader.Use(lighting, run.role.surface);
+    movingGeometry.Draw(run.first, run.count);
+  }
+}
+
+}  // namespace Korvan

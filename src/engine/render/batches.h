@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/mesh_buffer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shader.h"
+#include "engine/render/view.h"
+
+namespace Korvan {
+
+// Meshes that have stood still for a while, merged once: one for each square of the map and way of drawing.
+struct Chunk {
+  struct Key {
+    int x, z, layer;
+    bool castShadows;
+    Surface surface;
+    auto operator<=>(const Key&) const = default;
+  };
+
+  Key key;
+  std::vector<MeshRenderer*> members;
+  Bounds bounds;
+  Gl::Geometry geometry;
+  bool stale = true;
+};
+
+// Sorts the enabled mesh renderers into chunks and the rest, and draws them in as few calls as it can.
+class Batches {
+ public:
+  // Notes how the renderer looks now. It is merged if that lasts.
+  static void Remember(MeshRenderer& renderer);
+  static void Release(MeshRenderer& renderer);
+
+  // Once a drawn frame.
+  void Update();
+  // Once a camera, before the calls below. `shadowed` is the space that its shadow map covers.
+  void Gather(const View& view, const Frustum* shadowed);
+
+  // Changes when the shadows of the chunks do.
+  std::uint32_t StillVersion() const { return stillVersion; }
+  void DrawStillCasters(const Camera& camera, const Frustum& shadowed) const;
+  void DrawMovingCasters() const;
+  void DrawOpaque(const Lighting& lighting);
+  void DrawTranslucent(const Lighting& lighting);
+
+ private:
+  struct Role {
+    Surface surface;
+    bool visible, casts;
+    auto operator<=>(const Role&) const = default;
+  };
+  struct Item {
+    Role role;
+    float order;
+    MeshRenderer* renderer;
+  };
+  struct Run {
+    Role role;
+    std::size_t first, count;
+  };
+
+  static bool Changed(const MeshRenderer& renderer);
+  static bool Settled(const MeshRenderer& renderer);
+  static void Merge(MeshRenderer& renderer);
+  void RebuildChunks();
+  void GatherChunks(const View& view);
+  void DrawMoving(const Lighting& lighting, bool opaque);
+
+  std::vector<MeshRenderer*> moving;
+  std::vector<Item> items;
+  std::vector<Run> runs;
+  std::vector<const Chunk*> visibleChunks;
+  MeshBuffer buffer;
+  Gl::Geometry movingGeometry;
+  MeshShader shader;
+  std::uint32_t stillVersion = 0;
+};
+
+}  // namespace Korvan

@@ -1,0 +1,57 @@
+#include "engine/render/drawing.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/render/graphics.h"
+#include "engine/render/painter.h"
+
+namespace Korvan::Drawing {
+namespace {
+
+std::unique_ptr<Painter> painter;
+Gl::Counters lastFrame;
+
+Painter& StartedPainter() {
+  if (!painter) throw std::logic_error("drawing has not been started");
+  return *painter;
+}
+
+void Paint(unsigned framebuffer) {
+  Gl::counters = {};
+  StartedPainter().Paint(framebuffer);
+  lastFrame = Gl::counters;
+}
+
+}  // namespace
+
+void Start() {
+  Gl::SetReady(true);
+  painter = std::make_unique<Painter>();
+}
+
+void Stop() {
+  painter.reset();
+  Gl::SetReady(false);
+}
+
+void DrawFrame() { Paint(0); }
+
+Pixels Capture() {
+  Gl::Target target;
+  target.Prepare(Screen::Size());
+  Paint(target.Framebuffer());
+
+  Pixels pixels = Pixels::Read(target);
+  // A screen counts its rows from the bottom, and has no transparency.
+  const std::ptrdiff_t row = 4 * static_cast<std::ptrdiff_t>(pixels.width);
+  for (auto top = pixels.bytes.begin(), bottom = pixels.bytes.end() - row; top < bottom; top += row, bottom -= row) {
+    std::swap_ranges(top, top + row, bottom);
+  }
+  for (std::size_t alpha = 3; alpha < pixels.bytes.size(); alpha += 4) pixels.bytes[alpha] = 255;
+  return pixels;
+}
+
+Gl::Counters Stats() { return lastFrame; }
+
+}  // namespace Korvan::Drawing

@@ -1,0 +1,34 @@
+#include "engine/render/graphics.h"
+
+#include <algorithm>
+
+namespace Korvan {
+namespace {
+
+glm::ivec2 screen{1280, 720};
+int qualityLevel = 5;
+float renderScale = 1;
+int targetFrameRate = 60;
+float shadowDistance = 100;
+
+}  // namespace
+
+Vec2 Screen::Size() { return screen; }
+int Screen::Width() { return screen.x; }
+int Screen::Height() { return screen.y; }
+void Screen::SetSize(int width, int height) { screen = {std::max(width, 1), std::max(height, 1)}; }
+
+int Graphics::QualityLevel() { return qualityLevel; }
+void Graphics::SetQualityLevel(int level) { qualityLevel = std::clamp(level, 0, 5); }
+
+float Graphics::RenderScale() { return renderScale; }
+void Graphics::SetRenderScale(float scale) { renderScale = std::clamp(scale, 0.1f, 1.f); }
+Vec2 Graphics::RenderSize() { return {RoundToInt(screen.x * renderScale), RoundToInt(screen.y * renderScale)}; }
+
+int Graphics::TargetFrameRate() { return targetFrameRate; }
+void Graphics::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+
+float Graphics::ShadowDistance() { return shadowDistance; }
+void Graphics::SetShadowDistance(float metres) { shadowDistance = std::max(metres, 0.f); }
+
+}  // namespace Korvan

@@ -1,0 +1,90 @@
+#include "engine/render/model_sprite.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/mesh_buffer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shader.h"
+#include "engine/render/view.h"
+
+namespace Korvan {
+namespace {
+
+// Pixels to a unit, as for an SVG.
+constexpr float kDensity = 2;
+constexpr int kSamples = 4;
+
+void AddTree(MeshBuffer& buffer, const Object& object) {
+  for (const Ref<MeshRenderer>& renderer : object.GetAll<MeshRenderer>()) {
+    if (renderer->Enabled() && renderer->mesh) buffer.Add(*renderer);
+  }
+  for (const Ref<Object>& child : object.Children()) {
+    if (child->ActiveSelf()) AddTree(buffer, *child);
+  }
+}
+
+void AddMesh(MeshBuffer& buffer, const Shared<Mesh>& mesh) {
+  const Ref<Object> stand = Object::Create("Stand");
+  stand->Add<MeshRenderer>()->mesh = mesh;
+  AddTree(buffer, *stand);
+  DestroyNow(stand);
+}
+
+// `seen` is the box around the model in the camera's space.
+Mat4 Framing(const ModelSprite& sprite, const Bounds& seen, const Mat4& view) {
+  const float aspect = sprite.size.x / sprite.size.y;
+  const Vec2 middle = sprite.focus ? Vec2(view * Vec4(*sprite.focus, 1)) : Vec2(seen.Center());
+  const float fitted = std::max(seen.Size().y, seen.Size().x / aspect) / (1 - 2 * sprite.margin);
+  const Vec2 half = Vec2(aspect, 1) * (sprite.span.value_or(fitted) / 2);
+  const Vec2 low = middle - half, high = middle + half;
+  return kUpsideDown * glm::ortho(low.x, high.x, low.y, high.y, seen.min.z - 1, seen.max.z + 1) * view;
+}
+
+}  // namespace
+
+void ModelSprite::Describe(Type<ModelSprite>& type) {
+  using Self = ModelSprite;
+  KORVAN_FIELD_LIST(type, model, mesh, size, yaw, pitch, roll, focus, span, margin, brightness, silhouette);
+}
+
+void ModelSprite::Bind(int unit) {
+  if (!image) Draw();
+  image.Bind(unit);
+}
+
+void ModelSprite::Draw() {
+  MeshBuffer buffer;
+  if (model) AddTree(buffer, *model->Root());
+  if (mesh) AddMesh(buffer, mesh);
+
+  const Quat eye = Euler({pitch, 180 + yaw, roll});
+  const Mat4 view = glm::mat4_cast(glm::conjugate(eye));
+  Bounds seen;
+  for (const WorldVertex& vertex : buffer.Vertices()) seen.Add(Vec3(view * Vec4(vertex.position, 1)));
+
+  // A key light over the camera's left shoulder. A silhouette is all fog.
+  Sky studio;
+  studio.sunIntensity *= brightness;
+  const Lighting lighting{.viewProjection = Framing(*this, seen, view),
+                          .sky = studio,
+                          .towardsSun = eye * Normalized({-0.5f, 0.65f, -0.7f}),
+                          .ambientIntensity = 1.15f * brightness,
+                          .fogPlane = {0, 0, 0, silhouette ? 100 : 0},
+                          .fogColor = silhouette.value_or(Color{})};
+
+  static MeshShader shader;
+  const Gl::Interruption interruption;
+  Gl::Geometry geometry;
+  buffer.UploadTo(geometry);
+  Gl::Target target;
+  target.Prepare(size * kDensity, kSamples);
+  target.Bind();
+  Gl::Clear(Color{0, 0, 0, 0});
+  shader.Use(lighting, {});
+  geometry.Draw();
+  image = std::move(target.Resolve());
+  image.MakeMipmaps();
+}
+
+}  // namespace Korvan

@@ -1,0 +1,132 @@
+#include "engine/render/painter.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/render/drawing.h"
+#include "engine/render/graphics.h"
+#include "engine/render/shadow_map.h"
+
+namespace Korvan {
+namespace {
+
+struct Quality {
+  int shadowPixels;
+  float shadowMetres;
+  int samples;
+};
+constexpr Quality kQualities[] = {{0, 0, 0}, {0, 0, 0}, {512, 20, 0}, {1024, 30, 0}, {1024, 36, 4}, {2048, 50, 4}};
+
+const Quality& CurrentQuality() { return kQualities[Graphics::QualityLevel()]; }
+
+}  // namespace
+
+Painter::Painter() {
+  MeshBuffer triangle;
+  triangle.AddFan(std::array<WorldVertex, 3>{{{{-1, -1, 0}}, {{3, -1, 0}}, {{-1, 3, 0}}}});
+  triangle.UploadTo(cover);
+}
+
+void Painter::Paint(unsigned framebuffer) {
+  batches.Update();
+  cameras.assign(Camera::All().begin(), Camera::All().end());
+  std::ranges::sort(cameras, {}, [](const Ref<Camera>& camera) { return std::tuple(!camera->target, camera->depth, camera.Id()); });
+
+  bool onScreen = false;
+  for (const Ref<Camera>& camera : cameras) {
+    if (camera->target) {
+      PaintCamera(*camera, camera->target->target, camera->target->size, true);
+      camera->target->target.Resolve();
+    } else {
+      PaintCamera(*camera, screen, Graphics::RenderSize(), !std::exchange(onScreen, true));
+    }
+  }
+
+  if (onScreen) screen.Resolve();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, Screen::Width(), Screen::Height());
+  if (onScreen) {
+    present.Use();
+    Cover(screen.Picture());
+  } else {
+    Gl::Clear(Color{0, 0, 0});
+  }
+
+  Gl::SetBlending(true);
+  Gl::SetCulling(false);
+  Gl::SetDepth(Gl::Depth::Off);
+  Drawing::overlay();
+}
+
+void Painter::PaintCamera(Camera& camera, Gl::Target& target, Gl::Size size, bool first) {
+  const Environment& environment = Environment::Current();
+  const View view(camera, environment);
+  const Lighting lighting{.viewProjection = view.viewProjection,
+                          .sky = environment.GetSky(),
+                          .towardsSun = environment.TowardsSun(),
+                          .ambientIntensity = environment.ambientIntensity,
+                          .fogPlane = view.fogPlane,
+                          .fogColor = environment.fogColor,
+                          .shadows = CastShadows(camera, view)};
+
+  target.Prepare(size, Samples());
+  target.Bind();
+  Gl::Clear(first || camera.clear != Camera::Clear::Depth ? std::optional(camera.background) : std::nullopt);
+  batches.DrawOpaque(lighting);
+  if (camera.clear == Camera::Clear::Sky) sky.Draw(view);
+  batches.DrawTranslucent(lighting);
+  outlines.Draw(view);
+  quads.Draw(view);
+
+  Gl::SetBlending(true);
+  Gl::SetCulling(false);
+  Gl::SetDepth(Gl::Depth::Test);
+  Drawing::inCamera({camera, view.viewProjection, size});
+  if (camera.filter) Filter(*camera.filter, target);
+}
+
+// Also gathers the meshes, since that needs to know which of them cast shadows into view.
+const ShadowMap* Painter::CastShadows(Camera& camera, const View& view) {
+  const Quality& quality = CurrentQuality();
+  const float distance = std::min({quality.shadowMetres, Graphics::ShadowDistance(), camera.farClip});
+  if (!camera.shadows || distance <= 0) {
+    camera.shadowMap.reset();
+    batches.Gather(view, nullptr);
+    return nullptr;
+  }
+  if (!camera.shadowMap) camera.shadowMap = std::make_shared<ShadowMap>();
+  const Frustum shadowed = camera.shadowMap->Aim(view, quality.shadowPixels, distance);
+  batches.Gather(view, &shadowed);
+  camera.shadowMap->Draw(camera, batches);
+  return camera.shadowMap.get();
+}
+
+void Painter::Filter(const Material& filter, Gl::Target& target) {
+  auto found = filters.find(filter.shader);
+  Gl::Program& program = found != filters.end() ? found->second : filters.Append(filter.shader, Gl::Program(filter.shader));
+  program.Use();
+  for (const auto& [name, value] : filter.floats) program.Set(name.c_str(), value);
+  for (int unit = 1; const auto& [name, texture] : filter.textures) {
+    if (!texture) continue;
+    texture->Bind(unit);
+    program.Set(name.c_str(), unit++);
+  }
+  const Gl::Image& picture = target.Resolve();
+  spare.Prepare(picture.GetSize(), Samples());
+  spare.Bind();
+  Cover(picture);
+  std::swap(target, spare);
+}
+
+void Painter::Cover(const Gl::Image& picture) {
+  Gl::SetBlending(false);
+  Gl::SetCulling(false);
+  Gl::SetDepth(Gl::Depth::Off);
+  picture.Bind();
+  cover.Draw();
+}
+
+int Painter::Samples() const { return CurrentQuality().samples; }
+
+}  // namespace Korvan

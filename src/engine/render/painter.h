@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/batches.h"
+#include "engine/render/outlines.h"
+#include "engine/render/quads.h"
+#include "engine/render/sky_dome.h"
+
+namespace Korvan {
+
+// Runs the passes of a frame. It lives as long as the GL context.
+class Painter {
+ public:
+  Painter();
+  // The cameras and then the overlay, into a framebuffer of the screen's size.
+  void Paint(unsigned framebuffer);
+
+ private:
+  void PaintCamera(Camera& camera, Gl::Target& target, Gl::Size size, bool first);
+  const ShadowMap* CastShadows(Camera& camera, const View& view);
+  void Filter(const Material& filter, Gl::Target& target);
+  // Covers the bound target with a picture, through the program in use.
+  void Cover(const Gl::Image& picture);
+  int Samples() const;
+
+  std::vector<Ref<Camera>> cameras;
+  Batches batches;
+  SkyDome sky;
+  Outlines outlines;
+  Quads quads;
+  Gl::Target screen, spare;
+  Gl::Geometry cover;
+  Gl::Program present{"present"};
+  OrderedMap<std::string, Gl::Program> filters;
+};
+
+}  // namespace Korvan
