@@ -26,16 +26,16 @@ class Component;
 #define KORVAN_NESTED_ENUM BOOST_DESCRIBE_NESTED_ENUM
 
 // Stands inside a record whose keys are its field names, in place of Describe.
-#define KORVAN_FIELDS(...)                                    \
-  template <class Self>                                       \
-  static void Describe(::Korvan::Type<Self>& type) {          \
+#define KORVAN_FIELDS(...)                                      \
+  template <class Self>                                         \
+  static void Describe(::Korvan::Type<Self>& type) {            \
     BOOST_DESCRIBE_PP_FOR_EACH(KORVAN_FIELD, type, __VA_ARGS__) \
   }
 // The same for a record that adds to a base.
-#define KORVAN_FIELDS_AFTER(Parent, ...)                      \
-  template <class Self>                                       \
-  static void Describe(::Korvan::Type<Self>& type) {          \
-    type.template Base<Parent>();                             \
+#define KORVAN_FIELDS_AFTER(Parent, ...)                        \
+  template <class Self>                                         \
+  static void Describe(::Korvan::Type<Self>& type) {            \
+    type.template Base<Parent>();                               \
     BOOST_DESCRIBE_PP_FOR_EACH(KORVAN_FIELD, type, __VA_ARGS__) \
   }
 // Inside a Describe, after `using Self = Gate;`: fields that content calls by their own names.
@@ -141,7 +141,8 @@ class Type {
     static constexpr std::array<const ValueType*, sizeof...(Params)> parameters{&kValueType<Params>...};
     const auto invoke = [](void* self, OperationInfo::Method bytes, const void* const* arguments) {
       [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (static_cast<Holder*>(self)->*std::bit_cast<Method>(bytes))(*static_cast<const Params*>(arguments[I])...);
+        (static_cast<Holder*>(self)->*std::bit_cast<Method>(bytes))(
+            *static_cast<const Params*>(arguments[I])...);
       }(std::index_sequence_for<Params...>{});
     };
     info.AddOperation(

@@ -37,9 +37,10 @@ bool Batches::Changed(const MeshRenderer& renderer) {
   const MeshRenderer::Look& look = renderer.look;
   const Material* material = renderer.material.get();
   return look.placement != renderer.Self().PlacementVersion() || look.mesh != renderer.mesh ||
-         look.tint != (material ? renderer.tint * material->color : renderer.tint) || look.paint != renderer.paint ||
-         look.layer != renderer.Self().layer || look.castShadows != renderer.castShadows ||
-         look.lit != (!material || material->lit) || Surface{look.blend, look.texture.get()} != Surface::Of(material);
+         look.tint != (material ? renderer.tint * material->color : renderer.tint) ||
+         look.paint != renderer.paint || look.layer != renderer.Self().layer ||
+         look.castShadows != renderer.castShadows || look.lit != (!material || material->lit) ||
+         Surface{look.blend, look.texture.get()} != Surface::Of(material);
 }
 
 bool Batches::Settled(const MeshRenderer& renderer) {
@@ -51,7 +52,8 @@ bool Batches::Settled(const MeshRenderer& renderer) {
 
 void Batches::Merge(MeshRenderer& renderer) {
   const glm::ivec3 cell(glm::floor(renderer.WorldBounds().Center() / kChunkMetres));
-  const Chunk::Key key{cell.x, cell.z, renderer.Self().layer, renderer.castShadows, Surface::Of(renderer.material.get())};
+  const Chunk::Key key{cell.x, cell.z, renderer.Self().layer, renderer.castShadows,
+                       Surface::Of(renderer.material.get())};
   Chunk& chunk = Chunks()[key];
   chunk.key = key;
   chunk.members.push_back(&renderer);
@@ -103,7 +105,8 @@ void Batches::GatherChunks(const View& view) {
   }
   // Near ones first and the ground, which casts no shadow, last: hidden pixels then fail the depth test.
   std::ranges::sort(visibleChunks, {}, [&](const Chunk* chunk) {
-    return std::tuple(chunk->key.surface, !chunk->key.castShadows, glm::distance(chunk->bounds.Center(), view.position));
+    return std::tuple(chunk->key.surface, !chunk->key.castShadows,
+                      glm::distance(chunk->bounds.Center(), view.position));
   });
 }
 

@@ -26,8 +26,9 @@ bool Frustum::Touches(const Bounds& bounds) const {
   if (bounds.Empty()) return false;
   const Vec4 center(bounds.Center(), 1);
   const Vec3 half = bounds.Size() / 2.f;
-  return std::ranges::all_of(
-      planes, [&](Vec4 plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0; });
+  return std::ranges::all_of(planes, [&](Vec4 plane) {
+    return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
+  });
 }
 
 }  // namespace Korvan

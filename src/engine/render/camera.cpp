@@ -10,19 +10,22 @@ namespace {
 
 // Half the width and height of what the camera shows at a distance.
 Vec2 HalfExtent(const Camera& camera, float distance) {
-  const float height = camera.orthographic ? camera.orthographicSize : distance * std::tan(glm::radians(camera.fieldOfView / 2));
+  const float height = camera.orthographic ? camera.orthographicSize
+                                           : distance * std::tan(glm::radians(camera.fieldOfView / 2));
   return {height * camera.Aspect(), height};
 }
 
 Vec3 ViewportToWorld(const Camera& camera, Vec2 point, float distance) {
-  return camera.Self().Position() + camera.Self().Rotation() * Vec3((2.f * point - 1.f) * HalfExtent(camera, distance), distance);
+  return camera.Self().Position() +
+         camera.Self().Rotation() * Vec3((2.f * point - 1.f) * HalfExtent(camera, distance), distance);
 }
 
 }  // namespace
 
 void Camera::Describe(Type<Camera>& type) {
   using Self = Camera;
-  KORVAN_FIELD_LIST(type, fieldOfView, orthographic, orthographicSize, nearClip, farClip, cullingMask, layers, hiddenLayers);
+  KORVAN_FIELD_LIST(type, fieldOfView, orthographic, orthographicSize, nearClip, farClip, cullingMask, layers,
+                    hiddenLayers);
   KORVAN_FIELD_LIST(type, depth, clear, background, shadows, fog, target, filter);
 }
 
@@ -60,7 +63,9 @@ Vec3 Camera::WorldToViewport(Vec3 point) const {
 
 Vec3 Camera::WorldToScreen(Vec3 point) const { return WorldToViewport(point) * Vec3(PixelSize(), 1); }
 
-Vec3 Camera::ScreenToWorld(Vec3 point) const { return ViewportToWorld(*this, Vec2(point) / PixelSize(), point.z); }
+Vec3 Camera::ScreenToWorld(Vec3 point) const {
+  return ViewportToWorld(*this, Vec2(point) / PixelSize(), point.z);
+}
 
 Camera::Ray Camera::ViewportRay(Vec2 point) const {
   const Vec3 origin = ViewportToWorld(*this, point, nearClip);

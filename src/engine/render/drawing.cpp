@@ -45,7 +45,8 @@ Pixels Capture() {
   Pixels pixels = Pixels::Read(target);
   // A screen counts its rows from the bottom, and has no transparency.
   const std::ptrdiff_t row = 4 * static_cast<std::ptrdiff_t>(pixels.width);
-  for (auto top = pixels.bytes.begin(), bottom = pixels.bytes.end() - row; top < bottom; top += row, bottom -= row) {
+  for (auto top = pixels.bytes.begin(), bottom = pixels.bytes.end() - row; top < bottom;
+       top += row, bottom -= row) {
     std::swap_ranges(top, top + row, bottom);
   }
   for (std::size_t alpha = 3; alpha < pixels.bytes.size(); alpha += 4) pixels.bytes[alpha] = 255;

@@ -133,8 +133,8 @@ void Program::Set(const char* uniform, const Mat4& value) const {
   glUniformMatrix4fv(Find(uniform), 1, GL_FALSE, &value[0].x);
 }
 
-void Geometry::Upload(std::span<const std::byte> vertices, std::size_t stride, std::span<const Attribute> layout,
-                      std::span<const std::uint32_t> indices) {
+void Geometry::Upload(std::span<const std::byte> vertices, std::size_t stride,
+                      std::span<const Attribute> layout, std::span<const std::uint32_t> indices) {
   if (!array) {
     array = Name(Kind::VertexArray);
     vertexBuffer = Name(Kind::Buffer);
@@ -163,7 +163,8 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {
   counters.triangles += static_cast<int>(indexCount / 3);
 }
 
-Image::Image(Size size, Format format, const void* pixels) : texture(Kind::Texture), size(size), format(format) {
+Image::Image(Size size, Format format, const void* pixels)
+    : texture(Kind::Texture), size(size), format(format) {
   const auto [stored, channels, scalar] = Of(format);
   glBindTexture(GL_TEXTURE_2D, Id());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -171,12 +172,14 @@ Image::Image(Size size, Format format, const void* pixels) : texture(Kind::Textu
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (format == Format::Depth) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  if (format == Format::Depth)
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
 void Image::Update(Size corner, Size area, const void* pixels) {
   glBindTexture(GL_TEXTURE_2D, Id());
-  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, area.x, area.y, Of(format).channels, Of(format).scalar, pixels);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, area.x, area.y, Of(format).channels,
+                  Of(format).scalar, pixels);
 }
 
 void Image::MakeMipmaps() {

@@ -23,7 +23,9 @@ void Graphics::SetQualityLevel(int level) { qualityLevel = std::clamp(level, 0, 
 
 float Graphics::RenderScale() { return renderScale; }
 void Graphics::SetRenderScale(float scale) { renderScale = std::clamp(scale, 0.1f, 1.f); }
-Vec2 Graphics::RenderSize() { return {RoundToInt(screen.x * renderScale), RoundToInt(screen.y * renderScale)}; }
+Vec2 Graphics::RenderSize() {
+  return {RoundToInt(screen.x * renderScale), RoundToInt(screen.y * renderScale)};
+}
 
 int Graphics::TargetFrameRate() { return targetFrameRate; }
 void Graphics::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }

@@ -46,7 +46,7 @@ void AddFace(Piece& piece, const Face& face, const Style& style) {
   for (std::size_t i = 2; i < face.size(); ++i) area += glm::cross(face[i - 1] - face[0], face[i] - face[0]);
   if (glm::length(area) < 1e-10f) return;
   const auto first = static_cast<std::uint32_t>(piece.vertices.size());
-  for (const Vec3 point : face) {
+  for (const Vec3& point : face) {
     piece.vertices.push_back({point, glm::normalize(area), {}, {}, style.color, style.glow, style.paint});
   }
   for (std::uint32_t i = 2; i < face.size(); ++i) {
@@ -65,7 +65,7 @@ void JoinCorners(Piece& piece, bool smooth) {
   }
   for (MeshVertex& vertex : piece.vertices) {
     Vec3 all{0}, similar{0};
-    for (const Vec3 normal : corner(vertex)) {
+    for (const Vec3& normal : corner(vertex)) {
       all += normal;
       if (glm::dot(normal, vertex.normal) > kCrease) similar += normal;
     }
@@ -173,10 +173,11 @@ Pieces Build(const std::vector<MeshPart>& parts, const Style& inherited) {
   return all;
 }
 
-MeshData Merge(Pieces pieces) {
-  std::ranges::stable_sort(pieces, {}, &Piece::joint);
+MeshData Merge(const Pieces& pieces) {
+  std::multimap<std::string_view, const Piece&> byJoint;
+  for (const Piece& piece : pieces) byJoint.emplace(piece.joint, piece);
   MeshData data;
-  for (const Piece& piece : pieces) {
+  for (const auto& [joint, piece] : byJoint) {
     const auto first = static_cast<std::uint32_t>(data.vertices.size());
     if (data.sections.empty() || data.sections.back().joint != piece.joint) {
       data.sections.push_back({piece.joint, first});
@@ -195,7 +196,8 @@ MeshData Merge(Pieces pieces) {
 
 void MeshPart::Describe(Type<MeshPart>& type) {
   using Self = MeshPart;
-  KORVAN_FIELD_LIST(type, box, wedge, roof, sphere, cylinder, cone, capsule, quad, extrude, lathe, mesh, parts);
+  KORVAN_FIELD_LIST(type, box, wedge, roof, sphere, cylinder, cone, capsule, quad, extrude, lathe, mesh,
+                    parts);
   KORVAN_FIELD_LIST(type, axis, bevel, taper, lean, depth, sides, rough);
   KORVAN_FIELD_LIST(type, at, on, turn, scale, copies, step, ring, mirror);
   KORVAN_FIELD_LIST(type, color, glow, shade, paint, smooth, joint);

@@ -37,7 +37,8 @@ void MeshBuffer::AddVertices(MeshRenderer& renderer, const Shade& shade) {
   for (std::size_t index = 0; const MeshData::Section& section : data.sections) {
     const Mat4 matrix = renderer.SectionMatrix(index++);
     const glm::mat3 turn = NormalMatrix(matrix);
-    for (const MeshVertex& vertex : std::span(data.vertices).subspan(section.firstVertex, section.vertexCount)) {
+    for (const MeshVertex& vertex :
+         std::span(data.vertices).subspan(section.firstVertex, section.vertexCount)) {
       out->position = matrix * Vec4(vertex.position, 1);
       shade(vertex, turn, *out++);
     }
@@ -75,7 +76,8 @@ void MeshBuffer::AddHull(MeshRenderer& renderer, const Outline& outline) {
 void MeshBuffer::AddFan(std::span<const WorldVertex> corners) {
   const auto first = static_cast<std::uint32_t>(vertices.size());
   vertices.insert(vertices.end(), corners.begin(), corners.end());
-  for (std::uint32_t i = 2; i < corners.size(); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+  for (std::uint32_t i = 2; i < corners.size(); ++i)
+    indices.insert(indices.end(), {first, first + i - 1, first + i});
 }
 
 }  // namespace Korvan

@@ -26,8 +26,10 @@ struct WorldVertex {
   SignedBytes normal{0};
   Vec2 uv{0};
 
-  static constexpr Gl::Attribute kLayout[] = {
-      {3, Gl::Scalar::Float, 0}, {4, Gl::Scalar::Byte, 12}, {4, Gl::Scalar::SignedByte, 16}, {2, Gl::Scalar::Float, 20}};
+  static constexpr Gl::Attribute kLayout[] = {{3, Gl::Scalar::Float, 0},
+                                              {4, Gl::Scalar::Byte, 12},
+                                              {4, Gl::Scalar::SignedByte, 16},
+                                              {2, Gl::Scalar::Float, 20}};
 };
 
 // Triangles in world space on their way to the GPU. Clearing keeps the memory.

@@ -33,8 +33,9 @@ class MeshShader {
   void Use(const Lighting& lighting, Surface surface);
 
  private:
-  Gl::Program programs[2][2] = {{Gl::Program("mesh"), Gl::Program("mesh", "#define TEXTURED")},
-                                {Gl::Program("mesh", "#define SHADOWS"), Gl::Program("mesh", "#define SHADOWS\n#define TEXTURED")}};
+  Gl::Program programs[2][2] = {
+      {Gl::Program("mesh"), Gl::Program("mesh", "#define TEXTURED")},
+      {Gl::Program("mesh", "#define SHADOWS"), Gl::Program("mesh", "#define SHADOWS\n#define TEXTURED")}};
 };
 
 }  // namespace Korvan

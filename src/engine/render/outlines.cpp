@@ -44,7 +44,8 @@ void Outlines::Draw(const View& view) {
 void Outlines::AddHulls(const View& view, const Outline& outline, const Object& object) {
   if (!object.IsActive()) return;
   const Ref<MeshRenderer> renderer = object.Get<MeshRenderer>();
-  if (renderer && renderer->Enabled() && view.camera.Sees(object.layer) && view.frustum.Touches(renderer->WorldBounds())) {
+  if (renderer && renderer->Enabled() && view.camera.Sees(object.layer) &&
+      view.frustum.Touches(renderer->WorldBounds())) {
     buffer.AddHull(*renderer, outline);
   }
   for (const Ref<Object>& child : object.Children()) AddHulls(view, outline, *child);

@@ -16,7 +16,8 @@ struct Quality {
   float shadowMetres;
   int samples;
 };
-constexpr Quality kQualities[] = {{0, 0, 0}, {0, 0, 0}, {512, 20, 0}, {1024, 30, 0}, {1024, 36, 4}, {2048, 50, 4}};
+constexpr Quality kQualities[] = {{0, 0, 0},     {0, 0, 0},     {512, 20, 0},
+                                  {1024, 30, 0}, {1024, 36, 4}, {2048, 50, 4}};
 
 const Quality& CurrentQuality() { return kQualities[Graphics::QualityLevel()]; }
 
@@ -31,7 +32,9 @@ Painter::Painter() {
 void Painter::Paint(unsigned framebuffer) {
   batches.Update();
   cameras.assign(Camera::All().begin(), Camera::All().end());
-  std::ranges::sort(cameras, {}, [](const Ref<Camera>& camera) { return std::tuple(!camera->target, camera->depth, camera.Id()); });
+  std::ranges::sort(cameras, {}, [](const Ref<Camera>& camera) {
+    return std::tuple(!camera->target, camera->depth, camera.Id());
+  });
 
   bool onScreen = false;
   for (const Ref<Camera>& camera : cameras) {
@@ -103,8 +106,8 @@ const ShadowMap* Painter::CastShadows(Camera& camera, const View& view) {
 }
 
 void Painter::Filter(const Material& filter, Gl::Target& target) {
-  auto found = filters.find(filter.shader);
-  Gl::Program& program = found != filters.end() ? found->second : filters.Append(filter.shader, Gl::Program(filter.shader));
+  Gl::Program* known = filters.Find(filter.shader);
+  Gl::Program& program = known ? *known : filters.Append(filter.shader, Gl::Program(filter.shader));
   program.Use();
   for (const auto& [name, value] : filter.floats) program.Set(name.c_str(), value);
   for (int unit = 1; const auto& [name, texture] : filter.textures) {

@@ -17,7 +17,8 @@ bool AnyAlive(const Object& object) {
 
 void ParticleEmitter::Describe(Type<ParticleEmitter>& type) {
   using Self = ParticleEmitter;
-  KORVAN_FIELD_LIST(type, sprite, additive, playOnEnable, destroyWhenDone, local, burst, rate, duration, spread, area);
+  KORVAN_FIELD_LIST(type, sprite, additive, playOnEnable, destroyWhenDone, local, burst, rate, duration,
+                    spread, area);
   KORVAN_FIELD_LIST(type, life, speed, size, spin, gravity, drag, growth, stretch, colors);
   type.Operation("Play", &Self::Play).Operation("Stop", &Self::Stop).Operation("Emit", &Self::Emit);
 }
@@ -39,13 +40,15 @@ void ParticleEmitter::Play() {
 }
 
 void ParticleEmitter::Stop() {
-  for (const Ref<ParticleEmitter>& emitter : Self().GetAllInChildren<ParticleEmitter>()) emitter->playing = false;
+  for (const Ref<ParticleEmitter>& emitter : Self().GetAllInChildren<ParticleEmitter>())
+    emitter->playing = false;
 }
 
 void ParticleEmitter::Restart() {
   playing = burstDue = true;
   elapsed = owed = 0;
-  particles.reserve(std::min(static_cast<std::size_t>(std::max(burst + rate * life.y, 0.f)) + 2, kMostParticles));
+  particles.reserve(
+      std::min(static_cast<std::size_t>(std::max(burst + rate * life.y, 0.f)) + 2, kMostParticles));
 }
 
 void ParticleEmitter::LateUpdate() {
@@ -74,7 +77,8 @@ void ParticleEmitter::Emit(int count) {
   for (; count > 0 && particles.size() < kMostParticles; --count) {
     const float ahead = Pick({std::cos(glm::radians(spread)), 1});
     const float around = Pick({0, 2 * kPi});
-    const Vec3 direction(std::sqrt(std::max(1 - ahead * ahead, 0.f)) * Vec2(std::cos(around), std::sin(around)), ahead);
+    const Vec3 direction(
+        std::sqrt(std::max(1 - ahead * ahead, 0.f)) * Vec2(std::cos(around), std::sin(around)), ahead);
     Particle particle{.position = area * Vec3{Pick({-1, 1}), Pick({-1, 1}), Pick({-1, 1})},
                       .velocity = direction * Pick(speed),
                       .age = 0,

@@ -14,7 +14,8 @@ Color Along(std::span<const Color> colors, float t) {
 
 // The direction, at right angles to `along`, in which a ribbon is widest on the screen.
 Vec3 Across(const View& view, Vec3 point, Vec3 along) {
-  return Normalized(glm::cross(view.camera.orthographic ? view.rotation * kForward : point - view.position, along));
+  return Normalized(
+      glm::cross(view.camera.orthographic ? view.rotation * kForward : point - view.position, along));
 }
 
 }  // namespace
@@ -67,13 +68,17 @@ void Quads::Add(const View& view, const SpriteRenderer& renderer) {
 }
 
 void Quads::Add(const View& view, const LineRenderer& line) {
-  const auto point = [&](std::size_t i) { return line.worldSpace ? line.points[i] : line.Self().ToWorld(line.points[i]); };
-  const auto color = [&](std::size_t i) { return Lerp(line.startColor, line.endColor, i / (line.points.size() - 1.f)); };
+  const auto point = [&](std::size_t i) {
+    return line.worldSpace ? line.points[i] : line.Self().ToWorld(line.points[i]);
+  };
+  const auto color = [&](std::size_t i) {
+    return Lerp(line.startColor, line.endColor, i / (line.points.size() - 1.f));
+  };
   for (std::size_t i = 1; i < line.points.size(); ++i) {
     const Vec3 half = (point(i) - point(i - 1)) / 2.f;
     const Vec3 middle = point(i) - half;
-    AddQuad(view, {false, line.additive, line.sprite.get()}, middle, half, Across(view, middle, half) * (line.width / 2),
-            color(i - 1), color(i));
+    AddQuad(view, {false, line.additive, line.sprite.get()}, middle, half,
+            Across(view, middle, half) * (line.width / 2), color(i - 1), color(i));
   }
 }
 
@@ -87,7 +92,8 @@ void Quads::Add(const View& view, const ParticleEmitter& emitter) {
     const Color color = Along(emitter.colors, t);
     if (emitter.stretch > 0) {
       const Vec3 way = toWorld * Vec4(particle.velocity * (emitter.stretch / 2), 0);
-      AddQuad(view, style, middle + way, way + Normalized(way) * radius, Across(view, middle, way) * radius, color, color);
+      AddQuad(view, style, middle + way, way + Normalized(way) * radius, Across(view, middle, way) * radius,
+              color, color);
     } else {
       const Quat facing = view.rotation * glm::angleAxis(glm::radians(particle.angle), kForward);
       AddQuad(view, style, middle, facing * kRight * radius, facing * kUp * radius, color, color);
@@ -95,18 +101,24 @@ void Quads::Add(const View& view, const ParticleEmitter& emitter) {
   }
 }
 
-void Quads::AddQuad(const View& view, Style style, Vec3 middle, Vec3 right, Vec3 up, Color leftColor, Color rightColor) {
+void Quads::AddQuad(const View& view, Style style, Vec3 middle, Vec3 right, Vec3 up, Color leftColor,
+                    Color rightColor) {
   const Vec3 reach = glm::abs(right) + glm::abs(up);
   const float clearness = style.throughWalls ? 1 : 1 - Clamp01(glm::dot(view.fogPlane, Vec4(middle, 1)));
-  if (clearness * (leftColor.a + rightColor.a) <= 0 || !view.frustum.Touches({middle - reach, middle + reach})) return;
+  if (clearness * (leftColor.a + rightColor.a) <= 0 ||
+      !view.frustum.Touches({middle - reach, middle + reach}))
+    return;
   const auto corner = [&](float u, float v) {
     const Color color = Lerp(leftColor, rightColor, u);
     const float alpha = color.a * clearness;
     return WorldVertex{.position = middle + right * (2 * u - 1) + up * (1 - 2 * v),
-                       .color = WorldVertex::Pack({color.r * alpha, color.g * alpha, color.b * alpha, style.additive ? 0 : alpha}),
+                       .color = WorldVertex::Pack(
+                           {color.r * alpha, color.g * alpha, color.b * alpha, style.additive ? 0 : alpha}),
                        .uv = {u, v}};
   };
-  quads.push_back({style, glm::dot(middle - view.position, view.rotation * kForward), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}});
+  quads.push_back({style,
+                   glm::dot(middle - view.position, view.rotation * kForward),
+                   {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}});
 }
 
 }  // namespace Korvan

@@ -31,7 +31,8 @@ class Quads {
   void Add(const View& view, const LineRenderer& line);
   void Add(const View& view, const ParticleEmitter& emitter);
   // `right` and `up` reach from the middle to the edges.
-  void AddQuad(const View& view, Style style, Vec3 middle, Vec3 right, Vec3 up, Color leftColor, Color rightColor);
+  void AddQuad(const View& view, Style style, Vec3 middle, Vec3 right, Vec3 up, Color leftColor,
+               Color rightColor);
 
   std::vector<Quad> quads;
   MeshBuffer buffer;

@@ -35,7 +35,8 @@ Frustum ShadowMap::Aim(const View& view, int pixels, float distance) {
   // Whole texels keep the edges from crawling when the map moves.
   const Vec2 texel = 2.f * half / static_cast<float>(pixels);
   const Vec2 low = glm::round(Vec2(middle) / texel) * texel - half, high = low + 2.f * half;
-  matrix = glm::ortho(low.x, high.x, high.y, low.y, middle.z - kReach, middle.z + 2 * radius) * glm::mat4_cast(toSunSpace);
+  matrix = glm::ortho(low.x, high.x, high.y, low.y, middle.z - kReach, middle.z + 2 * radius) *
+           glm::mat4_cast(toSunSpace);
   texelMetres = texel.x;
   return Frustum(matrix);
 }

@@ -16,7 +16,7 @@ float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 // Rings run anticlockwise in (x, z).
 Face Ring(const Polygon& polygon, float y) {
   Face ring;
-  for (const Vec2 point : polygon) ring.emplace_back(point.x, y, point.y);
+  for (const Vec2& point : polygon) ring.emplace_back(point.x, y, point.y);
   return ring;
 }
 
@@ -56,8 +56,15 @@ Faces Box(Vec3 size, float bevel) {
   const Vec3 inner = half - std::min({bevel, half.x, half.y, half.z});
   const auto octagon = [&](Vec3 out, float y) {
     const float x = inner.x, z = inner.z;
-    return Ring(
-        {{out.x, -z}, {out.x, z}, {x, out.z}, {-x, out.z}, {-out.x, z}, {-out.x, -z}, {-x, -out.z}, {x, -out.z}}, y);
+    return Ring({{out.x, -z},
+                 {out.x, z},
+                 {x, out.z},
+                 {-x, out.z},
+                 {-out.x, z},
+                 {-out.x, -z},
+                 {-x, -out.z},
+                 {x, -out.z}},
+                y);
   };
   return ConvexStack(
       {octagon(inner, -half.y), octagon(half, -inner.y), octagon(half, inner.y), octagon(inner, half.y)});
@@ -65,7 +72,7 @@ Faces Box(Vec3 size, float bevel) {
 
 Faces Lathe(const Polygon& profile, int sides) {
   std::vector<Face> rings;
-  for (const Vec2 point : profile) {
+  for (const Vec2& point : profile) {
     Polygon circle;
     for (int side = 0; side < sides; ++side) {
       // Half a side on, so that a shape lies on a face and not on an edge.
@@ -98,7 +105,8 @@ Polygon Anticlockwise(Polygon polygon) {
   polygon.erase(std::unique(polygon.begin(), polygon.end()), polygon.end());
   if (polygon.front() == polygon.back()) polygon.pop_back();
   float area = 0;
-  for (std::size_t i = 0; i < polygon.size(); ++i) area += Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+  for (std::size_t i = 0; i < polygon.size(); ++i)
+    area += Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
   if (area < 0) std::ranges::reverse(polygon);
   return polygon;
 }
@@ -143,7 +151,8 @@ Faces Extrude(const Polygon& outline, float depth, float bevel) {
   const float half = depth / 2;
   const float inner = std::max(half - bevel, 0.f);
   Faces faces = Walls({Ring(cap, -half), Ring(edge, -inner), Ring(edge, inner), Ring(cap, half)});
-  for (const Polygon& triangle : Triangulate(cap)) AddCaps(faces, Ring(triangle, -half), Ring(triangle, half));
+  for (const Polygon& triangle : Triangulate(cap))
+    AddCaps(faces, Ring(triangle, -half), Ring(triangle, half));
   return faces;
 }
 
@@ -164,7 +173,8 @@ Faces Transformed(Faces faces, const glm::mat3& matrix) {
 // `peak` is where the top edge lies: 0 in the middle, 1 at the front.
 Faces Prism(Vec3 size, float peak, float bevel) {
   const Vec2 half(size.z / 2, size.y / 2);
-  return Transformed(Extrude({-half, {half.x, -half.y}, {peak * half.x, half.y}}, size.x, bevel), Onto(Axis::X));
+  return Transformed(Extrude({-half, {half.x, -half.y}, {peak * half.x, half.y}}, size.x, bevel),
+                     Onto(Axis::X));
 }
 
 Faces Upright(const MeshPart& part, Axis axis) {
@@ -177,7 +187,8 @@ Faces Upright(const MeshPart& part, Axis axis) {
   if (part.capsule) return Lathe(CapsuleProfile(part.capsule->x, part.capsule->y, sides), sides);
   if (part.sphere) {
     const Vec3 radii = glm::transpose(Onto(axis)) * *part.sphere;
-    return Transformed(Lathe(CapsuleProfile(1, 2, sides), sides), {radii * kRight, radii * kUp, radii * kForward});
+    return Transformed(Lathe(CapsuleProfile(1, 2, sides), sides),
+                       {radii * kRight, radii * kUp, radii * kForward});
   }
   if (part.lathe.size() >= 2) {
     const bool downwards = part.lathe.front().y > part.lathe.back().y;
@@ -194,7 +205,7 @@ Faces Upright(const MeshPart& part, Axis axis) {
 void Deform(Faces& faces, const MeshPart& part) {
   Bounds bounds;
   for (const Face& face : faces) {
-    for (const Vec3 point : face) bounds.Add(point);
+    for (const Vec3& point : face) bounds.Add(point);
   }
   for (Face& face : faces) {
     for (Vec3& point : face) {

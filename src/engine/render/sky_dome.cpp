@@ -16,22 +16,31 @@ Vec3 Direction(float height, float heading) { return Euler({-height, heading, 0}
 
 WorldVertex Corner(Vec3 direction, Color color) { return {direction, WorldVertex::Pack(color)}; }
 
-float Nearness(Vec3 a, Vec3 b, float sharpness) { return std::pow(Clamp01(glm::dot(a, b) / 2 + 0.5f), sharpness); }
+float Nearness(Vec3 a, Vec3 b, float sharpness) {
+  return std::pow(Clamp01(glm::dot(a, b) / 2 + 0.5f), sharpness);
+}
 
 }  // namespace
 
 void SkyDome::Draw(const View& view) {
   const Environment& environment = view.environment;
   const Sky& sky = environment.GetSky();
-  const Built wanted{sky.zenith, sky.horizon, sky.halo, sky.clouds, sky.sunColor, environment.fog ? environment.fogColor : sky.horizon,
-                     environment.TowardsSun(), sky.stars};
+  const Built wanted{sky.zenith,
+                     sky.horizon,
+                     sky.halo,
+                     sky.clouds,
+                     sky.sunColor,
+                     environment.fog ? environment.fogColor : sky.horizon,
+                     environment.TowardsSun(),
+                     sky.stars};
   if (std::exchange(built, wanted) != wanted) Build(wanted);
 
   Gl::SetBlending(true);
   Gl::SetCulling(false);
   Gl::SetDepth(Gl::Depth::Test);
   program.Use();
-  const Mat4 projection = glm::perspective(glm::radians(view.camera.fieldOfView), view.camera.Aspect(), 0.1f, 2.f);
+  const Mat4 projection =
+      glm::perspective(glm::radians(view.camera.fieldOfView), view.camera.Aspect(), 0.1f, 2.f);
   program.Set("viewProjection", kUpsideDown * projection * glm::mat4_cast(glm::conjugate(view.rotation)));
   geometry.Draw();
 }
@@ -56,20 +65,23 @@ void SkyDome::AddGradient(const Built& sky) {
   const auto corner = [&](int ring, int heading) {
     const float height = kRingHeights[ring];
     const Vec3 direction = Direction(height, 360.f * heading / kHeadings);
-    Color color = Lerp(sky.horizon, sky.zenith, glm::smoothstep(0.f, 1.f, std::sqrt(InverseLerp(4, 50, height))));
+    Color color =
+        Lerp(sky.horizon, sky.zenith, glm::smoothstep(0.f, 1.f, std::sqrt(InverseLerp(4, 50, height))));
     color = Lerp(color, sky.halo, 0.7f * Nearness(direction, sky.towardsSun, 7) * InverseLerp(50, 5, height));
     return Corner(direction, Lerp(sky.haze, color, InverseLerp(0, 7, height)).WithAlpha(1));
   };
   for (int ring = 1; ring < std::ssize(kRingHeights); ++ring) {
     for (int i = 0; i < kHeadings; ++i) {
-      buffer.AddFan(std::array{corner(ring - 1, i), corner(ring, i), corner(ring, i + 1), corner(ring - 1, i + 1)});
+      buffer.AddFan(
+          std::array{corner(ring - 1, i), corner(ring, i), corner(ring, i + 1), corner(ring - 1, i + 1)});
     }
   }
 }
 
 // Each cloud is a few long, flat lenses, lit from below.
 void SkyDome::AddClouds(const Built& sky) {
-  constexpr Vec2 kLens[] = {{-0.3f, 0}, {-1, 0}, {-0.6f, 0.55f}, {-0.2f, 1}, {0.25f, 0.85f}, {0.6f, 0.35f}, {1, 0}};
+  constexpr Vec2 kLens[] = {{-0.3f, 0},     {-1, 0},       {-0.6f, 0.55f}, {-0.2f, 1},
+                            {0.25f, 0.85f}, {0.6f, 0.35f}, {1, 0}};
   for (int cloud = 0; cloud < kClouds; ++cloud) {
     const Vec3 place = Scatter({cloud, 1, 0});
     for (int layer = 0; layer < 3; ++layer) {
@@ -94,7 +106,8 @@ void SkyDome::AddDisc(Vec3 direction, float radius, Color middle, Color rim, int
     const float angle = 2 * kPi * side / sides;
     return Corner(facing * Vec3(radius * std::cos(angle), radius * std::sin(angle), 1), rim);
   };
-  for (int side = 0; side < sides; ++side) buffer.AddFan(std::array{Corner(direction, middle), edge(side), edge(side + 1)});
+  for (int side = 0; side < sides; ++side)
+    buffer.AddFan(std::array{Corner(direction, middle), edge(side), edge(side + 1)});
 }
 
 }  // namespace Korvan

@@ -28,7 +28,9 @@ struct CloseStream {
 };
 using Stream = std::unique_ptr<SDL_RWops, CloseStream>;
 
-Stream Open(std::string_view bytes) { return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))); }
+Stream Open(std::string_view bytes) {
+  return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+}
 
 Pixels ToPixels(const Surface& decoded) {
   const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
@@ -44,7 +46,8 @@ Pixels ToPixels(const Surface& decoded) {
 Gl::Image Upload(Pixels pixels, bool mipmaps) {
   std::vector<std::uint8_t>& bytes = pixels.bytes;
   for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
-    for (std::size_t channel = i; channel < i + 3; ++channel) bytes[channel] = (bytes[channel] * bytes[i + 3] + 127) / 255;
+    for (std::size_t channel = i; channel < i + 3; ++channel)
+      bytes[channel] = (bytes[channel] * bytes[i + 3] + 127) / 255;
   }
   Gl::Image image({pixels.width, pixels.height}, Gl::Format::Rgba, bytes.data());
   if (mipmaps) image.MakeMipmaps();
@@ -55,7 +58,8 @@ Gl::Image Upload(Pixels pixels, bool mipmaps) {
 std::vector<float> Numbers(std::string_view tag, std::string name) {
   name += '=';
   std::size_t at = tag.find(name);
-  while (at != std::string_view::npos && !std::isspace(static_cast<unsigned char>(tag[at - 1]))) at = tag.find(name, at + 1);
+  while (at != std::string_view::npos && !std::isspace(static_cast<unsigned char>(tag[at - 1])))
+    at = tag.find(name, at + 1);
   if (at == std::string_view::npos) return {};
   std::istringstream text(std::string(tag.substr(std::min(at + name.size() + 1, tag.size()))));
   std::vector<float> numbers;
@@ -68,7 +72,8 @@ class SvgSprite : public Sprite {
   SvgSprite(std::string source, const std::string& file) : text(std::move(source)) {
     const std::size_t start = std::min(text.find("<svg"), text.size());
     const std::string_view root = std::string_view(text).substr(start, text.find('>', start) - start);
-    const auto width = Numbers(root, "width"), height = Numbers(root, "height"), box = Numbers(root, "viewBox");
+    const auto width = Numbers(root, "width"), height = Numbers(root, "height"),
+               box = Numbers(root, "viewBox");
     if (!width.empty() && !height.empty()) {
       size = {width[0], height[0]};
     } else if (box.size() == 4) {
@@ -114,8 +119,8 @@ Color Pixels::At(int x, int y) const {
 }
 
 void Pixels::SavePng(const std::string& path) const {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes.data()), width, height, 32,
-                                                           4 * width, SDL_PIXELFORMAT_RGBA32));
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes.data()), width,
+                                                           height, 32, 4 * width, SDL_PIXELFORMAT_RGBA32));
   if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
     throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
   }
@@ -176,7 +181,8 @@ void ColorTable::AfterLoad() {
       color = glm::mix(Vec3(glm::dot(color, Vec3(0.3f, 0.59f, 0.11f))), color, saturation);
       color = glm::clamp((color - 0.5f) * contrast + 0.5f, 0.f, 1.f);
       color = glm::mix(Rgb(shadows), Rgb(highlights), color);
-      for (const float channel : {color.r, color.g, color.b, 1.f}) table.bytes.push_back(RoundToInt(Clamp01(channel) * 255));
+      for (const float channel : {color.r, color.g, color.b, 1.f})
+        table.bytes.push_back(RoundToInt(Clamp01(channel) * 255));
     }
   }
   mipmaps = false;
