@@ -8,7 +8,7 @@ function(korvan_library name)
   add_library(lib::${name} ALIAS PkgConfig::${name})
 endfunction()
 
-korvan_library(bullet bullet)
+korvan_library(bullet bullet-float64)
 korvan_library(crypto libcrypto)
 korvan_library(enet libenet)
 korvan_library(fmt fmt)

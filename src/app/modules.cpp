@@ -6,6 +6,7 @@
 #include "engine/audio/module.h"
 #include "engine/content/module.h"
 #include "engine/input/module.h"
+#include "engine/physics/module.h"
 #include "engine/render/module.h"
 #include "game/backend/module.h"
 #include "services/device/module.h"
@@ -22,6 +23,7 @@ void InstallModules() {
   InstallRender();
   InstallAudio();
   InstallAnimation();
+  InstallPhysics();
 
   InstallDevice();
 
