@@ -24,12 +24,14 @@ class Control : public Element {
 
  protected:
   friend class Ui::Tree;
-  virtual Look CurrentLook() const;
+  virtual Look CurrentLook(bool groupsAllow) const;
   void PlayClick() const;
 
  private:
   bool interactable = true;
   bool silent = false;
+  // No hover or press look, for a backdrop that takes taps.
+  bool plain = false;
   int hovers = 0;
   int presses = 0;
 };
@@ -62,9 +64,10 @@ class Toggle : public Button {
 
   Event<bool> onValueChanged;
 
-  void OnCreate() override { Show(); }
+  void Wake() override { Show(); }
 
  private:
+  Ref<class Tabs> Set() const;
   void Act() override;
   void Show();
 
@@ -86,11 +89,11 @@ class Tabs : public Component {
 
   Event<int> onValueChanged;
 
-  void Wake() override { Show(); }
+  void Wake() override;
 
  private:
   std::vector<Ref<Toggle>> Toggles() const;
-  void Show();
+  void ShowPage();
 
   int selected = 0;
   std::vector<Ref<Object>> pages;

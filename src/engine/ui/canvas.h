@@ -26,10 +26,8 @@ class Canvas : public Component {
   static float ScaleFactor();
 
   Ui::Tree& Tree() const { return *tree; }
-  // Brings the tree up to date. Gives whether anything had changed.
-  bool LayOut();
+  void LayOut();
 
-  void Wake() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -40,6 +38,7 @@ class Canvas : public Component {
   bool world = false;
   // In the world: always faces the camera.
   bool billboard = true;
+  Vec2 screen{0};
   std::unique_ptr<Ui::Tree> tree;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 
 namespace Korvan {
@@ -25,7 +26,7 @@ class Dropdown : public Button {
 
   const std::vector<DropdownOption>& Options() const { return options; }
   // Keeps the index if there still is such an option, and doesn't notify.
-  void SetOptions(std::vector<DropdownOption> list);
+  void SetOptions(std::vector<DropdownOption> wanted);
   void SetOptions(const std::vector<std::string>& texts);
   int Value() const { return value; }
   // Clamps, and notifies if that is a change.
@@ -38,13 +39,13 @@ class Dropdown : public Button {
   Ref<Text> caption;
   Ref<Image> captionImage;
 
-  void OnCreate() override { SetValueSilently(value); }
+  void Wake() override { SetValueSilently(value); }
   void OnDisable() override;
 
  private:
   void Act() override;
   void AddRow(const Ref<Object>& rows, int index);
-  void PlaceList(Rect& panel) const;
+  void PlaceList(Rect& panel, float height) const;
   void Close();
 
   std::vector<DropdownOption> options;

@@ -14,10 +14,6 @@ class Tree;
 
 // The base of every component that a canvas lays out or draws. A canvas works only after a change.
 class Element : public Component {
- public:
-  void OnEnable() override { Changed(); }
-  void OnDisable() override { Changed(); }
-
  protected:
   void Changed() const;
   template <class T>
@@ -49,10 +45,7 @@ class Graphic : public Element {
 
  protected:
   friend class Ui::Tree;
-  // The least and the best length along an axis. `width` is settled when the height is asked for.
-  struct Need {
-    float least = 0, best = 0;
-  };
+  // `width` is settled by the time the height is asked for.
   virtual Need Measure(int /*axis*/, float /*width*/) { return {}; }
   virtual bool IsOpaque() const { return false; }
   virtual void Paint(Ui::Painter& painter, const Box2& box) = 0;

@@ -45,9 +45,32 @@ struct Extents {
   Extent axes[2];
 };
 
+// The least and the best length of something along one axis.
+struct Need {
+  float least = 0, best = 0;
+
+  Need operator+(Need other) const { return {least + other.least, best + other.best}; }
+  Need operator+(float length) const { return {least + length, best + length}; }
+  Need Max(Need other) const { return {glm::max(least, other.least), glm::max(best, other.best)}; }
+};
+
+// A placement in the plane. It has no z, so a z scale of 0 means nothing to it.
+struct Affine {
+  Vec2 x{1, 0}, y{0, 1}, origin{0};
+
+  Vec2 operator()(Vec2 point) const { return x * point.x + y * point.y + origin; }
+  // The box around the placed box.
+  Box2 operator()(const Box2& box) const;
+  Affine operator*(const Affine& inner) const;
+  float Determinant() const { return x.x * y.y - x.y * y.x; }
+  // A flattened placement gives a point far outside everything.
+  Vec2 Undo(Vec2 point) const;
+};
+
 template <class T>
-  requires std::same_as<T, Anchor> || std::same_as<T, Edges> || std::same_as<T, Extent> ||
-           std::same_as<T, Extents>
+concept UiMeasure = std::same_as<T, Anchor> || std::same_as<T, Edges> || std::same_as<T, Extent> || std::same_as<T, Extents>;
+
+template <UiMeasure T>
 struct Codec<T> {
   static void Read(T& value, const Json& json, Reader& reader);
   static Json Write(const T& value);

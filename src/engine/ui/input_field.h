@@ -32,16 +32,19 @@ class InputField : public Control, public PointerHandler {
   // On Enter, after onEndEdit.
   Event<std::string> onSubmit;
 
-  void OnCreate() override;
+  void Wake() override { Show(); }
   void OnDisable() override;
 
  private:
+  Look CurrentLook(bool groupsAllow) const override;
   void OnClick(const PointerEvent& event) override;
   bool Accepts(char32_t character) const;
   void Insert(std::string_view typed);
   void Replace(int from, int to, std::string_view with);
   void MoveCaret(int to);
+  void Submit();
   void Show();
+  void ShowCaret();
 
   std::string text;
   int limit = 0;

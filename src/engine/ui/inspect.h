@@ -13,7 +13,7 @@ std::vector<std::string> VisibleTexts();
 // The objects that would answer a tap now.
 std::vector<Ref<Object>> Tappable();
 
-// Where to tap a visible text, or an object by its path or name. Throws std::runtime_error, saying why,
+// The screen point, y up, at which to tap a visible text, or an object by its path or name. Throws std::runtime_error, saying why,
 // when there is none or it is hidden, covered or disabled.
 Vec2 TapPoint(std::string_view target);
 

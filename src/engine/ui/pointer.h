@@ -20,6 +20,7 @@ struct PointerEvent {
 // upwards, that has handlers, and there to all of them.
 class PointerHandler {
  public:
+  virtual bool HandlesPointer() const { return true; }
   virtual void OnPointerEnter(const PointerEvent&) {}
   virtual void OnPointerExit(const PointerEvent&) {}
   virtual void OnPointerDown(const PointerEvent&) {}
@@ -65,6 +66,9 @@ class PointerEvents : public Component, public DragHandler {
 };
 
 namespace Ui {
+
+// Between the UI's screen points, y up, and Input's, y down. It works both ways.
+Vec2 FlipY(Vec2 point);
 
 // The frontmost object that stops the pointer at a point of the screen.
 Ref<Object> HitTest(Vec2 screenPoint);

@@ -33,7 +33,7 @@ class Rect : public Element {
 
   // What a layout or fitting decides is as of the last frame; see Ui::LayOut.
   Vec2 Size() const;
-  void SetSize(Vec2 value) { SetSizeDelta(SizeDelta() + value - Size()); }
+  void SetSize(Vec2 value);
   // Around the pivot.
   Box2 LocalBox() const;
   // Bottom left, top left, top right, bottom right. On a screen canvas these are pixels.
@@ -60,7 +60,7 @@ class Rect : public Element {
   void ResolveAxis(int axis);
   Box2 ParentBox() const;
   Vec2 AnchorPoint(const Box2& parent) const;
-  void FollowObject();
+  Vec2 Position(const Box2& parent) const;
   void Reframe(Vec2 position, Vec2 sizeDelta);
   void PlaceObject(Vec2 position);
 

@@ -32,9 +32,10 @@ class ScrollView : public Element, public DragHandler {
   void OnDrag(const PointerEvent& event) override;
   void OnDragEnd(const PointerEvent&) override { dragging = false; }
 
-  Box2 Viewport() const;
+  Ref<Rect> Viewport() const;
   Vec2 Range() const;
   Vec2 Hidden() const;
+  Vec2 Progress() const;
   void MoveBy(Vec2 units);
   void PlaceBar();
 

@@ -20,16 +20,16 @@ class Slider : public Control, public DragHandler {
   float Max() const { return max; }
   void SetMin(float limit);
   void SetMax(float limit);
-  bool IsReadOnly() const { return readOnly; }
 
   Event<float> onValueChanged;
 
   void OnCreate() override { SetValueSilently(value); }
 
  private:
-  Look CurrentLook() const override { return readOnly ? Look::Normal : Control::CurrentLook(); }
+  Look CurrentLook(bool groupsAllow) const override;
+  bool HandlesPointer() const override { return !readOnly; }
   void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
-  bool TakesDrag(const PointerEvent&) const override { return !readOnly && IsUsable(); }
+  bool TakesDrag(const PointerEvent&) const override { return IsUsable(); }
   void OnDrag(const PointerEvent& event) override;
 
   float value = 0, min = 0, max = 1;

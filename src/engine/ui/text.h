@@ -49,9 +49,11 @@ class Text : public Graphic {
  private:
   Need Measure(int axis, float width) override;
   void Paint(Ui::Painter& painter, const Box2& box) override;
-  void Reshape();
+  template <class T>
+  void Restyle(T& field, const T& value);
   Ui::Paragraph& Shaped() const;
   Ui::Paragraph& Fitted(const Box2& box) const;
+  Vec2 CaretFoot(const Box2& box) const;
   Vec2 Scroll(const Box2& box) const;
   Box2 OwnBox() const;
 
@@ -74,26 +76,36 @@ class Text : public Graphic {
   mutable std::unique_ptr<Ui::Paragraph> paragraph;
 };
 
+// Content writes the name, and an unknown one is an error there.
+struct IconName {
+  std::string name;
+  char32_t character = 0;
+  bool operator==(const IconName&) const = default;
+};
+
+template <>
+struct Codec<IconName> {
+  static void Read(IconName& icon, const Json& json, Reader& reader);
+  static Json Write(const IconName& icon) { return icon.name; }
+};
+
 // One of the Material Design icons, by name, centred in the rectangle.
 class Icon : public Graphic {
  public:
   Icon();
   static void Describe(Type<Icon>& type);
 
-  const std::string& GetIcon() const { return icon; }
+  const std::string& GetIcon() const { return icon.name; }
   // Throws DataError for an unknown name; "" shows nothing.
   void SetIcon(const std::string& name);
-
-  void AfterLoad() override { SetIcon(icon); }
 
  private:
   Need Measure(int, float) override { return {size, size}; }
   void Paint(Ui::Painter& painter, const Box2& box) override;
 
-  std::string icon;
+  IconName icon;
   float size = 24;
   float shadow = 0;
-  char32_t character = 0;
 };
 
 }  // namespace Korvan
