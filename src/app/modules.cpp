@@ -8,6 +8,7 @@
 #include "engine/input/module.h"
 #include "engine/physics/module.h"
 #include "engine/render/module.h"
+#include "engine/ui/module.h"
 #include "game/backend/module.h"
 #include "services/device/module.h"
 
@@ -24,6 +25,7 @@ void InstallModules() {
   InstallAudio();
   InstallAnimation();
   InstallPhysics();
+  InstallUi();
 
   InstallDevice();
 

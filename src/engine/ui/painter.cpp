@@ -148,7 +148,7 @@ void Painter::DrawQuad(const Box2& box, const Box2& uv, const Fill& fill) {
   if (bounds.Intersection(clip).IsEmpty()) return;
 
   Polygon polygon;
-  for (const glm::bvec2 corner : {glm::bvec2(0, 0), {1, 0}, {1, 1}, {0, 1}}) {
+  for (const glm::bvec2& corner : {glm::bvec2(0, 0), {1, 0}, {1, 1}, {0, 1}}) {
     const Vec2 local = glm::mix(box.min, box.max, corner);
     polygon.points[polygon.count++] = {local, node->transform(local), glm::mix(uv.min, uv.max, corner)};
   }
