@@ -32,7 +32,7 @@ Gl::Counters Stats();
 // Both are raised with blending on and culling off. A listener may change those and the depth test, and
 // must undo any other state, such as a scissor.
 // After a camera's world and before its filter, with its depth buffer tested but not written.
-inline Event<const CameraPass&> inCamera;
+inline Event<CameraPass> inCamera;
 // Last, over the whole screen, with clip space the usual way up and no depth test.
 inline Event<> overlay;
 

@@ -21,7 +21,8 @@ Bitmap DrawCorner(const Outline& outline) {
       const Vec2 toCenter = outline.radius - (Vec2(x - outside, y - outside) + 0.5f);
       const float depth = outline.radius - glm::length(glm::max(toCenter, 0.f)) -
                           std::min(std::max(toCenter.x, toCenter.y), 0.f);
-      float coverage = outline.blur > 0 ? glm::smoothstep(-outline.blur, outline.blur, depth) : Clamp01(depth + 0.5f);
+      float coverage =
+          outline.blur > 0 ? glm::smoothstep(-outline.blur, outline.blur, depth) : Clamp01(depth + 0.5f);
       if (outline.border > 0) coverage -= Clamp01(depth - outline.border + 0.5f);
       bitmap.pixels.push_back(static_cast<std::uint8_t>(RoundToInt(Clamp01(coverage) * 255)));
     }
@@ -44,14 +45,16 @@ bool Atlas::Renew() {
 }
 
 const Atlas::Slot& Atlas::GlyphSlot(Face& face, std::uint32_t glyph, float size, float shift, float outline) {
-  const std::uint64_t key = static_cast<std::uint64_t>(Fonts::Id(face)) << 46 | std::uint64_t{glyph & 0xFFFF} << 30 |
-                            Quantize(size) << 17 | Quantize(outline) << 4 | Quantize(shift) << 1;
+  const std::uint64_t key = static_cast<std::uint64_t>(Fonts::Id(face)) << 46 |
+                            std::uint64_t{glyph & 0xFFFF} << 30 | Quantize(size) << 17 |
+                            Quantize(outline) << 4 | Quantize(shift) << 1;
   return Find(key, [&] { return Fonts::Rasterize(face, glyph, size, shift, outline); });
 }
 
 const Atlas::Slot& Atlas::CornerSlot(const Outline& outline) {
   Outline even = outline;
-  const std::uint64_t key = Quantize(even.radius) << 27 | Quantize(even.border) << 14 | Quantize(even.blur) << 1 | 1;
+  const std::uint64_t key =
+      Quantize(even.radius) << 27 | Quantize(even.border) << 14 | Quantize(even.blur) << 1 | 1;
   return Find(key, [&] { return DrawCorner(even); });
 }
 
@@ -72,7 +75,8 @@ Atlas::Slot Atlas::Store(const Bitmap& bitmap) {
 
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rimmed.x) * rimmed.y);
   for (std::ptrdiff_t row = 0; row < bitmap.size.y; ++row) {
-    std::copy_n(bitmap.pixels.begin() + row * bitmap.size.x, bitmap.size.x, pixels.begin() + (row + 1) * rimmed.x + 1);
+    std::copy_n(bitmap.pixels.begin() + row * bitmap.size.x, bitmap.size.x,
+                pixels.begin() + (row + 1) * rimmed.x + 1);
   }
   image.Update(cursor, rimmed, pixels.data());
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio.h"
+#include "engine/content/resources.h"
 #include "engine/ui/text.h"
 
 namespace Korvan {
@@ -26,7 +28,7 @@ Control::Look Control::CurrentLook(bool groupsAllow) const {
 }
 
 void Control::PlayClick() const {
-  if (!silent) {}
+  if (!silent) Audio::Play(Resources::Load<AudioClip>("sounds/click"));
 }
 
 void Button::Describe(Type<Button>& type) {

@@ -17,7 +17,8 @@ int Generations(const Object& object) { return object.Parent() ? 1 + Generations
 bool ComesEarlierInScene(const Object& a, const Object& b) {
   if (a.IsInside(b) || b.IsInside(a)) return !a.IsInside(b);
   if (a.Parent() == b.Parent()) return a.SiblingIndex() < b.SiblingIndex();
-  return Generations(a) > Generations(b) ? ComesEarlierInScene(*a.Parent(), b) : ComesEarlierInScene(a, *b.Parent());
+  return Generations(a) > Generations(b) ? ComesEarlierInScene(*a.Parent(), b)
+                                         : ComesEarlierInScene(a, *b.Parent());
 }
 
 // The world's canvases are sorted by distance when they are drawn.
@@ -40,7 +41,8 @@ void ListChanged() {
 
 template <class Search>
 Ui::Depth Frontmost(Search search) {
-  for (int index = static_cast<int>(canvases.size()) - 1; index >= 0 && !canvases[index]->IsInWorld(); --index) {
+  for (int index = static_cast<int>(canvases.size()) - 1; index >= 0 && !canvases[index]->IsInWorld();
+       --index) {
     if (const int node = search(canvases[index]->Tree()); node >= 0) return {index, node};
   }
   return {};

@@ -79,7 +79,8 @@ void Dispatcher::Update() {
     if (pointer.IsMouse() && Input::Wheel() != Vec2(0)) Scroll(track, Input::Wheel());
   }
 
-  if (const Ref<InputField> field = InputField::Focused()) Faults::Guard(field, [&] { field->ReadKeyboard(); });
+  if (const Ref<InputField> field = InputField::Focused())
+    Faults::Guard(field, [&] { field->ReadKeyboard(); });
 }
 
 bool Dispatcher::IsOverUi() const {
@@ -95,7 +96,8 @@ Dispatcher::Track& Dispatcher::TrackOf(const Input::Pointer& pointer) {
 void Dispatcher::Aim(Track& track, Vec2 position) {
   track.event.delta = position - std::exchange(track.event.position, position);
   LayOut();
-  if (std::exchange(track.testedVersion, Tree::version) == Tree::version && track.event.delta == Vec2(0)) return;
+  if (std::exchange(track.testedVersion, Tree::version) == Tree::version && track.event.delta == Vec2(0))
+    return;
   const Depth depth = HitDepth(position);
   track.hit = depth ? depth.GetNode().object : nullptr;
 
@@ -127,7 +129,8 @@ void Dispatcher::Press(Track& track) {
 }
 
 void Dispatcher::BeginDrag(Track& track) {
-  const float distance = glm::distance(track.event.position, track.event.pressPosition) / Canvas::ScaleFactor();
+  const float distance =
+      glm::distance(track.event.position, track.event.pressPosition) / Canvas::ScaleFactor();
   for (Ref<Object> object = track.pressed; object; object = object->Parent()) {
     const bool takesOver = object != track.pressed;
     if (takesOver && distance < kDragThreshold) return;

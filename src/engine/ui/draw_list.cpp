@@ -48,7 +48,8 @@ DrawList::Batch& DrawList::BatchFor(const Shared<Texture>& texture, const Box2& 
 
 void DrawList::Upload() {
   indices.clear();
-  for (const Batch& batch : batches) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+  for (const Batch& batch : batches)
+    indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
   if (used > 0) geometry.Upload<Vertex>(vertices, indices);
 }
 

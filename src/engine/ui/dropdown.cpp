@@ -75,7 +75,8 @@ void Dropdown::Act() {
   const Ref<Rect> panel = Rect::Of(list->FindChild("Panel"));
   const float frame = panel->Size().y - Rect::Of(view->Self())->Size().y;
   PlaceList(*panel, view->content->Size().y + frame);
-  view->SetVerticalPosition(1 - InverseLerp(0, static_cast<float>(options.size() - 1), static_cast<float>(value)));
+  view->SetVerticalPosition(
+      1 - InverseLerp(0, static_cast<float>(options.size() - 1), static_cast<float>(value)));
 }
 
 void Dropdown::AddRow(const Ref<Object>& rows, int index) {
@@ -97,7 +98,8 @@ void Dropdown::PlaceList(Rect& panel, float height) const {
   const float below = button.min.y - 2 * kGap, above = Screen::Size().y / scale - button.max.y - 2 * kGap;
   height = std::min({height, kTallestList, std::max(below, above)});
   panel.SetSizeDelta({button.Size().x, height});
-  panel.SetAnchoredPosition({button.min.x, height <= below ? button.min.y - kGap - height : button.max.y + kGap});
+  panel.SetAnchoredPosition(
+      {button.min.x, height <= below ? button.min.y - kGap - height : button.max.y + kGap});
 }
 
 void Dropdown::Close() {

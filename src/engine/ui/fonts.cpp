@@ -216,12 +216,13 @@ int Id(const Face& face) { return face.id; }
 void Shape(Face& face, std::span<const char32_t> text, int begin, int end, std::vector<Glyph>& glyphs) {
   hb_buffer_t* buffer = Library::Get().buffer.get();
   hb_buffer_clear_contents(buffer);
-  hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),
-                      begin, end - begin);
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()),
+                      static_cast<int>(text.size()), begin, end - begin);
   hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
   hb_buffer_guess_segment_properties(buffer);
   // A caret must be able to stand between an f and an i.
-  const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+  const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
+                                 HB_FEATURE_GLOBAL_END};
   hb_shape(face.font, buffer, &noLigatures, 1);
 
   unsigned count = 0;
@@ -243,7 +244,8 @@ Bitmap Rasterize(Face& face, std::uint32_t id, float pixels, float shift, float 
   const int hinting = &face == &Icons() ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
   FT_Glyph glyph = nullptr;
   if (FT_Set_Char_Size(outlines, 0, Fixed(pixels), 72, 72) != 0 ||
-      FT_Load_Glyph(outlines, id, FT_LOAD_NO_BITMAP | hinting) != 0 || FT_Get_Glyph(outlines->glyph, &glyph) != 0) {
+      FT_Load_Glyph(outlines, id, FT_LOAD_NO_BITMAP | hinting) != 0 ||
+      FT_Get_Glyph(outlines->glyph, &glyph) != 0) {
     return {};
   }
   if (outline > 0) Stroke(glyph, outline);
@@ -254,7 +256,8 @@ Bitmap Rasterize(Face& face, std::uint32_t id, float pixels, float shift, float 
     const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(glyph);
     bitmap = {{drawn.bitmap.width, drawn.bitmap.rows}, {drawn.left, drawn.top}};
     for (std::ptrdiff_t row = 0; row < bitmap.size.y; ++row) {
-      std::copy_n(drawn.bitmap.buffer + row * drawn.bitmap.pitch, bitmap.size.x, std::back_inserter(bitmap.pixels));
+      std::copy_n(drawn.bitmap.buffer + row * drawn.bitmap.pitch, bitmap.size.x,
+                  std::back_inserter(bitmap.pixels));
     }
   }
   FT_Done_Glyph(glyph);

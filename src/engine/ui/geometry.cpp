@@ -17,13 +17,15 @@ float Number(const Json& json) { return static_cast<float>(json.AsDouble()); }
 
 void Parse(Anchor& anchor, const Json& json) {
   const Vec2* point = kAnchors.Find(json.AsString());
-  if (!point) json.Fail(fmt::format("unknown anchor \"{}\"; write center, top, bottom-left...", json.AsString()));
+  if (!point)
+    json.Fail(fmt::format("unknown anchor \"{}\"; write center, top, bottom-left...", json.AsString()));
   anchor.point = *point;
 }
 
 void Parse(Edges& edges, const Json& json) {
   const Json::List sides = json.IsList() ? json.AsList() : Json::List{json};
-  if (sides.empty() || 4 % sides.size() != 0) json.Fail("write one number, [x, y] or [left, top, right, bottom]");
+  if (sides.empty() || 4 % sides.size() != 0)
+    json.Fail("write one number, [x, y] or [left, top, right, bottom]");
   const auto side = [&](std::size_t index) { return Number(sides[index % sides.size()]); };
   edges = {{side(0), side(3)}, {side(2), side(1)}};
 }
@@ -59,7 +61,8 @@ Json Print(const Extent& extent) {
   for (const auto& [word, kind] : kExtentWords) {
     if (kind == extent.kind) return word;
   }
-  return extent.kind == Extent::Kind::Share ? Json(fmt::format("{}%", extent.value * 100)) : Json(extent.value);
+  return extent.kind == Extent::Kind::Share ? Json(fmt::format("{}%", extent.value * 100))
+                                            : Json(extent.value);
 }
 
 Json Print(const Extents& extents) { return Json::List{Print(extents.axes[0]), Print(extents.axes[1])}; }

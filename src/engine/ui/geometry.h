@@ -68,7 +68,8 @@ struct Affine {
 };
 
 template <class T>
-concept UiMeasure = std::same_as<T, Anchor> || std::same_as<T, Edges> || std::same_as<T, Extent> || std::same_as<T, Extents>;
+concept UiMeasure =
+    std::same_as<T, Anchor> || std::same_as<T, Edges> || std::same_as<T, Extent> || std::same_as<T, Extents>;
 
 template <UiMeasure T>
 struct Codec<T> {

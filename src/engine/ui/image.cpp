@@ -45,19 +45,23 @@ Need Image::Measure(int axis, float width) {
 }
 
 bool Image::IsOpaque() const {
-  return !sprite && !needsSprite && radius <= 0 && fill >= 1 && color.a >= 1 && gradient.value_or(color).a >= 1;
+  return !sprite && !needsSprite && radius <= 0 && fill >= 1 && color.a >= 1 &&
+         gradient.value_or(color).a >= 1;
 }
 
 void Image::Paint(Ui::Painter& painter, const Box2& box) {
   if (fill <= 0 || (needsSprite && !sprite)) return;
-  const auto paint = [&](const Box2& area) { sprite ? PaintSprite(painter, area) : PaintShape(painter, area); };
+  const auto paint = [&](const Box2& area) {
+    sprite ? PaintSprite(painter, area) : PaintShape(painter, area);
+  };
   if (fill >= 1) return paint(box);
 
   if (fillFrom == FillFrom::Radial) {
     // Only up to half a turn is convex.
     for (const float start : {0.f, 0.5f}) {
       if (fill <= start) break;
-      painter.Cut(ClockwiseOf(box.Center(), start), ClockwiseOf(box.Center(), std::min(fill, start + 0.5f) + 0.5f));
+      painter.Cut(ClockwiseOf(box.Center(), start),
+                  ClockwiseOf(box.Center(), std::min(fill, start + 0.5f) + 0.5f));
       paint(box);
     }
   } else if (const Box2 part = FilledPart(box, fillFrom, fill); sprite) {
@@ -75,7 +79,8 @@ void Image::PaintShape(Ui::Painter& painter, const Box2& box) const {
   if (shadow > 0) {
     const Vec2 drop(0, shadow / 3);
     const Color shade = shadowColor.WithAlpha(shadowColor.a * color.a);
-    painter.DrawShape({box.min - drop, box.max - drop}, {.radius = radius, .blur = shadow}, {shade, shade}, color.a >= 1);
+    painter.DrawShape({box.min - drop, box.max - drop}, {.radius = radius, .blur = shadow}, {shade, shade},
+                      color.a >= 1);
   }
   painter.DrawShape(box, {radius}, {color, gradient.value_or(color), sideways});
   if (border > 0) painter.DrawShape(box, {radius, border}, {borderColor, borderColor});

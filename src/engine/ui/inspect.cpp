@@ -29,7 +29,8 @@ std::vector<Depth> AllNodes() {
   LayOut();
   std::vector<Depth> all;
   for (int canvas = 0; canvas < std::ssize(Canvases()); ++canvas) {
-    for (int node = 0; node < std::ssize(Canvases()[canvas]->Tree().Nodes()); ++node) all.push_back({canvas, node});
+    for (int node = 0; node < std::ssize(Canvases()[canvas]->Tree().Nodes()); ++node)
+      all.push_back({canvas, node});
   }
   return all;
 }
@@ -56,7 +57,8 @@ Attempt TryToTap(Depth depth, const Box2& area) {
     for (const float x : {0.5f, 0.25f, 0.75f, 0.03f, 0.97f}) {
       const Vec2 point = area.min + area.Size() * Vec2(x, y);
       const Depth hit = HitDepth(point);
-      const bool reached = wanted ? hit && ReceiverOf(hit.GetNode().object) == wanted : hit < Depth{depth.canvas, node.end};
+      const bool reached =
+          wanted ? hit && ReceiverOf(hit.GetNode().object) == wanted : hit < Depth{depth.canvas, node.end};
       if (!reached) continue;
       if (control && !control->IsUsable()) return {Obstacle::Disabled};
       return {Obstacle::None, point, control && wanted->Get<Canvas>() == nullptr};
@@ -109,7 +111,8 @@ Vec2 TapPoint(std::string_view target) {
     }
   }
   if (best.obstacle == Obstacle::None) return best.point;
-  throw std::runtime_error(fmt::format("\"{}\" is {}", target, kObstacleWords[static_cast<int>(best.obstacle)]));
+  throw std::runtime_error(
+      fmt::format("\"{}\" is {}", target, kObstacleWords[static_cast<int>(best.obstacle)]));
 }
 
 std::vector<std::string> TextProblems() {

@@ -13,8 +13,8 @@ std::vector<std::string> VisibleTexts();
 // The objects that would answer a tap now.
 std::vector<Ref<Object>> Tappable();
 
-// The screen point, y up, at which to tap a visible text, or an object by its path or name. Throws std::runtime_error, saying why,
-// when there is none or it is hidden, covered or disabled.
+// The screen point, y up, at which to tap a visible text, or an object by its path or name. Throws
+// std::runtime_error, saying why, when there is none or it is hidden, covered or disabled.
 Vec2 TapPoint(std::string_view target);
 
 // One line for each visible text that overflows, is cut off by the screen or lacks a glyph.

@@ -66,7 +66,9 @@ void Tree::Measure(Node& node, int axis) {
     ForChildren(node, [&](Node& child) { need = need.Max(child.need + child.rect->margin.Total()[axis]); });
   }
   if (node.masks) need.least = 0;
-  const auto limited = [&](float length) { return std::max(rect.min[axis], std::min(length, rect.max[axis])); };
+  const auto limited = [&](float length) {
+    return std::max(rect.min[axis], std::min(length, rect.max[axis]));
+  };
   node.need = {limited(need.least), limited(need.best)};
 }
 
@@ -75,7 +77,8 @@ Need Tree::MeasureLayout(const Node& node, int axis) {
   const float padding = layout.padding.Total()[axis], gap = layout.gap[axis];
   if (layout.flow == Layout::Flow::Cells) {
     const float count = static_cast<float>(CountCells(node, axis == 0 ? 0 : node.size.x)[axis]);
-    return Need() + std::max(0.f, count * (static_cast<const Grid&>(layout).cell[axis] + gap) - gap) + padding;
+    return Need() + std::max(0.f, count * (static_cast<const Grid&>(layout).cell[axis] + gap) - gap) +
+           padding;
   }
 
   Need total;
@@ -154,7 +157,8 @@ void Tree::ArrangeAlong(const Node& node, int axis) {
 void Tree::ArrangeAcross(const Node& node, int axis) {
   const Layout& layout = *node.layout;
   ForLaidOut(node, [&](Node& child, const Rect& rect) {
-    const float room = std::max(0.f, node.size[axis] - layout.padding.Total()[axis] - rect.margin.Total()[axis]);
+    const float room =
+        std::max(0.f, node.size[axis] - layout.padding.Total()[axis] - rect.margin.Total()[axis]);
     const Extent extent = rect.frame.extents.axes[axis];
     float length = std::min(room, rect.max[axis]);
     if (extent.kind == Kind::Share) length = room * extent.value;
@@ -177,7 +181,8 @@ glm::ivec2 Tree::CountCells(const Node& node, float width) {
 
   int columns = grid.columns;
   if (columns <= 0 && grid.cell.x > 0) {
-    columns = static_cast<int>((width - grid.padding.Total().x + grid.gap.x + 0.01f) / (grid.cell.x + grid.gap.x));
+    columns =
+        static_cast<int>((width - grid.padding.Total().x + grid.gap.x + 0.01f) / (grid.cell.x + grid.gap.x));
   }
   columns = std::max(1, columns);
   return {columns, linesOf(columns)};

@@ -34,7 +34,9 @@ struct Polygon {
 };
 
 std::array<std::uint8_t, 4> Premultiplied(Color color) {
-  const auto byte = [&](float value) { return static_cast<std::uint8_t>(Clamp01(value * color.a) * 255 + 0.5f); };
+  const auto byte = [&](float value) {
+    return static_cast<std::uint8_t>(Clamp01(value * color.a) * 255 + 0.5f);
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
@@ -47,7 +49,8 @@ bool Painter::Enter(const Node& entered) {
   if (transform(node->box.Grown(kOverhang)).Intersection(node->clip).IsEmpty()) return false;
 
   // Scales go in steps, so that a node that grows or shrinks doesn't flood the atlas.
-  const float scale = std::max(glm::length(transform.x), glm::length(transform.y)) / (surface.isScreen ? surface.density : 1);
+  const float scale =
+      std::max(glm::length(transform.x), glm::length(transform.y)) / (surface.isScreen ? surface.density : 1);
   density = surface.density * std::exp2(std::round(std::log2(scale) * 4) / 4);
   const auto matches = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1e-3f; };
   snaps = surface.isScreen && matches(transform.x, {density, 0}) && matches(transform.y, {0, density});
@@ -74,8 +77,9 @@ void Painter::DrawShape(Box2 box, Outline outline, const Gradient& gradient, boo
   const Vec2 reach = glm::min((slot.size - 1.f) / density, outer.Size() / 2.f);
   const Vec2 uvOuter = slot.corner / float{Atlas::kSize};
   const Vec2 uvInner = (slot.corner + reach * density) / float{Atlas::kSize};
-  DrawSlices({{outer.min, outer.min + reach, outer.max - reach, outer.max}, {uvOuter, uvInner, uvInner, uvOuter}},
-             fill, hollow || border > 0);
+  DrawSlices(
+      {{outer.min, outer.min + reach, outer.max - reach, outer.max}, {uvOuter, uvInner, uvInner, uvOuter}},
+      fill, hollow || border > 0);
 }
 
 void Painter::DrawGlyph(Face& face, std::uint32_t glyph, Vec2 pen, float size, float outline, Color color) {
@@ -126,7 +130,8 @@ Color Painter::Styled(Color color) const {
     case Control::Look::Normal: break;
     case Control::Look::Hovered: return Lerp(color, {1, 1, 1, color.a}, 0.1f);
     case Control::Look::Pressed: return color * Color{0.8f, 0.8f, 0.8f};
-    case Control::Look::Disabled: return Lerp(color, {grey, grey, grey, color.a}, 0.75f).WithAlpha(color.a * 0.5f);
+    case Control::Look::Disabled:
+      return Lerp(color, {grey, grey, grey, color.a}, 0.75f).WithAlpha(color.a * 0.5f);
   }
   return color;
 }
@@ -156,7 +161,10 @@ void Painter::DrawQuad(const Box2& box, const Box2& uv, const Fill& fill) {
     if (cut.normal != Vec2(0)) polygon.Cut(&Polygon::Point::local, cut);
   }
   if (!clip.Contains(bounds)) {
-    for (const HalfPlane& edge : {HalfPlane{{1, 0}, clip.min.x}, {{0, 1}, clip.min.y}, {{-1, 0}, -clip.max.x}, {{0, -1}, -clip.max.y}}) {
+    for (const HalfPlane& edge : {HalfPlane{{1, 0}, clip.min.x},
+                                  {{0, 1}, clip.min.y},
+                                  {{-1, 0}, -clip.max.x},
+                                  {{0, -1}, -clip.max.y}}) {
       polygon.Cut(&Polygon::Point::placed, edge);
     }
   }
@@ -166,7 +174,8 @@ void Painter::DrawQuad(const Box2& box, const Box2& uv, const Fill& fill) {
   for (std::size_t i = 0; i < polygon.count; ++i) {
     const Polygon::Point& point = polygon.points[i];
     const Vec2 along = (point.local - fill.over.min) / fill.over.Size();
-    const Color color = Lerp(fill.gradient.from, fill.gradient.to, fill.gradient.sideways ? along.x : 1 - along.y);
+    const Color color =
+        Lerp(fill.gradient.from, fill.gradient.to, fill.gradient.sideways ? along.x : 1 - along.y);
     vertices[i] = {surface.toClip * Vec4(point.placed, 0, 1), point.uv, Premultiplied(color)};
   }
   list.Add(std::span(vertices).first(polygon.count), fill.texture);

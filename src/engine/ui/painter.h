@@ -31,7 +31,8 @@ class Painter {
     bool isScreen;
   };
 
-  Painter(Atlas& atlas, DrawList& list, const Surface& surface) : atlas(atlas), list(list), surface(surface) {}
+  Painter(Atlas& atlas, DrawList& list, const Surface& surface)
+      : atlas(atlas), list(list), surface(surface) {}
 
   // Gives false when nothing of the node can show.
   bool Enter(const Node& entered);

@@ -31,7 +31,8 @@ HanStyle HanStyleOf(std::u32string_view text) {
 }
 
 bool IsInvisible(char32_t character) {
-  return character == '\n' || u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+  return character == '\n' ||
+         u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 // Thai has no blanks between its words, so its breaks come from ICU's dictionary.

@@ -126,7 +126,8 @@ void ListStates::Describe(Type<ListStates>& type) {
 }
 
 void ListStates::AfterLayout() {
-  const bool empty = std::ranges::none_of(rows->Children(), [](const Ref<Object>& row) { return row->ActiveSelf(); });
+  const bool empty =
+      std::ranges::none_of(rows->Children(), [](const Ref<Object>& row) { return row->ActiveSelf(); });
   if (whenEmpty) whenEmpty->SetActive(empty && !waiting);
   if (whenWaiting) whenWaiting->SetActive(waiting);
 }

@@ -44,7 +44,9 @@ void Text::Describe(Type<Text>& type) {
   type.Field("font", &Text::font).Operation("SetFont", &Text::SetFont);
   type.Field("size", &Text::size).Operation("SetSize", &Text::SetFontSize).Field("minSize", &Text::minSize);
   type.Field("align", &Text::align).Field("wrap", &Text::wrap).Field("rich", &Text::rich);
-  type.Field("shadow", &Text::shadow).Field("outline", &Text::outline).Field("shadowColor", &Text::shadowColor);
+  type.Field("shadow", &Text::shadow)
+      .Field("outline", &Text::outline)
+      .Field("shadowColor", &Text::shadowColor);
 }
 
 std::string Text::Escape(std::string_view plain) {
@@ -95,7 +97,8 @@ int Text::CharacterAt(Vec2 screenPoint) const {
   const Vec2 point = Rect::Of(Self())->ToLocal(screenPoint) - Scroll(box);
   const float reach = (Paragraph::kLineHeight / 2 - Paragraph::kMiddle) * fitted.FontSize();
   std::size_t row = 0;
-  while (row + 1 < fitted.Lines().size() && point.y < LineStart(fitted, row, box, align.point).y - reach) ++row;
+  while (row + 1 < fitted.Lines().size() && point.y < LineStart(fitted, row, box, align.point).y - reach)
+    ++row;
 
   const Paragraph::Line& line = fitted.Lines()[row];
   const float pen =
@@ -192,7 +195,9 @@ void Icon::Paint(Ui::Painter& painter, const Box2& box) {
   const std::uint32_t glyph = Ui::Fonts::GlyphId(face, icon.character);
   const float em = std::min({size, box.Size().x, box.Size().y});
   const Vec2 pen = box.Center() - Vec2(0.5f, Ui::Fonts::IconMiddle()) * em;
-  if (shadow > 0) painter.DrawGlyph(face, glyph, pen - Vec2(0, shadow), em, 1, kIconShadow.WithAlpha(kIconShadow.a * color.a));
+  if (shadow > 0)
+    painter.DrawGlyph(face, glyph, pen - Vec2(0, shadow), em, 1,
+                      kIconShadow.WithAlpha(kIconShadow.a * color.a));
   painter.DrawGlyph(face, glyph, pen, em, 0, color);
 }
 

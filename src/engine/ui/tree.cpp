@@ -153,7 +153,8 @@ int Tree::LastOpaque(const Box2& area) const {
     const Node& node = nodes[index];
     if (node.alpha < 1 || node.look == Control::Look::Disabled || node.transform.x.y != 0) continue;
     if (!node.VisibleBox().Grown(0.1f).Contains(area)) continue;
-    if (std::ranges::any_of(Graphics(node), [](const Graphic* graphic) { return graphic->IsOpaque(); })) return index;
+    if (std::ranges::any_of(Graphics(node), [](const Graphic* graphic) { return graphic->IsOpaque(); }))
+      return index;
   }
   return -1;
 }
