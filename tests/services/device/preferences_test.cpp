@@ -77,7 +77,7 @@ TEST_F(PreferencesTest, FlushedValuesComeBackExactlyAndWithTheirTypes) {
 
 TEST_F(PreferencesTest, ClearingLastsButSparesTheDeviceId) {
   Device::OpenProfile(folder.Path());
-  const std::string id = Device::Id();
+  const auto id = std::string(Device::Id());
   SetInt("gold", 25);
   Flush();
   Clear();
