@@ -10,6 +10,11 @@ namespace Korvan {
 
 class Text;
 
+// For the optional parts of a screen: an empty Ref is skipped.
+inline void SetActiveIfAny(const Ref<Object>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
 namespace GameObjectExt {
 
 using Korvan::Destroy;
@@ -26,7 +31,7 @@ namespace InvokeSystem {
 void CheckAndStopRoutines(std::span<Running> routines);
 // Does not yield for zero seconds or fewer.
 Routine Delay(float seconds, bool realTime);
-void colorAndString(const Ref<Text>& label, Color color, std::string text);
+void colorAndString(const Ref<Text>& label, Color color, const std::string& text);
 
 }  // namespace InvokeSystem
 }  // namespace Korvan
