@@ -22,6 +22,7 @@ Ref<Object> Template::Root() {
     if (!document.Find("name")) document.Set("name", Name());
     BuildObjects(document, draft);
     root = draft.Launch();
+    built(root);
   }
   return root;
 }

@@ -16,6 +16,9 @@ class Template : public Asset {
   Ref<Object> Root();
   void Forget();
 
+  // With the root, before any copy is made of it.
+  static inline Event<Ref<Object>> built;
+
  private:
   Json document;
   Ref<Object> root;

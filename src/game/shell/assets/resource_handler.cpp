@@ -5,15 +5,6 @@
 #include "engine/core/number_format.h"
 
 namespace Korvan::ResourceHandler {
-namespace {
-
-// The index knows the names, so nothing has to be loaded to be counted.
-int Count(RT type) {
-  const std::string_view folder = Folder(type);
-  return static_cast<int>(Resources::Names(folder.substr(0, folder.size() - 1)).size());
-}
-
-}  // namespace
 
 std::string_view Folder(RT type) {
   switch (type) {
@@ -50,16 +41,6 @@ std::string CheckIfIcon(RT type, std::string_view name) {
 
 std::string ResourceName(RT type, std::string_view name) {
   return std::string(Folder(type)) + CheckIfIcon(type, name);
-}
-
-int IconCount() {
-  static const int count = Count(RT::IconSpr);
-  return count;
-}
-
-int EmoteCount() {
-  static const int count = Count(RT::EmoteSpr);
-  return count;
 }
 
 }  // namespace Korvan::ResourceHandler

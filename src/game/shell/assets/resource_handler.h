@@ -42,12 +42,12 @@ Promise<Shared<T>> GetAsync(RT type, std::string_view name) {
 
 template <class T>
 std::vector<Shared<T>> GetAll(RT type) {
-  const std::string_view folder = Folder(type);
-  return Resources::LoadAll<T>(folder.substr(0, folder.size() - 1));
+  return Resources::LoadAll<T>(Folder(type));
 }
 
-int IconCount();
-int EmoteCount();
+// The index knows the names, so nothing is loaded to be counted.
+inline int IconCount() { return static_cast<int>(Resources::Names(Folder(RT::IconSpr)).size()); }
+inline int EmoteCount() { return static_cast<int>(Resources::Names(Folder(RT::EmoteSpr)).size()); }
 
 }  // namespace ResourceHandler
 }  // namespace Korvan

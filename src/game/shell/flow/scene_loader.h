@@ -12,7 +12,7 @@ namespace Korvan {
 
 class AudioClip;
 class AudioSource;
-class CanvasGroup;
+class Group;
 class Image;
 class Slider;
 class Text;
@@ -28,7 +28,7 @@ class zs_SceneLoader : public Component {
   static std::string NextSceneName();
   static void SetNextSceneName(const std::string& scene);
 
-  // Shows the loading screen of `level`, then loads it.
+  // Shows the loading screen of `level`, then loads it. A load is the same whether `online` or not.
   void LoadLevel(const std::string& level, bool online, const std::string& nextScene, bool loadingNext);
   // The answer to the continue button and to "press any key".
   void LoadNextScene();
@@ -50,8 +50,9 @@ class zs_SceneLoader : public Component {
   void Finish();
   Routine FakeProgress();
   Routine CycleBackgrounds();
-  Routine Fade(Ref<CanvasGroup> group, float target, float speed);
-  Routine FadeOut(Ref<CanvasGroup> group, float delay);
+  void Advance();
+  Routine Fade(Ref<Group> group, float target, float speed);
+  Routine FadeOut(Ref<Group> group, float delay);
   Routine FadeToBlack();
   Routine FadeMusic(float target, float speed);
   float DeltaTime() const;
@@ -62,7 +63,7 @@ class zs_SceneLoader : public Component {
   bool useTimeScale = false;
   float fadeInSpeed = 2, fadeOutSpeed = 2;
   Ref<Object> rootUI, continueUI, flashImage, skipKeyText;
-  Ref<CanvasGroup> fadeImageCanvas;
+  Ref<Group> fadeImageCanvas;
 
   Ref<Text> sceneNameText, descriptionText, tipText;
   bool showDescription = true, randomTips = false;
@@ -78,7 +79,7 @@ class zs_SceneLoader : public Component {
   float sceneSmoothLoad = 3;
   bool fadeLoadingBarOnFinish = false;
   Ref<Object> loadingCircle;
-  Ref<CanvasGroup> loadingCircleCanvas;
+  Ref<Group> loadingCircleCanvas;
   float loadingCircleSpeed = 300;
 
   Shared<AudioClip> backgroundAudio, finishSound;
@@ -87,7 +88,7 @@ class zs_SceneLoader : public Component {
   const Info* currentLoadLevel = nullptr;
   std::shared_ptr<SceneLoad> operation;
   Ref<AudioSource> source;
-  Running musicFade, coverFade;
+  Running loading, musicFade, coverFade;
   float lerpValue = 0;
   bool finishLoad = false;
   bool canSkipWithKey = false;
