@@ -10,6 +10,7 @@
 #include "engine/render/module.h"
 #include "engine/ui/module.h"
 #include "game/backend/module.h"
+#include "game/shell/module.h"
 #include "services/device/module.h"
 
 namespace Korvan {
@@ -29,6 +30,7 @@ void InstallModules() {
 
   InstallDevice();
 
+  InstallShell();
   InstallBackend();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/render/drawing.h"
 #include "engine/render/graphics.h"
+#include "services/device/browser.h"
 
 namespace Korvan {
 namespace {
@@ -67,6 +68,9 @@ Window::Window(Mode mode, int width, int height)
       context(Require(SDL_GL_CreateContext(window.get()), "the graphics driver offers no OpenGL ES 3.0"),
               SDL_GL_DeleteContext) {
   SDL_SetWindowMinimumSize(window.get(), std::min(width, 640), std::min(height, 360));
+  if (mode != Mode::Offscreen) {
+    Device::browser.Connect([](const std::string& address) { SDL_OpenURL(address.c_str()); });
+  }
   // A late frame tears rather than halving the rate, where the driver can do that.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   Drawing::Start();
