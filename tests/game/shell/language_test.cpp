@@ -1,0 +1,79 @@
+#include "game/shell/language/dil.h"
+#include "game/shell/language/lang_text.h"
+#include "game/shell/language/language_handler.h"
+#include "game/shell/language/translate.h"
+#include "game/shell/shell_test.h"
+
+namespace Korvan {
+namespace {
+
+struct Languages : ShellTest {
+  Languages() {
+    language = 1;
+    Build("{LanguageHandler: {LanguageDataText: ShellTest/language, thaiFonts: {Heading: Bold}}}");
+  }
+};
+
+TEST_F(Languages, AScenesWholeTextsAreTranslatedAtItsStart) {
+  Build(R"(
+- {name: Hidden, active: false, Text: {text: Play}}
+- {name: Blank, Text: {text: "Play "}}
+- {name: Letter, Text: {text: X}}
+- {name: SecondFile, Text: {text: Stop}}
+- {tag: Verbatim, children: [{name: Nickname, Text: {text: Play}}]}
+- {use: ui/dropdown, options: [Play, Stop]})");
+  Step();
+  EXPECT_EQ(TextOf("Hidden"), "Oyna") << "the first of two rows counts";
+  EXPECT_EQ(TextOf("Blank"), "Play ");
+  EXPECT_EQ(TextOf("Letter"), "X");
+  EXPECT_EQ(TextOf("SecondFile"), "Dur");
+  EXPECT_EQ(TextOf("Nickname"), "Play");
+  EXPECT_EQ(On<Dropdown>("Dropdown")->Options()[1].text, "Dur");
+}
+
+TEST_F(Languages, ATemplateThatLoadsLaterIsTranslatedToo) {
+  Step();
+  const auto popup = Instantiate(Resources::Require<Template>("Prefabs/Popups/TestPopup"));
+  EXPECT_EQ(popup->Get<Text>()->GetText(), "Oyna");
+}
+
+TEST_F(Languages, AShortRowOrAWrongLanguageLeavesEnglishAndSaysSo) {
+  Build("{name: Label, Text: {text: Play, font: Heading}}");
+  for (const int wrong : {12, -1, 99}) {
+    LanguageHandler::Instance()->ChangeLanguage(static_cast<LanguageHandler::Language>(wrong), true);
+    EXPECT_EQ(TextOf("Label"), "Play");
+    EXPECT_EQ(Tr("Play"), "Play");
+  }
+  EXPECT_EQ(Logged("[LANG]  Translation Catche: Play"), 3);
+  EXPECT_EQ(On<Text>("Label")->GetFont(), Font::Bold);
+}
+
+TEST_F(Languages, ValuesAreFilledIntoTheTranslation) {
+  EXPECT_EQ(Tr("{0} has {1} gold", "{bob}", 5), "5 altın: {bob}");
+  language = 2;
+  EXPECT_EQ(Tr("{0} has {1} gold", "bob", 5), "bob has 5 gold") << "the German row is broken";
+}
+
+TEST_F(Languages, LangTextKeepsToItsFirstTextUnlessToldNotTo) {
+  for (const bool cached : {true, false}) {
+    const auto label = Build(fmt::format("{{Text: {{text: Play}}, LangText: {{checkForCache: {}}}}}", cached));
+    label->Get<Text>()->SetText("Stop");
+    label->Get<LangText>()->Translate();
+    EXPECT_EQ(label->Get<Text>()->GetText(), cached ? "Oyna" : "Dur");
+  }
+  Build("{ForceCleanToMemory: {}, children: [{name: Label, Text: {text: Stop}}]}");
+  EXPECT_EQ(TextOf("Label"), "Dur");
+}
+
+TEST_F(Languages, DilReplacesTheLongestPhraseAndRestoresSizesExactly) {
+  Build("{name: Label, Dil: {csvFile: ShellTest/dil}, Text: {text: Go to the big map!, size: 21}}");
+  Step();
+  EXPECT_EQ(TextOf("Label"), "Go to the büyük harita!");
+  EXPECT_EQ(On<Text>("Label")->FontSize(), 18);
+  for (const int id : {1, 1, 0}) Dil::Instance()->SetLang(id);
+  EXPECT_EQ(TextOf("Label"), "Go to the big map!");
+  EXPECT_EQ(On<Text>("Label")->FontSize(), 21);
+}
+
+}  // namespace
+}  // namespace Korvan
