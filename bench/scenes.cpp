@@ -9,6 +9,7 @@ void IdleFrame(benchmark::State& state, const char* scene) {
   game.MeasureFrames(state);
 }
 BENCHMARK_CAPTURE(IdleFrame, Gallery, "Gallery")->Iterations(3600)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(IdleFrame, Menu, "MENU")->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
 void DrawnFrame(benchmark::State& state, const char* scene) {
   FreshGame game(scene, 960, 540);

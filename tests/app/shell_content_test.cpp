@@ -12,7 +12,6 @@
 #include "engine/core/strings.h"
 #include "engine/ui/dropdown.h"
 #include "game/shell/flow/scene_loader.h"
-#include "game/shell/language/lang_text.h"
 #include "game/shell/language/language_handler.h"
 #include "game/shell/language/translate.h"
 #include "game/shell/panels/open_panel.h"
@@ -51,23 +50,112 @@ class ShellContent : public WorldTest {
  protected:
   ShellContent() { InstallModules(); }
 
-  // Builds each scene and template of the game without waking it. Files that others use are seen in those.
-  static void ForEachTree(const auto& visit) {
-    std::map<std::string, Ref<Object>> trees;
+  // Builds each scene and template of the game in turn, without waking it. A file that others use is seen in
+  // those, and a broken one is another test's business.
+  static void ForEachFile(const std::function<void(const std::string& name)>& visit) {
+    std::map<std::string, Json> documents;
     for (const auto& [name, files] : Index::All()) {
-      if (!files.front().IsYaml() || files.front().path.find("tests/content") != std::string::npos) continue;
+      const Index::File& file = files.front();
+      if (!file.IsYaml() || file.path.find("tests/content/") != std::string::npos) continue;
       try {
-        if (name.starts_with("scenes/")) {
-          Draft draft(Draft::Kind::Template);
-          BuildObjects(SceneObjects(Expand(files.front())), draft);
-          const std::size_t before = FindAll<Component>(Include::Templates).size();
-          (void)before;
-        }
+        if (!HasRequiredParameter(file.Parsed())) documents[name] = Expand(file);
       } catch (const DataError&) {
       }
     }
+    for (const auto& [name, document] : documents) {
+      const bool isScene = name.starts_with("scenes/");
+      if (!isScene && (Index::FindYaml(name)->used || document.Find("asset") || !IsObject(document)))
+        continue;
+      Draft draft(Draft::Kind::Template);
+      BuildObjects(isScene ? SceneObjects(document) : document, draft);
+      visit(name);
+    }
   }
+
+  void ExpectRow(const std::string& text, const std::string& where) const {
+    if (IsTranslatable(text) && !table.Find(text)) {
+      ADD_FAILURE() << where << ": content/language/ has no row for \"" << text << '"';
+    }
+  }
+
+  const LanguageTable table{LanguageTable::Join("language")};
 };
+
+TEST_F(ShellContent, EveryRowIsWholeAndNoTwoDisagree) {
+  for (const std::string& file : Resources::Names("language")) {
+    for (const auto& row : LanguageTable::Rows(Resources::Require<TextAsset>(file)->text)) {
+      SCOPED_TRACE(file + ": " + row.front());
+      ASSERT_EQ(std::ssize(row), LanguageHandler::kLanguageCount);
+      EXPECT_TRUE(row == *table.Find(row.front())) << "an earlier row translates it otherwise";
+      for (std::size_t language = 1; language < row.size(); ++language) {
+        const std::string& translation = row[language];
+        EXPECT_FALSE(IsBlank(translation));
+        EXPECT_EQ(Placeholders(translation), Placeholders(row.front())) << translation;
+        // A text may be looked up again after it has been translated.
+        if (const auto* other = table.Find(translation)) {
+          EXPECT_EQ(other->at(language), translation) << "the translation is another row's key";
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ShellContent, EveryAuthoredTextHasARow) {
+  int seen = 0;
+  ForEachFile([&](const std::string& file) {
+    for (const Ref<Text>& text : FindAll<Text>(Include::Templates)) {
+      ++seen;
+      // Mark-up alone needs no translation.
+      if (IsVerbatim(text->Self()) || !IsTranslatable(text->PlainText())) continue;
+      ExpectRow(text->GetText(), file + ' ' + text->Path());
+    }
+    for (const Ref<Dropdown>& dropdown : FindAll<Dropdown>(Include::Templates)) {
+      if (IsVerbatim(dropdown->Self())) continue;
+      for (const DropdownOption& option : dropdown->Options()) ExpectRow(option.text, file);
+    }
+  });
+  EXPECT_GT(seen, 20);
+
+  const auto list = zs_SceneLoaderUtils::GetSceneLoaderManager();
+  for (const std::string& tip : list->tipsList) ExpectRow(tip, "the tips");
+  for (const auto& entry : list->sceneList) {
+    for (const std::string& text : {entry.displayName, entry.description})
+      ExpectRow(text, "SceneLoaderManager");
+  }
+}
+
+TEST_F(ShellContent, EveryTextThatCodeTranslatesHasARow) {
+  for (const auto& file : std::filesystem::recursive_directory_iterator(ProjectFolder() + "/src")) {
+    if (file.path().extension() != ".cpp") continue;
+    const std::string source = Contents(file.path());
+    for (std::size_t at = 1; (at = source.find("Tr(", at)) != source.npos; ++at) {
+      std::string_view code = std::string_view(source).substr(at + 3);
+      if (!std::isalnum(source[at - 1])) ExpectRow(PopLiterals(code), file.path());
+    }
+  }
+}
+
+TEST_F(ShellContent, EverySceneCanBeReachedAndLeft) {
+  const auto list = zs_SceneLoaderUtils::GetSceneLoaderManager();
+  for (const auto& entry : list->sceneList) EXPECT_TRUE(Scenes::Exists(entry.sceneName)) << entry.sceneName;
+  ForEachFile([&](const std::string& file) {
+    if (!file.starts_with("scenes/")) return;
+    EXPECT_TRUE(list->GetSceneInfo(file.substr(file.find('/') + 1)))
+        << file << " is not in SceneLoaderManager";
+    EXPECT_EQ(FindAll<zs_SceneLoader>(Include::Templates).size(), 1u) << file;
+    EXPECT_TRUE(Find<Component>(Include::Templates).As<LanguageHandler>())
+        << file << " must start with scene/services";
+  });
+}
+
+TEST_F(ShellContent, NoPanelButtonLeadsNowhere) {
+  ForEachFile([](const std::string& file) {
+    for (const Ref<PanelButton>& button : FindAll<PanelButton>(Include::Templates)) {
+      const std::string name = button->popup.empty() ? button->panel : "Popups/" + button->popup;
+      EXPECT_TRUE(name.empty() || Index::FindYaml("Prefabs/" + name)) << file << " opens " << name;
+    }
+  });
+}
 
 }  // namespace
 }  // namespace Korvan

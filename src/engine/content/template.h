@@ -26,7 +26,8 @@ class Template : public Asset {
 
 // An empty template is a fault.
 Ref<Object> Instantiate(const Shared<Template>& original, Ref<Object> parent = {});
-Ref<Object> Instantiate(const Shared<Template>& original, Vec3 position, Quat rotation, Ref<Object> parent = {});
+Ref<Object> Instantiate(const Shared<Template>& original, Vec3 position, Quat rotation,
+                        Ref<Object> parent = {});
 
 // Builds and wakes the objects that a piece of YAML describes, and gives the first.
 Ref<Object> BuildFromText(std::string_view yaml, Ref<Object> parent = {});

@@ -31,6 +31,7 @@ class Text : public Graphic {
   std::string PlainText() const;
   float FontSize() const { return size; }
   void SetFontSize(float value) { Change(size, value); }
+  void SetMinFontSize(float value) { Change(minSize, value); }
   Font GetFont() const { return font; }
   void SetFont(Font value);
   void SetRich(bool value);

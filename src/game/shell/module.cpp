@@ -43,8 +43,8 @@ void InstallShell() {
   Register<LanguageHandler, LanguageCrushList, LangText, ForceCleanToMemory, BestFitControl,
            OptionsLanguageController, Dil>();
   // events/
-  Register<GameEvent, GameEventListener, BoolVariable, IntVariable, FloatVariable, StringVariable, ColorVariable,
-           Vector3Variable, ListStringVariable, GameObjectVariable>();
+  Register<GameEvent, GameEventListener, BoolVariable, IntVariable, FloatVariable, StringVariable,
+           ColorVariable, Vector3Variable, ListStringVariable, GameObjectVariable>();
   Register<TriggerOnEnable, TriggerOnStart, TriggerOnDisable, TriggerByDateTime, TriggerByPossibility,
            TriggerOnceLifetime, TriggerByPlatform, TriggerFlipFlop, TriggerIfEqual>();
   // assets/

@@ -6,7 +6,8 @@
 
 namespace Korvan::Device {
 
-// Shows a web address in the player's browser. Anything but http and https is refused with an error in the log.
+// Shows a web address in the player's browser. Anything but http and https is refused with an error in the
+// log.
 void OpenUrl(const std::string& address);
 
 // Connected by the window, so that a game without one opens nothing.

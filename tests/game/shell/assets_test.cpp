@@ -25,7 +25,8 @@ TEST(ResourceNames, OnlyIconNumbersShift) {
       {RT::IconSpr, "2147483647", "Sprites/CharacterSprites/-2147483648"},
       {RT::CharacterSprite, "0", "Sprites/CharacterSprites/0"},
       {RT::InAppSpr, "7", "Sprites/InApp/7"}};
-  for (const auto& [type, name, expected] : cases) EXPECT_EQ(ResourceHandler::ResourceName(type, name), expected);
+  for (const auto& [type, name, expected] : cases)
+    EXPECT_EQ(ResourceHandler::ResourceName(type, name), expected);
 }
 
 TEST_F(AssetLoaders, ANameCannotLeaveItsFolderOrPassForAnotherKind) {

@@ -35,7 +35,8 @@ TEST_F(Singletons, ANewerOneTakesOverEvenWhileInactiveAndTheOlderLivesOn) {
 
 TEST(SerializedDictionaryTest, ListsPairUpToTheShorterAndARepeatedKeyKeepsItsPlace) {
   using Table = SerializedDictionary<std::string, int>;
-  const auto table = FromJson<Table>(Json::Parse(R"({"keyData": ["a", "b", "a"], "valueData": [1, 2, 3, 4]})"));
+  const auto table =
+      FromJson<Table>(Json::Parse(R"({"keyData": ["a", "b", "a"], "valueData": [1, 2, 3, 4]})"));
   EXPECT_THAT(table.WriteLists().keyData, ElementsAre("a", "b"));
   EXPECT_THAT(table.WriteLists().valueData, ElementsAre(3, 2));
   EXPECT_EQ(FromJson<Table>(ToJson(table)), table);
@@ -60,7 +61,8 @@ TEST(Collections, HelpersKeepTheirPromises) {
 TEST(ProfileIcons, EachButTheFirstTwoHasExactlyOnePrice) {
   for (const std::string_view icon : GameConfigs::Profile) {
     const int id = GameConfigs::GetIconID(icon);
-    EXPECT_EQ((GameConfigs::ProfilePrices[id] > 0) + (GameConfigs::ProfilePearlsPrices[id] > 0), id >= 2) << icon;
+    EXPECT_EQ((GameConfigs::ProfilePrices[id] > 0) + (GameConfigs::ProfilePearlsPrices[id] > 0), id >= 2)
+        << icon;
   }
   EXPECT_EQ(GameConfigs::GetIconID("26"), -1);
 }

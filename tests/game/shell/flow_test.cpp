@@ -27,7 +27,8 @@ zs_SceneLoader:
   ContinueUI: Continue
   BackgroundAudio: sounds/music/loading
   TimePerBackground: 1
-  Manager: {SceneList: [)" + entry + "]}")
+  Manager: {SceneList: [)" +
+                 entry + "]}")
         ->Get<zs_SceneLoader>();
   }
 };
@@ -69,7 +70,8 @@ TEST_F(Flow, AnUnlistedSceneShowsNoScreen) {
 
 TEST_F(Flow, BackgroundsCycleWhileTheMusicRisesToThePlayersVolume) {
   Preferences::SetFloat("SoundVolume", 0.6f);
-  const auto loader = BuildLoader("{SceneName: Nowhere, Backgrounds: [Sprites/Flags/Thai, Sprites/Flags/Polish]}");
+  const auto loader =
+      BuildLoader("{SceneName: Nowhere, Backgrounds: [Sprites/Flags/Thai, Sprites/Flags/Polish]}");
   loader->LoadLevel("Nowhere", false, "", false);
   for (const char* expected : {"Thai", "Polish", "Thai"}) {
     Play(1.3f);

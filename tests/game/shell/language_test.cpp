@@ -56,7 +56,8 @@ TEST_F(Languages, ValuesAreFilledIntoTheTranslation) {
 
 TEST_F(Languages, LangTextKeepsToItsFirstTextUnlessToldNotTo) {
   for (const bool cached : {true, false}) {
-    const auto label = Build(fmt::format("{{Text: {{text: Play}}, LangText: {{checkForCache: {}}}}}", cached));
+    const auto label =
+        Build(fmt::format("{{Text: {{text: Play}}, LangText: {{checkForCache: {}}}}}", cached));
     label->Get<Text>()->SetText("Stop");
     label->Get<LangText>()->Translate();
     EXPECT_EQ(label->Get<Text>()->GetText(), cached ? "Oyna" : "Dur");

@@ -84,7 +84,8 @@ using Widgets = ShellTest;
 
 TEST_F(Widgets, AGridGrowsAndShrinksACellAtATime) {
   const auto build = [](const std::string& fields) {
-    Build("{use: ui/canvas, children: [{name: Grid, Rect: {size: 330}, Grid: {cell: 100, gap: 10" + fields + "}}]}");
+    Build("{use: ui/canvas, children: [{name: Grid, Rect: {size: 330}, Grid: {cell: 100, gap: 10" + fields +
+          "}}]}");
     return On<GridLayoutSizeFitterComponent>("Grid");
   };
   const auto tall = build("}, GridLayoutSizeFitterComponent: {objName: TestRow");
@@ -109,8 +110,10 @@ TEST_F(Widgets, MoneyCountsUpWithItsSoundAndArrivesAtAnySize) {
   Build("{use: ui/canvas, children: [{use: menu/money}]}");
   const auto shown = [](const char* name) { return Named(name)->GetInChildren<Text>()->GetText(); };
   EXPECT_EQ(shown("Gold"), "05");
-  for (const auto& [balance, text] : {std::pair{1350, "1,350"}, {2'000'000'000, "2,000,000,000"},
-                                      {2'000'000'003, "2,000,000,003"}, {0, "00"}}) {
+  for (const auto& [balance, text] : {std::pair{1350, "1,350"},
+                                      {2'000'000'000, "2,000,000,000"},
+                                      {2'000'000'003, "2,000,000,003"},
+                                      {0, "00"}}) {
     cash = balance;
     CashGoldSlider::Instance()->UpdateCashGold();
     Play(0.7f);

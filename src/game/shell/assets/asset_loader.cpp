@@ -175,7 +175,8 @@ void AssetLoaderManager::UnloadAll() {
 
 void AssetLoaderManager::FindImageChild() {
   childImages = parent->GetAllInChildren<Image>(Include::Inactive);
-  std::erase_if(childImages, [&](const Ref<Image>& image) { return !image->Enabled() || parent == image->Self(); });
+  std::erase_if(childImages,
+                [&](const Ref<Image>& image) { return !image->Enabled() || parent == image->Self(); });
 }
 
 void AssetLoaderManager::AddAssetLoder() {

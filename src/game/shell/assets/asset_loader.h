@@ -16,7 +16,14 @@ class MeshRenderer;
 class SpriteRenderer;
 class Template;
 
-enum class ComponentType { Image, SpriteRenderer, MeshCollider, MeshRenderer, SkinnedMeshRenderer, MeshFilter };
+enum class ComponentType {
+  Image,
+  SpriteRenderer,
+  MeshCollider,
+  MeshRenderer,
+  SkinnedMeshRenderer,
+  MeshFilter
+};
 KORVAN_ENUM(ComponentType, Image, SpriteRenderer, MeshCollider, MeshRenderer, SkinnedMeshRenderer, MeshFilter)
 
 // Loads one asset into one component each time it is enabled, a frame later, and blanks an image when it is

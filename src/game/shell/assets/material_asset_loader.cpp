@@ -67,7 +67,8 @@ Shared<Material> MaterialAssetLoader::Load(const MaterialAssetInfo& info) const 
   using enum CarMatAssetType;
   if (info.matType == TrafficCarsMat) return nullptr;
   if (info.matType != Shared) {
-    return CarMaterial(fmt::format("{}/{}", CarName(), kFolders[static_cast<int>(info.matType)]), info.assetName);
+    return CarMaterial(fmt::format("{}/{}", CarName(), kFolders[static_cast<int>(info.matType)]),
+                       info.assetName);
   }
   const auto* shared = dynamic_cast<const SharedMaterialAssetInfo*>(&info);
   if (!shared) return nullptr;
@@ -88,7 +89,8 @@ void MaterialAssetLoader::CheckSetMaterials() {
 
 void MaterialAssetLoader::Apply() const {
   const auto slots = rend->Self().GetAllInChildren<MeshRenderer>(Include::Inactive);
-  for (std::size_t i = 0; i < std::min(slots.size(), materials.size()); ++i) slots[i]->material = materials[i];
+  for (std::size_t i = 0; i < std::min(slots.size(), materials.size()); ++i)
+    slots[i]->material = materials[i];
 }
 
 void MaterialAssetLoaderEditor::Describe(Type<MaterialAssetLoaderEditor>& type) {
@@ -98,7 +100,8 @@ void MaterialAssetLoaderEditor::Describe(Type<MaterialAssetLoaderEditor>& type) 
 
 CarMatAssetType MaterialAssetLoaderEditor::GetCarMatAssetType(std::string_view folder) {
   const auto found = std::ranges::find(kFolders, folder);
-  return found == std::end(kFolders) ? CarMatAssetType::Shared : static_cast<CarMatAssetType>(found - kFolders);
+  return found == std::end(kFolders) ? CarMatAssetType::Shared
+                                     : static_cast<CarMatAssetType>(found - kFolders);
 }
 
 std::string MaterialAssetLoaderEditor::GetBetween(std::string_view source, std::string_view start,
@@ -115,7 +118,8 @@ std::vector<Ref<MeshRenderer>> MaterialAssetLoaderEditor::FindMeshRenderers() co
 }
 
 void MaterialAssetLoaderEditor::GetAllMaterials() const {
-  for (const auto& loader : Self().GetAllInChildren<MaterialAssetLoader>(Include::Inactive)) loader->LoadAsset();
+  for (const auto& loader : Self().GetAllInChildren<MaterialAssetLoader>(Include::Inactive))
+    loader->LoadAsset();
 }
 
 void MaterialAssetLoaderEditor::CreateMaterialAssetLoaders() const {

@@ -36,7 +36,8 @@ std::string_view Folder(RT type) {
 std::string CheckIfIcon(RT type, std::string_view name) {
   const std::optional<int> number = type == RT::IconSpr ? ParseInt(name) : std::nullopt;
   // Unsigned, so that the largest number wraps instead of overflowing.
-  return number ? ToText(static_cast<std::int32_t>(static_cast<std::uint32_t>(*number) + 1)) : std::string(name);
+  return number ? ToText(static_cast<std::int32_t>(static_cast<std::uint32_t>(*number) + 1))
+                : std::string(name);
 }
 
 std::string ResourceName(RT type, std::string_view name) {

@@ -26,7 +26,8 @@ void TriggerByDateTime::Describe(Type<TriggerByDateTime>& type) {
 }
 
 void TriggerByDateTime::Trigger() {
-  const auto from = DateTime::From({beforeYear, beforeMonth, beforeDay, beforeHour, beforeMinute, beforeSecond});
+  const auto from =
+      DateTime::From({beforeYear, beforeMonth, beforeDay, beforeHour, beforeMinute, beforeSecond});
   const auto to = DateTime::From({afterYear, afterMonth, afterDay, afterHour, afterMinute, afterSecond});
   const auto now = DateTime::UtcNow();
   Log::Info("TriggerByDateTime {}", now.ToIso());

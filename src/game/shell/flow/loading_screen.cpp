@@ -12,7 +12,8 @@
 namespace Korvan {
 
 void LoadingScreenUIManager::Describe(Type<LoadingScreenUIManager>& type) {
-  type.Field("bgSprites", &LoadingScreenUIManager::bgSprites).Field("bgImages", &LoadingScreenUIManager::bgImages);
+  type.Field("bgSprites", &LoadingScreenUIManager::bgSprites)
+      .Field("bgImages", &LoadingScreenUIManager::bgImages);
 }
 
 void LoadingScreenUIManager::Start() {

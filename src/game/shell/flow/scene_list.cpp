@@ -19,7 +19,8 @@ void zs_SceneLoaderInfo::Describe(Type<zs_SceneLoaderInfo>& type) {
 }
 
 void zs_SceneLoaderManager::Describe(Type<zs_SceneLoaderManager>& type) {
-  type.Field("SceneList", &zs_SceneLoaderManager::sceneList).Field("TipsList", &zs_SceneLoaderManager::tipsList);
+  type.Field("SceneList", &zs_SceneLoaderManager::sceneList)
+      .Field("TipsList", &zs_SceneLoaderManager::tipsList);
 }
 
 const zs_SceneLoaderInfo* zs_SceneLoaderManager::GetSceneInfo(std::string_view scene) const {

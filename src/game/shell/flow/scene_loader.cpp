@@ -73,7 +73,9 @@ void zs_SceneLoader::Describe(Type<zs_SceneLoader>& type) {
 
 std::string zs_SceneLoader::NextSceneName() { return Preferences::GetString(kNextSceneKey); }
 
-void zs_SceneLoader::SetNextSceneName(const std::string& scene) { Preferences::SetString(kNextSceneKey, scene); }
+void zs_SceneLoader::SetNextSceneName(const std::string& scene) {
+  Preferences::SetString(kNextSceneKey, scene);
+}
 
 void zs_SceneLoader::Wake() {
   ForgetTargetOfLastRun();

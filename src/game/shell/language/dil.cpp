@@ -9,7 +9,9 @@
 
 namespace Korvan {
 
-void Dil::Describe(Type<Dil>& type) { type.Field("csvFile", &Dil::csvFile).Operation("SetLang", &Dil::SetLang); }
+void Dil::Describe(Type<Dil>& type) {
+  type.Field("csvFile", &Dil::csvFile).Operation("SetLang", &Dil::SetLang);
+}
 
 void Dil::Start() {
   Log::Info("### Dil Sistemi ###");

@@ -29,7 +29,9 @@ void LanguageHandler::Describe(Type<LanguageHandler>& type) {
 
 const LanguageTable& LanguageHandler::SortedData() { return sortedData; }
 
-LanguageHandler::Language LanguageHandler::CurrentLanguage() { return static_cast<Language>(ShellHooks::Lang()); }
+LanguageHandler::Language LanguageHandler::CurrentLanguage() {
+  return static_cast<Language>(ShellHooks::Lang());
+}
 
 void LanguageHandler::Wake() {
   ClaimInstance();

@@ -33,8 +33,8 @@ class LanguageHandler : public SingletonBehaviour<LanguageHandler> {
     Indonesia, Thai, Romanian, Polish,
   };
   // clang-format on
-  KORVAN_NESTED_ENUM(Language, English, Turkish, German, French, Spanish, Portuguese, Italian, Russian, Chinese,
-                     Japanese, Korean, Indonesia, Thai, Romanian, Polish)
+  KORVAN_NESTED_ENUM(Language, English, Turkish, German, French, Spanish, Portuguese, Italian, Russian,
+                     Chinese, Japanese, Korean, Indonesia, Thai, Romanian, Polish)
   static constexpr int kLanguageCount = 15;
 
   static void Describe(Type<LanguageHandler>& type);

@@ -27,7 +27,9 @@ Ref<Object> OpenPopup(const std::string& name) {
 }
 
 void PanelButton::Describe(Type<PanelButton>& type) {
-  type.Field("panel", &PanelButton::panel).Field("popup", &PanelButton::popup).Operation("Open", &PanelButton::Open);
+  type.Field("panel", &PanelButton::panel)
+      .Field("popup", &PanelButton::popup)
+      .Operation("Open", &PanelButton::Open);
 }
 
 void PanelButton::Wake() {

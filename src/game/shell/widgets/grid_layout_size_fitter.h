@@ -15,7 +15,8 @@ enum class GridType { Vertical, Horizontal };
 KORVAN_ENUM(GridType, Vertical, Horizontal)
 
 // Sits on a scroll view's content beside its Grid, and grows and shrinks it a cell at a time as rows come and
-// go. A removed row goes back to the named pool at the end of the frame, or is destroyed if the name is empty.
+// go. A removed row goes back to the named pool at the end of the frame, or is destroyed if the name is
+// empty.
 class GridLayoutSizeFitterComponent : public Component {
  public:
   static void Describe(Type<GridLayoutSizeFitterComponent>& type);

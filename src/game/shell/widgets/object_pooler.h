@@ -24,7 +24,8 @@ class DvObjectPooler : public SingletonBehaviour<DvObjectPooler> {
 
   static void Describe(Type<DvObjectPooler>& type);
 
-  // An active row under `parent`. Empty, with an error in the log, for a pool that is unknown or not filled yet.
+  // An active row under `parent`. Empty, with an error in the log, for a pool that is unknown or not filled
+  // yet.
   Ref<Object> Instantiate(const std::string& poolName, const Ref<Object>& parent = {}, Vec3 position = {},
                           Vec3 rotation = {});
   // Throws for a pool that has given nothing out.

@@ -1,0 +1,38 @@
+#include "journeys/harness/journey.h"
+
+namespace Korvan {
+namespace {
+
+using Shell = Journey;
+
+void ExpectCleanTexts(Player& player) { EXPECT_EQ(player.Ask("text-problems"), Json(Json::List())); }
+
+TEST_F(Shell, AColdStartLeadsThroughIntroAndLoadingScreenToTheMenuAndQuitLeavesIt) {
+  Player& alice = Join();
+  alice.UntilLog("bitti").UntilScene("LoadingScreen").UntilText("MAIN MENU");
+  EXPECT_EQ(alice.Logged("Loading Next Scene :MENU"), 1);
+  alice.UntilScene("MENU").UntilText("LOADING").Until("tappable OPTIONS");
+  EXPECT_FALSE(alice.Sees("LOADING"));
+  EXPECT_TRUE(alice.Sees("350"));
+  EXPECT_EQ(alice.Pref<std::string>("ldinfo"), "");
+
+  alice.Tap("TopBar/Quit").Tap("NO").Tap("TopBar/Quit").Until("tappable YES").Try("tap YES");
+}
+
+TEST_F(Shell, ALanguageReachesEveryPanelAndSurvivesARestart) {
+  Player& alice = Join();
+  alice.Tap("OPTIONS").Tap("Türkçe").Tap("NO").Wait(1);
+  EXPECT_TRUE(alice.Sees("LANGUAGE"));
+
+  alice.Tap("Türkçe").Tap("YES").UntilText("ANA MENÜ").UntilScene("MENU");
+  alice.Tap("AYARLAR").Tap("ไทย").Tap("EVET").UntilScene("LoadingScreen");
+  alice.Tap("ตัวเลือก").UntilText("ภาษา");
+  ExpectCleanTexts(alice);
+  alice.Tap("ผู้จัดทำ").UntilText("ทีม Korvan");
+  ExpectCleanTexts(alice);
+
+  alice.Restart().Until("tappable ตัวเลือก");
+}
+
+}  // namespace
+}  // namespace Korvan
