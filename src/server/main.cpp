@@ -14,7 +14,7 @@
 namespace Korvan::Server {
 namespace {
 
-constexpr double kTickSeconds = 0.02;
+constexpr double kTickSeconds = 0.05;
 
 volatile std::sig_atomic_t stopRequested = 0;
 

@@ -16,7 +16,7 @@
 namespace Korvan::SocketIo {
 namespace {
 
-constexpr double kTickSeconds = 0.05;
+constexpr double kTickSeconds = 0.1;
 constexpr double kSecondsToDrain = 2;
 constexpr std::size_t kMaxUndispatchedBytes = 4 * kMaxMessageBytes;
 

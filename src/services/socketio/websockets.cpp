@@ -136,8 +136,7 @@ class Channel final : public Link, public std::enable_shared_from_this<Channel> 
   }
 
   void Written(ErrorCode error) {
-    // A peer that wrote and left must still be read to its end, so the reader is the one to give up.
-    if (error) return;
+    if (error) return Fail(error);
     unsentBytes -= unsent.front().size() + sizeof(std::string);
     unsent.pop_front();
     WriteNext();
