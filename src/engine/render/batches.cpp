@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kChunkMetres = 20;
 constexpr double kSettleSeconds = 0.5;
+// About twenty figures.
+constexpr std::size_t kJointedCasterTriangles = 13000;
 
 // Never destroyed: renderers leave their chunks as late as the end of the process.
 std::map<Chunk::Key, Chunk>& Chunks() {
@@ -16,6 +18,12 @@ std::map<Chunk::Key, Chunk>& Chunks() {
 }
 
 bool IsOpaque(Surface surface) { return surface.blend == Material::Blend::Opaque; }
+
+// Sections are sorted by joint, so a jointed mesh ends in one.
+bool IsJointed(const Mesh& mesh) {
+  const auto& sections = mesh.Data().sections;
+  return !sections.empty() && !sections.back().joint.empty();
+}
 
 }  // namespace
 
@@ -44,10 +52,8 @@ bool Batches::Changed(const MeshRenderer& renderer) {
 }
 
 bool Batches::Settled(const MeshRenderer& renderer) {
-  if (renderer.restless || Time::RealNow() - renderer.changedAt < kSettleSeconds) return false;
-  // Sections are sorted by joint, so a jointed mesh ends in one.
-  const auto& sections = renderer.mesh->Data().sections;
-  return !sections.empty() && sections.back().joint.empty() && renderer.look.blend == Material::Blend::Opaque;
+  return !renderer.restless && Time::RealNow() - renderer.changedAt >= kSettleSeconds &&
+         !IsJointed(*renderer.mesh) && renderer.look.blend == Material::Blend::Opaque;
 }
 
 void Batches::Merge(MeshRenderer& renderer) {
@@ -110,6 +116,18 @@ void Batches::GatherChunks(const View& view) {
   });
 }
 
+// In a crowd only the nearest figures cast shadows.
+void Batches::RationShadows() {
+  std::ranges::sort(items, {}, &Item::order);
+  std::size_t triangles = 0;
+  for (Item& item : items) {
+    if (!item.role.casts || !IsJointed(*item.renderer->mesh)) continue;
+    triangles += item.renderer->mesh->Data().indices.size() / 3;
+    item.role.casts = triangles <= kJointedCasterTriangles;
+  }
+  std::erase_if(items, [](const Item& item) { return !item.role.visible && !item.role.casts; });
+}
+
 void Batches::Gather(const View& view, const Frustum* shadowed) {
   GatherChunks(view);
   items.clear();
@@ -123,6 +141,7 @@ void Batches::Gather(const View& view, const Frustum* shadowed) {
     const float distance = glm::distance(bounds.Center(), view.position);
     items.push_back({{surface, visible, casts}, IsOpaque(surface) ? distance : -distance, renderer});
   }
+  RationShadows();
   std::ranges::sort(items, {}, [](const Item& item) { return std::tie(item.role, item.order); });
 
   buffer.Clear();

@@ -66,6 +66,7 @@ class Batches {
   static void Merge(MeshRenderer& renderer);
   void RebuildChunks();
   void GatherChunks(const View& view);
+  void RationShadows();
   void DrawMoving(const Lighting& lighting, bool opaque);
 
   std::vector<MeshRenderer*> moving;

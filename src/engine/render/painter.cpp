@@ -17,13 +17,18 @@ struct Quality {
   int samples;
 };
 constexpr Quality kQualities[] = {{0, 0, 0},     {0, 0, 0},     {512, 20, 0},
-                                  {1024, 30, 0}, {1024, 36, 4}, {2048, 50, 4}};
+                                  {1024, 30, 0}, {1024, 36, 4}, {2048, 42, 4}};
 
 const Quality& CurrentQuality() { return kQualities[Graphics::QualityLevel()]; }
 
+bool RendersInSoftware() {
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
 }  // namespace
 
-Painter::Painter() {
+Painter::Painter() : inSoftware(RendersInSoftware()) {
   MeshBuffer triangle;
   triangle.AddFan(std::array<WorldVertex, 3>{{{{-1, -1, 0}}, {{3, -1, 0}}, {{-1, 3, 0}}}});
   triangle.UploadTo(cover);
@@ -36,13 +41,14 @@ void Painter::Paint(unsigned framebuffer) {
     return std::tuple(!camera->target, camera->depth, camera.Id());
   });
 
+  sparesUsed = 0;
   bool onScreen = false;
   for (const Ref<Camera>& camera : cameras) {
     if (camera->target) {
-      PaintCamera(*camera, camera->target->target, camera->target->size, true);
+      PaintCamera(*camera, camera->target->target, true);
       camera->target->target.Resolve();
     } else {
-      PaintCamera(*camera, screen, Graphics::RenderSize(), !std::exchange(onScreen, true));
+      PaintCamera(*camera, screen, !std::exchange(onScreen, true));
     }
   }
 
@@ -50,7 +56,7 @@ void Painter::Paint(unsigned framebuffer) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, Screen::Width(), Screen::Height());
   if (onScreen) {
-    present.Use();
+    (inSoftware && CurrentQuality().samples > 0 ? presentSmoothed : present).Use();
     Cover(screen.Picture());
   } else {
     Gl::Clear(Color{0, 0, 0});
@@ -62,7 +68,7 @@ void Painter::Paint(unsigned framebuffer) {
   Drawing::overlay();
 }
 
-void Painter::PaintCamera(Camera& camera, Gl::Target& target, Gl::Size size, bool first) {
+void Painter::PaintCamera(Camera& camera, Gl::Target& target, bool first) {
   const Environment& environment = Environment::Current();
   const View view(camera, environment);
   const Lighting lighting{.viewProjection = view.viewProjection,
@@ -73,7 +79,9 @@ void Painter::PaintCamera(Camera& camera, Gl::Target& target, Gl::Size size, boo
                           .fogColor = environment.fogColor,
                           .shadows = CastShadows(camera, view)};
 
-  target.Prepare(size, Samples());
+  const Vec2 size = camera.target ? camera.target->size : Graphics::RenderSize();
+  const int samples = inSoftware && !camera.target ? 0 : CurrentQuality().samples;
+  target.Prepare(size, samples);
   target.Bind();
   Gl::Clear(first || camera.clear != Camera::Clear::Depth ? std::optional(camera.background) : std::nullopt);
   batches.DrawOpaque(lighting);
@@ -86,7 +94,7 @@ void Painter::PaintCamera(Camera& camera, Gl::Target& target, Gl::Size size, boo
   Gl::SetCulling(false);
   Gl::SetDepth(Gl::Depth::Test);
   Drawing::inCamera({camera, view.viewProjection, size});
-  if (camera.filter) Filter(*camera.filter, target);
+  if (camera.filter) Filter(*camera.filter, target, samples);
 }
 
 // Also gathers the meshes, since that needs to know which of them cast shadows into view.
@@ -105,7 +113,7 @@ const ShadowMap* Painter::CastShadows(Camera& camera, const View& view) {
   return camera.shadowMap.get();
 }
 
-void Painter::Filter(const Material& filter, Gl::Target& target) {
+void Painter::Filter(const Material& filter, Gl::Target& target, int samples) {
   Gl::Program* known = filters.Find(filter.shader);
   Gl::Program& program = known ? *known : filters.Append(filter.shader, Gl::Program(filter.shader));
   program.Use();
@@ -116,7 +124,9 @@ void Painter::Filter(const Material& filter, Gl::Target& target) {
     program.Set(name.c_str(), unit++);
   }
   const Gl::Image& picture = target.Resolve();
-  spare.Prepare(picture.GetSize(), Samples());
+  Gl::Target& spare = sparesUsed < spares.size() ? spares[sparesUsed] : spares.emplace_back();
+  ++sparesUsed;
+  spare.Prepare(picture.GetSize(), samples);
   spare.Bind();
   Cover(picture);
   std::swap(target, spare);
@@ -129,7 +139,5 @@ void Painter::Cover(const Gl::Image& picture) {
   picture.Bind();
   cover.Draw();
 }
-
-int Painter::Samples() const { return CurrentQuality().samples; }
 
 }  // namespace Korvan

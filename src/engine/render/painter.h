@@ -17,21 +17,26 @@ class Painter {
   void Paint(unsigned framebuffer);
 
  private:
-  void PaintCamera(Camera& camera, Gl::Target& target, Gl::Size size, bool first);
+  void PaintCamera(Camera& camera, Gl::Target& target, bool first);
   const ShadowMap* CastShadows(Camera& camera, const View& view);
-  void Filter(const Material& filter, Gl::Target& target);
+  void Filter(const Material& filter, Gl::Target& target, int samples);
   // Covers the bound target with a picture, through the program in use.
   void Cover(const Gl::Image& picture);
-  int Samples() const;
 
   std::vector<Ref<Camera>> cameras;
   Batches batches;
   SkyDome sky;
   Outlines outlines;
   Quads quads;
-  Gl::Target screen, spare;
+  Gl::Target screen;
+  // One for each filter of a frame, since their sizes differ.
+  std::vector<Gl::Target> spares;
+  std::size_t sparesUsed = 0;
+  // There, multisampling triples the cost of a frame, so the screen's edges are smoothed afterwards.
+  bool inSoftware;
   Gl::Geometry cover;
   Gl::Program present{"present"};
+  Gl::Program presentSmoothed{"present", "#define SMOOTH"};
   OrderedMap<std::string, Gl::Program> filters;
 };
 

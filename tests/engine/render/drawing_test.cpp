@@ -79,6 +79,7 @@ TEST_F(DrawingTest, MergedMeshesShareADrawAndStillFollowEveryChange) {
   for (int i = 0; i < 5; ++i) blocks.push_back(Block({1 + 2 * i, 5, 1}, kRed, 1));
   Block({500, 0, 0}, kRed);
   Settle();
+  Drawing::Capture();
   EXPECT_EQ(Drawing::Stats().triangles, 5 * 12 + 1) << "the far block is culled, and shadows are kept";
   EXPECT_EQ(Drawing::Stats().drawCalls, 2);
   EXPECT_THAT(Seen(1, 5), Shows(kRed));
