@@ -2,9 +2,11 @@
 
 #include "engine/animation/module.h"
 #include "engine/audio/module.h"
+#include "engine/content/resources.h"
 #include "engine/input/module.h"
 #include "engine/physics/module.h"
 #include "engine/render/module.h"
+#include "engine/render/texture.h"
 #include "engine/ui/module.h"
 #include "engine/ui/ui.h"
 #include "game/shell/hooks.h"
