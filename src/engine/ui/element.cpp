@@ -6,7 +6,7 @@
 namespace Korvan {
 
 void Element::Changed() const {
-  if (canvas && Self().IsActive()) canvas->Tree().Invalidate();
+  if (canvas) canvas->Tree().Invalidate();
 }
 
 void Graphic::Describe(Type<Graphic>& type) {

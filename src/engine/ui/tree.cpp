@@ -59,6 +59,10 @@ void Tree::Update(Canvas& canvas, const Affine& placement, const Box2& clip) {
 void Tree::FollowHierarchy(Canvas& canvas) {
   if (!nodes.empty() && hierarchyVersion == World::HierarchyVersion()) return;
   if (fingerprint != Fingerprint(canvas.Self())) {
+    // What is hidden now may change without costing a layout.
+    for (const Ref<Element>& element : elements) {
+      if (element && element->canvas.Get() == &canvas) element->canvas = nullptr;
+    }
     nodes.clear();
     graphics.clear();
     elements.clear();

@@ -84,7 +84,9 @@ TEST_F(LayoutTest, AColumnGrowsWithItsWrappedText) {
   Show(
       "{name: Box, Rect: {size: [120, fit]}, Column: {padding: 10}, children: [{use: ui/label, text: one}]}");
   EXPECT_EQ(On<Rect>("Box")->Size().y, 45);
+  Named("Box")->SetActive(false);
   On<Text>("Label")->SetText("seventeen nineteen eighteen");
+  Named("Box")->SetActive(true);
   Step();
   EXPECT_EQ(On<Rect>("Box")->Size().y, 95);
 }
