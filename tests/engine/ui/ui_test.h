@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/module.h"
 #include "engine/input/inject.h"
 #include "engine/input/module.h"
 #include "engine/render/graphics.h"
@@ -14,7 +15,7 @@ namespace Korvan {
 class UiTest : public WorldTest {
  protected:
   UiTest() {
-    for (const auto install : {InstallInput, InstallRender, InstallUi}) InstallOnce(install);
+    for (const auto install : {InstallInput, InstallRender, InstallAudio, InstallUi}) InstallOnce(install);
     Input::Reset();
     Screen::SetSize(1280, 720);
   }
