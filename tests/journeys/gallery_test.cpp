@@ -25,6 +25,10 @@ TEST_F(GalleryJourney, APlayerTapsDragsAndTypesThroughEveryWidget) {
   alice.Tap("LISTS").UntilText("No requests yet");
   EXPECT_FALSE(alice.Tap("Messages").Sees("GALLERY"));
   EXPECT_TRUE(alice.Tap("Back").Sees("GALLERY"));
+
+  for (const char* tab : {"CONTROLS", "LANGUAGES", "LISTS"}) {
+    EXPECT_EQ(alice.Tap(tab).Ask("text-problems").Dump(), "[]") << tab;
+  }
 }
 
 }  // namespace
