@@ -11,6 +11,7 @@
 #include "engine/ui/module.h"
 #include "game/backend/module.h"
 #include "game/shell/module.h"
+#include "services/controller/module.h"
 #include "services/device/module.h"
 
 namespace Korvan {
@@ -29,6 +30,7 @@ void InstallModules() {
   InstallUi();
 
   InstallDevice();
+  InstallController();
 
   InstallShell();
   InstallBackend();

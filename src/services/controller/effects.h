@@ -13,7 +13,7 @@ struct Cue {
   static void Describe(Type<Cue>& type);
 
   // The effect's z axis points along `direction`.
-  void Play(Vec3 position, Vec3 direction = kUp) const;
+  void Play(Vec3 position, Vec3 direction = kForward) const;
 
   Shared<Template> effect;
   Shared<AudioClip> sound;

@@ -36,6 +36,7 @@ class CameraController : public Component {
 
   void OnEnable() override { settled = false; }
   void Start() override;
+  void OnDisable() override;
   void LateUpdate() override;
 
   // What it follows.
@@ -44,8 +45,10 @@ class CameraController : public Component {
   CameraView aiming{.distance = 1.6f, .shoulder = 0.55f, .fieldOfView = 42};
 
  private:
-  // Moves from a point along an arm, whose free share shrinks at once and grows back slowly.
-  Vec3 Extend(Vec3 from, Vec3 arm, float& freeShare) const;
+  // The share of an arm that is free of walls. It shrinks at once and grows back slowly.
+  float FreeShare(Vec3 from, Vec3 arm, float before) const;
+  void EaseView();
+  Vec3 Head();
   float Ease(float from, float to, float rate) const;
 
   static inline Ref<CameraController> current;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/physics/collider.h"
 #include "services/controller/effects.h"
 #include "services/controller/health/attributes.h"
+#include "services/controller/health/corpse.h"
 
 namespace Korvan {
 
@@ -31,7 +31,7 @@ class Hitbox : public Component {
 };
 
 // Takes damage out of the attributes "Shield", if there is one, and then "Health" of the AttributeManager
-// beside it. It is dead while both are 0, and lives again as soon as anything raises the health.
+// beside it. It dies when that reaches 0, and lives again as soon as anything raises it.
 class Health : public Component {
  public:
   static void Describe(Type<Health>& type);
@@ -80,8 +80,7 @@ class Health : public Component {
 
   Ref<AttributeManager> attributes;
   Cue hurt, death;
-  // The solid colliders that death put on the corpse layer, with the layers they had.
-  std::vector<std::pair<Ref<Object>, int>> livingLayers;
+  Corpse corpse;
   bool dead = false;
 };
 

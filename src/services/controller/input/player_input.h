@@ -49,6 +49,7 @@ class PlayerInput : public Component {
 
   std::array<Vec2, 32> drags{};
   bool sprinting = false;
+  bool playing = false;
 };
 
 }  // namespace Korvan

@@ -43,8 +43,10 @@ class VirtualButton : public VirtualControl, public PointerHandler {
  private:
   friend class VirtualControls;
   void Release() override;
-  void Show();
+  void Show() const;
 
+  // Shown while it is held.
+  Ref<Object> whenPressed;
   int presses = 0;
   std::int64_t pressedInFrame = -1;
 };
@@ -60,7 +62,6 @@ class VirtualJoystick : public VirtualControl, public DragHandler {
 
   Vec2 Axis() const;
 
-  void Wake() override;
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
@@ -123,8 +124,9 @@ class VirtualControls : public Component {
 
  private:
   friend class VirtualControl;
+  // Over the usable controls of an action that are a T.
   template <class T>
-  void ForEach(auto visit) const;
+  void ForEach(ControlAction action, auto visit) const;
 
   static inline Ref<VirtualControls> current;
   std::vector<Ref<VirtualControl>> controls;

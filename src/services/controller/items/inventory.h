@@ -58,7 +58,9 @@ class Inventory : public Component {
   void Wake() override;
 
  private:
-  void Instantiate(const Shared<Template>& original, std::vector<Ref<Item>>& added);
+  // Empty if such an item is carried already.
+  Ref<Item> Make(const Shared<Template>& original);
+  void Receive(const ItemAmount& received, const std::vector<Ref<Item>>& newItems);
   void Show() const;
 
   Ref<Object> hand;

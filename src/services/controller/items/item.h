@@ -9,6 +9,7 @@ namespace Korvan {
 class Inventory;
 class Locomotion;
 class UsableItem;
+struct DamageInfo;
 
 // How the figure holds an item: the animator's `weapon`.
 enum class Grip { Fists, Pistol, Rifle, Launcher, Melee, Throwable };
@@ -58,7 +59,7 @@ class UsableItem : public Component {
   // At what is under the crosshair.
   void Use();
   // Shows a use that happened elsewhere: it spends nothing and hurts nobody.
-  void Replay(Vec3 target) { Perform(target, false); }
+  void Replay(Vec3 target);
   // Breaks off a swing or a throw that has not landed or left the hand.
   void Cancel() { StopRoutines(); }
 
@@ -74,13 +75,15 @@ class UsableItem : public Component {
   virtual void Perform(Vec3 target, bool forReal) = 0;
 
   Locomotion& Character() const;
+  // This weapon's damage and force, from its character.
+  DamageInfo Blow();
   // Starts a swing or a throw, and gives the seconds until it lands or lets go.
   float WindUp(std::string_view trigger) const;
   // Where something leaves the weapon, or short of that if the weapon pokes through a wall.
-  Vec3 LaunchPoint(const Object& from) const;
+  Vec3 LaunchPoint(Vec3 from) const;
 
   Ref<Item> item;
-  Cue use;
+  Cue cue;
 
  private:
   double readyAt = 0;

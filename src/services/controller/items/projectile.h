@@ -20,6 +20,7 @@ class Projectile : public Component {
  private:
   void Bounce(const RaycastHit& hit);
   void Explode();
+  void Vanish();
 
   float speed = 35;
   float gravity = 0;

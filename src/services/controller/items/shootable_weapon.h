@@ -44,7 +44,8 @@ class ShootableWeapon : public UsableItem {
 
   float Reach() const override { return range; }
   void Perform(Vec3 target, bool forReal) override;
-  void FireRay(Vec3 direction, bool forReal);
+  void FireRays(Vec3 target, bool forReal);
+  void Hurt(const RaycastHit& hit, Vec3 direction, float amount);
   void SetLoaded(int rounds);
 
   int clipSize = 30;

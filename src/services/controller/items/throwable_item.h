@@ -20,7 +20,8 @@ class ThrowableItem : public UsableItem {
   void Perform(Vec3 target, bool forReal) override;
   Routine Throw(Vec3 target, bool forReal);
 
-  Shared<Template> projectile;
+  // An inactive child, which each throw copies.
+  Ref<Object> projectile;
 };
 
 }  // namespace Korvan

@@ -48,6 +48,7 @@ class ItemMonitor : public CharacterMonitor {
   virtual void OnUnequipItem(Ref<Item>, int /*slot*/) {}
 
  private:
+  void Hear(auto& event, auto handler, bool hear);
   void HearItems(bool hear);
 };
 

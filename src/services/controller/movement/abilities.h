@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/controller/health/corpse.h"
 #include "services/controller/movement/ability.h"
 
 namespace Korvan {
@@ -44,8 +45,10 @@ class JumpAbility : public Ability {
 // Ends only by force, as a respawn does. Meanwhile the body stops neither shots nor people.
 class DieAbility : public Ability {
   bool CanStop() const override { return false; }
-  void OnStarted() override;
-  void OnStopped() override;
+  void OnStarted() override { corpse.Fall(Self()); }
+  void OnStopped() override { corpse.Rise(); }
+
+  Corpse corpse;
 };
 
 }  // namespace Korvan

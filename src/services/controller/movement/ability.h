@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/component.h"
+#include "services/controller/effects.h"
 
 namespace Korvan {
 
@@ -40,11 +40,15 @@ class Ability : public Component {
   virtual void OnStopped() {}
 
   Locomotion& Character() const;
+  // Active, and not merely shown so on a remote copy.
+  bool IsRunningHere() const;
+  bool IsOutranked() const;
 
  private:
   friend class Locomotion;
   void SetActive(bool value);
 
+  Cue startCue, stopCue;
   mutable Ref<Locomotion> locomotion;
   bool active = false;
 };

@@ -8,6 +8,7 @@
 namespace Korvan {
 
 class Animator;
+class SpeedChangeAbility;
 
 // All that a remote copy needs to stand, move and look like its original.
 struct CharacterPose {
@@ -29,6 +30,8 @@ class Locomotion : public Component {
  public:
   static constexpr float kMetresASecond = 10;
   static void Describe(Type<Locomotion>& type);
+  // The character whose capsule this is, unless that is a remote copy.
+  static Ref<Locomotion> OwnerOf(const Collider& collider);
 
   template <class T>
   Ref<T> GetAbility() const {
@@ -48,6 +51,8 @@ class Locomotion : public Component {
   void Kick(Vec2 degrees) { kick += degrees; }
   void AddVelocity(Vec3 change);
   void Teleport(Vec3 position, Quat rotation);
+  // Sets a trigger of the figure's animator.
+  void Gesture(std::string_view trigger) const;
   // Faces the aim and holds the weapon up for a while.
   void RaiseWeapon(float seconds);
 
@@ -60,6 +65,7 @@ class Locomotion : public Component {
   bool IsAiming() const;
   bool IsWeaponRaised() const { return IsAiming() || Time::Now() < raisedUntil; }
   float Height() const { return motor.height; }
+  Vec3 Chest() const { return Self().Position() + kUp * (motor.height * 0.72f); }
 
   // Yaw and pitch, with the recoil.
   Vec2 Look() const;
@@ -95,7 +101,8 @@ class Locomotion : public Component {
   void Place();
 
   std::vector<Ref<Ability>> abilities;
-  Ref<Ability> sprint, aim;
+  Ref<SpeedChangeAbility> sprint;
+  Ref<Ability> aim;
   Motor motor;
   Vec2 moveInput{0}, look{0}, kick{0}, recoil{0};
   Vec3 aimOffset{0, 1.6f, 0};

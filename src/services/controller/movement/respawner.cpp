@@ -1,0 +1,38 @@
+#include "services/controller/movement/respawner.h"
+
+#include "engine/core/random.h"
+#include "services/controller/events.h"
+#include "services/controller/health/health.h"
+#include "services/controller/movement/abilities.h"
+#include "services/controller/movement/locomotion.h"
+
+namespace Korvan {
+
+void SpawnPoint::Describe(Type<SpawnPoint>& type) { type.Field("group", &SpawnPoint::group); }
+
+std::optional<Placement> SpawnPoint::Choose(int group, Ref<Object> character) {
+  std::vector<Placement> all, free;
+  const QueryFilter people{LayerMask::Of(Layers::kCharacter, Layers::kEnemy), character};
+  for (const Ref<SpawnPoint>& point : FindAll<SpawnPoint>()) {
+    if (group != kAnyGroup && point->group != group) continue;
+    const Placement& here = all.emplace_back(Placement{point->Self().Position(), point->Self().Rotation()});
+    if (!Physics::CheckSphere(here.position + kUp, 0.8f, people)) free.push_back(here);
+  }
+  if (all.empty()) return std::nullopt;
+  return Random::Pick(free.empty() ? all : free);
+}
+
+void Respawner::Describe(Type<Respawner>& type) {
+  type.Field("group", &Respawner::group).Operation("Respawn", &Respawner::Respawn);
+}
+
+void Respawner::Respawn() {
+  const Placement fallback = home.value_or(Placement{Self().Position(), Self().Rotation()});
+  const Placement place = SpawnPoint::Choose(group, Self()).value_or(fallback);
+  Get<Locomotion>()->Teleport(place.position, place.rotation);
+  if (const auto die = Get<DieAbility>()) die->TryStop(true);
+  if (const auto health = Get<Health>()) health->Refill();
+  Events::OnRespawn.Raise(Self());
+}
+
+}  // namespace Korvan

@@ -1,0 +1,108 @@
+#include "drive/session.h"
+#include "drive/targets.h"
+#include "engine/input/input.h"
+#include "services/controller/camera/camera_controller.h"
+#include "services/controller/health/health.h"
+#include "services/controller/input/locomotion_handler.h"
+#include "services/controller/items/inventory.h"
+
+// Playing the character as a person would: by the mouse and the keys, looking at what they do.
+namespace Korvan::Drive {
+namespace {
+
+Ref<Locomotion> Player() {
+  const Ref<CameraController> camera = CameraController::Current();
+  if (!camera || !camera->Character()) Refuse("the camera follows no character");
+  return camera->Character()->Get<Locomotion>();
+}
+
+Vec3 MiddleOf(const Ref<Object>& target) {
+  if (!target) Refuse("the target is gone");
+  const Ref<Collider> collider = target->GetInChildren<Collider>();
+  return collider ? collider->WorldCenter() : target->Position();
+}
+
+// Moves the mouse by what should bring the look to that direction, and gives how many degrees it is off.
+float TurnTowards(Vec3 direction) {
+  if (!Input::CursorCaptured()) Refuse("the cursor is free, so the mouse does not look");
+  const Ref<Locomotion> player = Player();
+  const Ref<PlayerInput> input = player->Get<PlayerInput>();
+  const Vec2 wanted = glm::degrees(Vec2(std::atan2(direction.x, direction.z),
+                                        std::atan2(-direction.y, std::hypot(direction.x, direction.z))));
+  const Vec2 off{DeltaAngle(player->Look().x, wanted.x), wanted.y - player->Look().y};
+  const Vec2 degreesAPixel = input->lookSensitivity * input->lookSensitivityMultiplier *
+                             PlayerInput::kMouseDegrees *
+                             (player->IsAiming() ? LocomotionHandler::kAimingTurn : 1);
+  Input::Inject(Input::Look{off / degreesAPixel});
+  return glm::length(off);
+}
+
+// Held for as long as it lives, also when the command is refused.
+class HeldKey {
+ public:
+  explicit HeldKey(Key key) : key(key) { Input::Inject(Input::KeyChange{key, true}); }
+  ~HeldKey() { Input::Inject(Input::KeyChange{key, false}); }
+
+ private:
+  Key key;
+};
+
+// In a straight line, until it is within that distance or the target has been taken away.
+void GoTo(Session& game, Arguments& arguments, bool sprinting) {
+  const Ref<Object> target = RequireObject(arguments.Word());
+  const double within = arguments.Empty() ? 0.4 : arguments.Number();
+  {
+    const HeldKey forward(Key::W);
+    std::optional<HeldKey> sprint;
+    if (sprinting) sprint.emplace(Key::Shift);
+    game.StepUntil("the character arrived", [&] {
+      if (!target || !target->IsActive()) return true;
+      const Vec3 way = (target->Position() - Player()->Self().Position()) * Vec3(1, 0, 1);
+      if (glm::length(way) <= within) return true;
+      TurnTowards(way);
+      return false;
+    });
+  }
+  game.Step();
+}
+
+const Command kWalkTo("walk-to", "PATH [DISTANCE]",
+                      [](Session& game, Arguments& arguments) { GoTo(game, arguments, false); });
+
+const Command kRunTo("run-to", "PATH [DISTANCE]",
+                     [](Session& game, Arguments& arguments) { GoTo(game, arguments, true); });
+
+const Command kAimAt("aim-at", "PATH", [](Session& game, Arguments& arguments) {
+  const Ref<Object> target = RequireObject(arguments.Rest());
+  // Turning moves the shoulder that the camera looks over, and the target may move too.
+  constexpr int kMostCorrections = 12;
+  for (int i = 0; i < kMostCorrections; ++i) {
+    const float off = TurnTowards(MiddleOf(target) - Player()->AimOrigin());
+    game.Step();
+    if (off < 0.1f) break;
+  }
+});
+
+const Command kCharacter("character", "", [](Session&, Arguments&) {
+  const Ref<Locomotion> player = Player();
+  const Ref<Item> item = player->Get<Inventory>()->ActiveItem();
+  Json abilities = Json::List();
+  for (const Ref<Ability>& ability : player->Abilities()) {
+    if (ability->IsActive()) abilities.AsList().emplace_back(ability->GetType().name);
+  }
+  return Json(Json::Map{{"position", ToJson(player->Self().Position())},
+                        {"speed", glm::length(player->Velocity())},
+                        {"look", ToJson(player->Look())},
+                        {"abilities", abilities},
+                        {"item", item ? item->identifier : ""},
+                        {"loaded", item && item->Usable() ? item->Usable()->LoadedRounds() : 0}});
+});
+
+const Command kHealth("health", "PATH", [](Session&, Arguments& arguments) {
+  const Ref<Health> health = RequireObject(arguments.Rest())->Get<Health>();
+  if (!health) Refuse("it has no health");
+  return Json(health->HealthValue());
+});
+
+}  // namespace
+}  // namespace Korvan::Drive
