@@ -27,6 +27,7 @@ void Animator::Describe(Type<Animator>& type) {
   type.Field("controller", &Animator::controller).Field("rig", &Animator::rig);
   type.Field("parameters", &Animator::parameters).Field("speed", &Animator::speed);
   type.Field("headStart", &Animator::headStart).Field("outOfStep", &Animator::outOfStep);
+  type.Operation("PoseForPicture", &Animator::PoseForPicture);
 }
 
 Animator::Animator() = default;
@@ -80,6 +81,11 @@ void Animator::SetController(Shared<AnimatorController> value) {
 void Animator::OnEnable() {
   if (!std::exchange(listed, true)) animators.emplace_back(this);
   Advance(std::exchange(headStart, 0));
+}
+
+void Animator::PoseForPicture() {
+  playback.reset();
+  Advance(headStart);
 }
 
 void Animator::OnDisable() {

@@ -56,6 +56,7 @@ class Animator : public Component {
   struct Playback;
   Playback& Playing() const;
   void SendMessages();
+  void PoseForPicture();
 
   Shared<AnimatorController> controller;
   Rig rig;

@@ -55,7 +55,10 @@ void ModelSprite::Bind(int unit) {
 
 void ModelSprite::Draw() {
   MeshBuffer buffer;
-  if (model) AddTree(buffer, *model->Root());
+  if (model) {
+    model->Root()->Send("PoseForPicture");
+    AddTree(buffer, *model->Root());
+  }
   if (mesh) AddMesh(buffer, mesh);
 
   const Quat eye = Euler({pitch, 180 + yaw, roll});
