@@ -1,6 +1,7 @@
 #include "engine/core/object.h"
 
 #include <algorithm>
+#include <boost/container/small_vector.hpp>
 
 #include "engine/core/fault.h"
 #include "engine/core/life.h"
@@ -141,14 +142,16 @@ Component& Object::Add(const TypeInfo& type, const std::function<void(Component&
 }
 
 bool Object::Deliver(std::string_view operation, std::span<const Argument> arguments) {
-  bool received = false;
-  for (const Ref<Component>& component : GetAll<Component>()) {
-    const OperationInfo* found = component ? component->GetType().FindOperation(operation) : nullptr;
-    if (!found) continue;
-    received = true;
-    Faults::Guard(component, [&] { found->Call(*component, arguments); });
+  // A snapshot, on the stack because footsteps and the like are sent in every frame.
+  boost::container::small_vector<std::pair<Ref<Component>, const OperationInfo*>, 4> receivers;
+  for (const auto& component : components) {
+    const OperationInfo* found = component->GetType().FindOperation(operation);
+    if (found) receivers.emplace_back(*component, found);
   }
-  return received;
+  for (const auto& [component, found] : receivers) {
+    if (component) Faults::Guard(component, [&] { found->Call(*component, arguments); });
+  }
+  return !receivers.empty();
 }
 
 }  // namespace Korvan
