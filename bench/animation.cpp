@@ -15,17 +15,20 @@ void Figures(benchmark::State& state) {
     const Ref<Object> figure =
         Instantiate(Resources::Require<Template>(player ? "Figures/Posed/Character_Alex" : "Figures/Zombie"));
     const Ref<Animator> animator = animators.emplace_back(figure->Get<Animator>());
-    for (const char* parameter : {"speed", "moveX", "moveZ", "aim"}) animator->SetFloat(parameter, 1.f + i % 3);
+    for (const char* parameter : {"speed", "moveX", "moveZ", "aim"})
+      animator->SetFloat(parameter, 1.f + i % 3);
   }
 
   const std::int64_t before = Allocations();
   std::size_t frame = 0;
   for (auto _ : state) {
-    for (const char* trigger : {"Attack", "fire"}) animators[frame / 4 % animators.size()]->SetTrigger(trigger);
+    for (const char* trigger : {"Attack", "fire"})
+      animators[frame / 4 % animators.size()]->SetTrigger(trigger);
     Animator::AdvanceAll();
     ++frame;
   }
-  state.counters["allocations"] = {static_cast<double>(Allocations() - before), benchmark::Counter::kAvgIterations};
+  state.counters["allocations"] = {static_cast<double>(Allocations() - before),
+                                   benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(Figures)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
