@@ -33,7 +33,7 @@ class Builder {
     }
     Object& object = draft.AddObject("Object", parent);
     for (const auto& [key, value] : node.AsMap()) {
-      if (std::isupper(static_cast<unsigned char>(key[0])) || Types::Find(key)) {
+      if (std::isupper(static_cast<unsigned char>(key[0])) || ComponentType(key)) {
         AddComponent(object, key, value);
       } else {
         SetProperty(object, key, value);
