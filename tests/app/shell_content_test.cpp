@@ -51,7 +51,7 @@ class ShellContent : public WorldTest {
   ShellContent() { InstallModules(); }
 
   // Builds each scene and template of the game in turn, without waking it. A file that others use is seen in
-  // those, and a broken one is another test's business.
+  // those.
   static void ForEachFile(const std::function<void(const std::string& name)>& visit) {
     std::map<std::string, Json> documents;
     for (const auto& [name, files] : Index::All()) {
