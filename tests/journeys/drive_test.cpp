@@ -90,7 +90,7 @@ TEST_F(Driving, AShotIsThePictureOfTheFrame) {
 
   const Pixels shot = Pixels::Decode(Files::Read(file).value());
   EXPECT_EQ(shot.width, 640);
-  EXPECT_GT(shot.At(30, 34).r, shot.At(30, 34).b + 0.4f) << "the orange button is at the top left";
+  EXPECT_GT(shot.At(70, 34).r, shot.At(70, 34).b + 0.4f) << "the orange button is at the top left";
   EXPECT_GT(alice.Ask("stats")["draw_calls"].AsInt(), 0);
   EXPECT_FALSE(alice.Try("shot /nowhere/shot.png").ok);
 }
