@@ -145,6 +145,15 @@ std::vector<Polygon> Triangulate(Polygon polygon) {
   return triangles;
 }
 
+// One face upwards and no edges, for what is painted on a surface.
+Faces Sheet(const Polygon& outline) {
+  Faces faces;
+  for (const Polygon& triangle : Triangulate(Anticlockwise(outline))) {
+    faces.push_back(Ring({triangle.rbegin(), triangle.rend()}, 0));
+  }
+  return faces;
+}
+
 Faces Extrude(const Polygon& outline, float depth, float bevel) {
   const Polygon edge = Anticlockwise(outline);
   const Polygon cap = Inset(edge, bevel);
@@ -194,7 +203,9 @@ Faces Upright(const MeshPart& part, Axis axis) {
     const bool downwards = part.lathe.front().y > part.lathe.back().y;
     return Lathe(downwards ? Polygon(part.lathe.rbegin(), part.lathe.rend()) : part.lathe, sides);
   }
-  if (part.extrude.size() >= 3) return Extrude(part.extrude, part.depth, part.bevel);
+  if (part.extrude.size() >= 3) {
+    return part.depth == 0 ? Sheet(part.extrude) : Extrude(part.extrude, part.depth, part.bevel);
+  }
   if (part.quad) {
     const Vec2 half = *part.quad / 2.f;
     return {Ring({-half, {-half.x, half.y}, half, {half.x, -half.y}}, 0)};

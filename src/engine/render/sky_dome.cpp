@@ -87,7 +87,7 @@ void SkyDome::AddClouds(const Built& sky) {
     for (int layer = 0; layer < 3; ++layer) {
       const Vec3 chance = Scatter({cloud, 2, layer});
       const Vec2 base(360.f * cloud / kClouds + 8 * place.x + 7 * chance.x, 20 + 11 * place.y + 1.1f * layer);
-      const Vec2 size(9 + 4 * chance.y, 1.6f + 0.7f * chance.z);
+      const Vec2 size(7 + 3 * chance.y, 2.3f + 0.8f * chance.z);
       std::array<WorldVertex, std::size(kLens)> corners;
       for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vec2 at = base + kLens[i] * size;
