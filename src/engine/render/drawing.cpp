@@ -1,5 +1,8 @@
 #include "engine/render/drawing.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -11,6 +14,15 @@ namespace {
 
 std::unique_ptr<Painter> painter;
 Gl::Counters lastFrame;
+
+// Mesa's globals own memory that LeakSanitizer takes for lost once the driver has been unloaded.
+void KeepDriverLoadedForSanitizer() {
+#if __has_feature(address_sanitizer)
+  for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+    dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+#endif
+}
 
 Painter& StartedPainter() {
   if (!painter) throw std::logic_error("drawing has not been started");
@@ -26,6 +38,7 @@ void Paint(unsigned framebuffer) {
 }  // namespace
 
 void Start() {
+  KeepDriverLoadedForSanitizer();
   Gl::SetReady(true);
   painter = std::make_unique<Painter>();
 }
