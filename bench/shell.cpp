@@ -6,10 +6,12 @@
 namespace Korvan::Bench {
 namespace {
 
-// From the request to the scene's first frame, with nothing cached from the last visit but parsed files.
+// From the request to the scene's first drawn frame, with nothing cached from the last visit but parsed
+// files.
 void LoadScene(benchmark::State& state, const char* scene) {
   FreshGame game;
   game->Run("until tappable OPTIONS");
+  game->Capture();
   for (auto _ : state) {
     state.PauseTiming();
     Scenes::LoadNow("LoadingScreen");
@@ -18,9 +20,10 @@ void LoadScene(benchmark::State& state, const char* scene) {
     state.ResumeTiming();
     Scenes::LoadNow(scene);
     game->Run("wait 0.1");
+    game->Capture();
   }
 }
-BENCHMARK_CAPTURE(LoadScene, Menu, "MENU")->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadScene, Menu, "MENU")->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void SceneChanges(benchmark::State& state) {
   FreshGame game;
@@ -29,10 +32,13 @@ void SceneChanges(benchmark::State& state) {
     game->Run("tap OPTIONS");
     ChangeScene("MENU");
     game->Run("until scene LoadingScreen");
+    game->Capture();
     game->Run("until tappable OPTIONS");
+    game->Capture();
     return game->Run("stats");
   };
-  change();
+  // Until each loading picture has probably been seen, and the driver's caches are warm.
+  for (int i = 0; i < 5; ++i) change();
   const Json first = change();
   Json last;
   for (auto _ : state) last = change();

@@ -27,6 +27,7 @@ Ui::HalfPlane ClockwiseOf(Vec2 center, float turns) {
 void Image::Describe(Type<Image>& type) {
   type.Base<Graphic>().Field("sprite", &Image::sprite).Operation("SetSprite", &Image::SetSprite);
   type.Field("keepAspect", &Image::keepAspect).Field("needsSprite", &Image::needsSprite);
+  type.Field("cover", &Image::cover);
   type.Field("fill", &Image::fill).Operation("SetFill", &Image::SetFill).Field("fillFrom", &Image::fillFrom);
   type.Field("radius", &Image::radius).Field("border", &Image::border);
   type.Field("borderColor", &Image::borderColor).Operation("SetBorderColor", &Image::SetBorderColor);
@@ -89,7 +90,7 @@ void Image::PaintShape(Ui::Painter& painter, const Box2& box) const {
 void Image::PaintSprite(Ui::Painter& painter, Box2 box) const {
   if (keepAspect && sprite->border == Vec4(0)) {
     const Vec2 size = glm::max(sprite->Size(), 1.f), scale = box.Size() / size;
-    const Vec2 reach = size * std::min(scale.x, scale.y) / 2.f;
+    const Vec2 reach = size * (cover ? std::max(scale.x, scale.y) : std::min(scale.x, scale.y)) / 2.f;
     box = {box.Center() - reach, box.Center() + reach};
   }
   painter.DrawPicture(box, sprite, sprite->border, color);

@@ -35,6 +35,8 @@ class Image : public Graphic {
 
   Shared<Sprite> sprite;
   bool keepAspect = true;
+  // Keeps the aspect by spilling over the rectangle, not by leaving some of it bare.
+  bool cover = false;
   // Draws nothing for as long as it has no sprite.
   bool needsSprite = false;
   float fill = 1;
