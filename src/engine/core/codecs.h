@@ -45,7 +45,8 @@ void ReadWiring(EventBase& event, const Json& json, Reader& reader, const ValueT
 void CopyWiring(EventBase& to, const EventBase& from, const Remap& remap);
 
 template <class T>
-concept Authorable = requires(T& value, const Json& json, Reader& reader) { Codec<T>::Read(value, json, reader); };
+concept Authorable =
+    requires(T& value, const Json& json, Reader& reader) { Codec<T>::Read(value, json, reader); };
 
 }  // namespace detail
 
@@ -69,7 +70,8 @@ constexpr std::optional<E> EnumFromName(std::string_view wanted) {
 // A record: any class with a Describe.
 template <class T>
 struct Codec {
-  static constexpr bool kDescribed = requires(Type<T> type) { T::Describe(type); } || requires { &T::Describe; };
+  static constexpr bool kDescribed =
+      requires(Type<T> type) { T::Describe(type); } || requires { &T::Describe; };
 
   static void Read(T& value, const Json& json, Reader& reader)
     requires kDescribed
@@ -211,7 +213,9 @@ struct Codec<std::unique_ptr<T>> {
     if (made && !dynamic_cast<T*>(made.get())) json.Fail("the type is no " + ShortName(typeid(T)));
     value.reset(static_cast<T*>(made.release()));
   }
-  static Json Write(const std::unique_ptr<T>& value) { return value ? detail::WriteSubclass(*value) : Json(); }
+  static Json Write(const std::unique_ptr<T>& value) {
+    return value ? detail::WriteSubclass(*value) : Json();
+  }
   static void Copy(std::unique_ptr<T>& to, const std::unique_ptr<T>& from, const Remap& remap) {
     to.reset(from ? static_cast<T*>(detail::CopySubclass(*from, remap).release()) : nullptr);
   }

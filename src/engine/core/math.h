@@ -58,7 +58,9 @@ constexpr Color Lerp(Color a, Color b, float t) {
   return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 Quat Slerp(Quat a, Quat b, float t);
-constexpr float InverseLerp(float a, float b, float value) { return a == b ? 0 : Clamp01((value - a) / (b - a)); }
+constexpr float InverseLerp(float a, float b, float value) {
+  return a == b ? 0 : Clamp01((value - a) / (b - a));
+}
 
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);

@@ -10,7 +10,7 @@ namespace Korvan::World {
 
 // Where the engine's systems and the services hook into a frame, in order.
 enum class Phase {
-  Load,       // scenes change here
+  Load,  // scenes change here
   Network,
   Input,      // devices are read
   Interact,   // the UI answers them
