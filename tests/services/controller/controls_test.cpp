@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspect.h"
 #include "services/controller/input/cursor.h"
 #include "services/controller/input/virtual_controls.h"
@@ -19,7 +20,7 @@ TEST_F(Controls, TheStickSprintsBeyondItsRadiusWhileOtherFingersLookAndFire) {
   const auto rifle = Arm<UsableItem>("Rifle", {{"Bullets", 30}});
   std::vector<bool> signals;
   VirtualJoystick::characterSprintEvent.Add(player, [&](bool on) { signals.push_back(on); });
-  const Vec2 stick = Ui::TapPoint("Joystick"), pad{700, 300};
+  const Vec2 stick = Ui::FlipY(Ui::TapPoint("Joystick")), pad{700, 300};
   Touch(0, stick);
   Touch(0, stick - Vec2(0, 38));
   Play(0.6f);
@@ -29,9 +30,9 @@ TEST_F(Controls, TheStickSprintsBeyondItsRadiusWhileOtherFingersLookAndFire) {
 
   Touch(1, pad);
   for (int i = 1; i <= 20; ++i) Touch(1, pad + Vec2(5 * i, 0));
-  Touch(2, Ui::TapPoint("Fire"));
+  Touch(2, Ui::FlipY(Ui::TapPoint("Fire")));
   EXPECT_EQ(rifle->LoadedRounds(), 29) << "in the frame of the touch";
-  Touch(2, Ui::TapPoint("Fire"), false);
+  Touch(2, Ui::FlipY(Ui::TapPoint("Fire")), false);
   Touch(0, stick - Vec2(0, 39), false);
   Play(1);
   EXPECT_NEAR(locomotion->Look().x, 20, 0.1f);
@@ -83,6 +84,12 @@ TEST_F(Controls, EscapeAndPanelsFreeTheCursorAndTheClickThatTakesItBackDoesNotFi
   Step();
   EXPECT_FALSE(Input::CursorCaptured());
   panel->SetActive(false);
+  Step();
+  EXPECT_TRUE(Input::CursorCaptured());
+  FindObject("Hud")->Get<Canvas>()->SetEnabled(false);
+  Step();
+  EXPECT_FALSE(Input::CursorCaptured());
+  FindObject("Hud")->Get<Canvas>()->SetEnabled(true);
   Step();
   EXPECT_TRUE(Input::CursorCaptured());
   DestroyNow(player);

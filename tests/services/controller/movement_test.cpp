@@ -168,6 +168,11 @@ TEST_F(Movement, DyingBlocksEverythingUntilARespawn) {
   EXPECT_FALSE(die->IsActive());
   EXPECT_EQ(health->HealthValue() + health->ShieldValue(), 120);
   EXPECT_TRUE(inventory->ActiveItem()->Model()->IsActive());
+
+  // Leaving the scene dead is no fault.
+  die->TryStart();
+  DestroyNow(player);
+  Step();
 }
 
 TEST_F(Movement, AbilitiesAreReportedAndDisablingStopsThem) {

@@ -52,6 +52,35 @@ TEST_F(Weapons, APickupsRoundsAreLoadedWhateverTheTemplatesClip) {
   EXPECT_EQ(rifle->LoadedRounds() + inventory->Amount("Bullets"), 0);
 }
 
+// Hands over a loadout as the character starts, and notes the order in which the items then start.
+class Quartermaster : public Component {
+ public:
+  struct Tag : Component {
+    void Start() override { Find<Quartermaster>()->started.push_back(Get<Item>()->identifier); }
+  };
+
+  void Start() override {
+    for (const char* name : {"Yard/Axe", "Yard/Rifle"}) {
+      Get<Inventory>()->PickUp({{Resources::Require<Template>(name)}}, true, true);
+      Get<Inventory>()->ActiveItem()->Self().Add<Tag>();
+    }
+    started.push_back("handed over");
+  }
+
+  std::vector<std::string> started;
+};
+
+TEST_F(Weapons, AModelThatIsNotPlayedStandsInTheAirAndItsItemsStartAfterTheHandOver) {
+  Register<Quartermaster, Quartermaster::Tag>();
+  const Ref<Object> model = Build(
+      "{use: controller/character, playable: false, position: [0, 9, 0], Quartermaster: {}, "
+      "override: {Fists: {Tag: {}}}}");
+  Hold(Key::W, 0.5f);
+  EXPECT_THAT(model->Get<Quartermaster>()->started,
+              ElementsAre("handed over", "Body", "RuntimeFireAxe_01", "RuntimeAssaultRifle_01"));
+  EXPECT_EQ(model->Position(), Vec3(0, 9, 0));
+}
+
 TEST_F(Weapons, EveryRoundIsFiredAndReloadsReportLoadedBeforeReserve) {
   const auto rifle = Arm<ShootableWeapon>("Rifle", {{"Bullets", 2}});
   rifle->SetClipSize(2);

@@ -72,7 +72,7 @@ void CameraController::EaseView() {
 // Level movement is followed exactly, so that aiming never lags. Steps, jumps and crouches are softened.
 Vec3 CameraController::Head() {
   const Vec3 feet = anchor->Position();
-  const float wanted = feet.y + std::max(locomotion->Height() * 0.95f, 1.1f);
+  const float wanted = feet.y + std::max(locomotion->Height() + 0.05f, 1.2f);
   headHeight = std::clamp(Ease(headHeight, wanted, 12), feet.y + kWaist, wanted + 1);
   const Vec3 waist = feet + kUp * kWaist, rise = kUp * (headHeight - waist.y);
   freeRise = FreeShare(waist, rise, freeRise);

@@ -8,8 +8,8 @@ class Camera;
 
 struct CameraView {
   // Behind, and to the right of, the character's head.
-  float distance = 2.7f;
-  float shoulder = 0.62f;
+  float distance = 3;
+  float shoulder = 0.7f;
   float fieldOfView = 58;
   // How far the crosshair looks for a target.
   float lookDistance = 100;
@@ -42,7 +42,7 @@ class CameraController : public Component {
   // What it follows.
   Ref<Object> anchor;
   CameraView usual;
-  CameraView aiming{.distance = 1.6f, .shoulder = 0.55f, .fieldOfView = 42};
+  CameraView aiming{.distance = 1.9f, .shoulder = 0.62f, .fieldOfView = 42};
 
  private:
   // The share of an arm that is free of walls. It shrinks at once and grows back slowly.

@@ -12,8 +12,8 @@ bool wasNeeded = false;
 
 }  // namespace
 
-void GameCursor::Update() {
-  const bool needed = freeingPanels > 0 || Ui::IsWindowOpen() || Input::TextEntry();
+void GameCursor::Update(bool inControl) {
+  const bool needed = !inControl || freeingPanels > 0 || Ui::IsWindowOpen() || Input::TextEntry();
   // The Escape that has just closed a window is not meant for the cursor.
   if (Input::Pressed(Key::Escape) && !needed && !wasNeeded) freedByPlayer = !freedByPlayer;
   wasNeeded = needed;

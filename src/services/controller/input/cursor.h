@@ -8,8 +8,8 @@ namespace Korvan {
 // cursor with Escape. A click on the world, or Escape again, takes it back.
 namespace GameCursor {
 
-// Once a frame, by whoever plays.
-void Update();
+// Once a frame, by whoever plays. The cursor is also free while they are not `inControl`.
+void Update(bool inControl);
 void Recapture();
 void Release();
 

@@ -22,10 +22,11 @@ void LocomotionHandler::OnDisable() { World::At(World::Phase::Interact).Remove(t
 
 void LocomotionHandler::Drive() {
   if (locomotion->IsRemote()) return;
-  const Commands commands = input->Read();
+  const bool inControl = Time::Scale() > 0 && !locomotion->AnyActive(&Ability::blocksInput);
+  const Commands commands = input->Read(inControl);
   // Even while paused, or the aim would stick.
   if (commands.aimReleased) Get<AimAbility>()->TryStop();
-  if (Time::Scale() == 0 || locomotion->AnyActive(&Ability::blocksInput)) return;
+  if (!inControl) return;
   DriveBody(commands);
   DriveHands(commands);
 }

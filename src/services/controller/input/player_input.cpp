@@ -29,9 +29,6 @@ class Desk {
     return move != Vec2(0) && Counts(ControlAction::Move, Key::W) ? move : Vec2(0);
   }
 
-  // The middle of the touch pad may be behind any part of the HUD, so only the panel as a whole stops this.
-  Vec2 Look() const { return !hud || hud->IsActiveAndEnabled() ? Input::LookDelta() : Vec2(0); }
-
  private:
   bool Counts(ControlAction action, Key key) const {
     if (Input::TextEntry() || (key >= Key::MouseLeft && !Input::CursorCaptured())) return false;
@@ -52,18 +49,16 @@ void PlayerInput::Describe(Type<PlayerInput>& type) {
       .Field("lookAccelerationThreshold", &PlayerInput::lookAccelerationThreshold);
 }
 
-void PlayerInput::OnEnable() { GameCursor::Recapture(); }
-
 void PlayerInput::OnDisable() {
   // A remote copy's input is switched off without ever having been read.
   if (std::exchange(playing, false)) GameCursor::Release();
   sprinting = false;
 }
 
-Commands PlayerInput::Read() {
+Commands PlayerInput::Read(bool inControl) {
   using enum ControlAction;
   if (!IsActiveAndEnabled()) return {};
-  playing = true;
+  if (!std::exchange(playing, true)) GameCursor::Recapture();
   VirtualControls* hud = VirtualControls::Current().Get();
   const Desk desk(hud);
   const auto pressed = [&](ControlAction action, auto... keys) {
@@ -73,8 +68,8 @@ Commands PlayerInput::Read() {
   const Vec2 drag = Shape(hud ? hud->TakeDrag() : Vec2(0)) * Vec2(1, -1);
   const Commands commands{
       .move = desk.Move() + (hud ? hud->MoveAxis() : Vec2(0)),
-      .look =
-          (desk.Look() * kMouseDegrees + drag * kDragDegrees) * lookSensitivity * lookSensitivityMultiplier,
+      .look = (Input::LookDelta() * kMouseDegrees + drag * kDragDegrees) * lookSensitivity *
+              lookSensitivityMultiplier,
       .fire = desk.Held(Fire, Key::MouseLeft) || (hud && hud->Held(Fire)),
       .firePressed = pressed(Fire, Key::MouseLeft),
       .jump = pressed(Jump, Key::Space),
@@ -85,7 +80,7 @@ Commands PlayerInput::Read() {
       .aimReleased = Input::Released(Key::MouseRight),
   };
   SetSprinting(desk.Held(Move, Key::Shift));
-  GameCursor::Update();
+  GameCursor::Update(inControl && (!hud || hud->IsShowing()));
   return commands;
 }
 

@@ -26,10 +26,9 @@ class PlayerInput : public Component {
   static constexpr float kMouseDegrees = 0.03f, kDragDegrees = 0.05f;
   static void Describe(Type<PlayerInput>& type);
 
-  // Once a frame. Disabled, it gives nothing.
-  Commands Read();
+  // Once a frame. Disabled, it gives nothing. A player who is not `inControl` gets the cursor back.
+  Commands Read(bool inControl);
 
-  void OnEnable() override;
   void OnDisable() override;
 
   Vec2 lookSensitivity{1};

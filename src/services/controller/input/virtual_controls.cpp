@@ -127,6 +127,11 @@ void VirtualControls::ForEach(ControlAction action, auto visit) const {
   }
 }
 
+bool VirtualControls::IsShowing() const {
+  const Ref<Canvas> canvas = Self().GetInParents<Canvas>();
+  return IsActiveAndEnabled() && canvas && canvas->Enabled();
+}
+
 bool VirtualControls::Held(ControlAction action) const {
   bool held = false;
   ForEach<VirtualButton>(action, [&](const VirtualButton& button) { held |= button.presses > 0; });
@@ -153,7 +158,7 @@ Vec2 VirtualControls::TakeDrag() {
 }
 
 bool VirtualControls::Allows(ControlAction action) const {
-  if (!IsActiveAndEnabled()) return false;
+  if (!IsShowing()) return false;
   bool any = false;
   for (const Ref<VirtualControl>& control : controls) {
     if (!control || control->action != action) continue;

@@ -112,6 +112,8 @@ class VirtualControls : public Component {
   // The scene's, even if that is disabled or hidden.
   static Ref<VirtualControls> Current() { return current; }
 
+  // Enabled, and on a canvas that is.
+  bool IsShowing() const;
   bool Held(ControlAction action) const;
   bool Pressed(ControlAction action) const;
   Vec2 MoveAxis() const;
