@@ -16,7 +16,8 @@ TEST_F(Shell, AColdStartLeadsThroughIntroAndLoadingScreenToTheMenuAndQuitLeavesI
   EXPECT_TRUE(alice.Sees("350"));
   EXPECT_EQ(alice.Pref<std::string>("ldinfo"), "");
 
-  alice.Tap("TopBar/Quit").Tap("NO").Tap("TopBar/Quit").Until("tappable YES").Try("tap YES");
+  alice.Tap("TopBar/Quit").Tap("NO").Tap("TopBar/Quit").Tap("YES");
+  EXPECT_ANY_THROW(alice.Try("scene")) << "the game should have ended";
 }
 
 TEST_F(Shell, ALanguageReachesEveryPanelAndSurvivesARestart) {
