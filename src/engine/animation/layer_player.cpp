@@ -51,7 +51,7 @@ const AnimatorController::State* LayerPlayer::Choose(const Input& input) const {
 void LayerPlayer::Select(const Input& input) {
   const State* wanted = Choose(input);
   const bool triggered = wanted && wanted->trigger != kNone && input.values[wanted->trigger] != 0;
-  if (wanted != chosen) overruled = false;
+  if (begun && wanted != chosen) overruled = false;
   chosen = wanted;
   if (triggered || (!overruled && wanted != Current().state)) Enter(wanted);
 }

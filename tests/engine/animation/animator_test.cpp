@@ -51,10 +51,10 @@ TEST_F(AnimatorTest, BothHandsHoldTheGunAndItPointsWhereTheFigureAims) {
   for (const char* character : {"Figures/Character_Gabriel", "Figures/Character_Michelle"}) {
     Spawn(character);
     figure->SetRotation(Euler({0, 130, 0}));
-    animator->SetBool("aim", true);
     animator->SetFloat("moveX", 2.3f);
     for (const auto& [key, weaponClass] : guns) {
       const Ref<Object> gun = Arm(key, weaponClass);
+      animator->SetBool("aim", true);
       for (const float pitch : {-60.f, 0.f, 60.f}) {
         SCOPED_TRACE(fmt::format("{} with {} at {}", character, key, pitch));
         animator->SetFloat("aimPitch", pitch);
@@ -63,6 +63,11 @@ TEST_F(AnimatorTest, BothHandsHoldTheGunAndItPointsWhereTheFigureAims) {
         EXPECT_LT(glm::distance(Joint("GripLeft")->Position(), gun->FindChild("Foregrip")->Position()),
                   0.035f);
       }
+      animator->SetBool("aim", false);
+      animator->SetFloat("aimPitch", 0);
+      Play(0.4f);
+      EXPECT_LT(glm::distance(Joint("GripLeft")->Position(), gun->FindChild("Foregrip")->Position()), 0.035f)
+          << character << " carrying " << key;
       gun->SetActive(false);
     }
   }
@@ -128,6 +133,7 @@ TEST_F(AnimatorTest, StatesThatChangeEveryFrameFadeWithoutJumps) {
 
 TEST_F(AnimatorTest, APlayedStateStaysUntilTheParametersAskForAnother) {
   Spawn("Figures/Zombie");
+  animator->SetController(animator->Controller());
   EXPECT_FALSE(animator->Play("dance"));
   EXPECT_TRUE(animator->Play("walk"));
   Play(2);
@@ -196,7 +202,7 @@ TEST_F(AnimatorTest, ABrokenControllerOrClipSaysWhatIsWrong) {
 
 TEST_F(AnimatorTest, BodiesKeepToTheirTriangleBudgets) {
   for (const auto& [folder, budget] :
-       {std::pair("Meshes/People", 1800u), std::pair("Meshes/Zombies", 550u)}) {
+       {std::pair("Meshes/People", 1400u), std::pair("Meshes/Zombies", 500u)}) {
     const auto meshes = Resources::LoadAll<Mesh>(folder);
     EXPECT_GE(meshes.size(), 5u);
     for (const auto& mesh : meshes) EXPECT_LE(mesh->Data().indices.size() / 3, budget) << mesh->Name();
