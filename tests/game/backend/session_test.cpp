@@ -4,6 +4,8 @@
 #include <array>
 #include <thread>
 
+#include "engine/content/index.h"
+#include "engine/content/scenes.h"
 #include "game/backend/hooks.h"
 #include "game/backend/session/jwt_encoder.h"
 #include "game/backend/session/safe_date_time.h"
@@ -95,6 +97,25 @@ TEST_F(SessionTest, OutsideTheMenuBeatsEveryTenSecondsAndUploadsEveryFiveMinutes
   EXPECT_EQ(server->Last("REDIS_EXPIRE")["time"], Json(30));
   EXPECT_EQ(server->Count("SET_USER"), 0);
   Play(2);
+  EXPECT_EQ(server->Count("SET_USER"), 1);
+}
+
+TEST_F(SessionTest, InTheMenuBeatsEveryFiveSecondsAndTakesTheServersTime) {
+  const TemporaryFolder content;
+  content.Write("scenes/MENU.yaml", "[{name: Empty}]");
+  // The real menu needs every module.
+  Index::All().erase("scenes/MENU");
+  Resources::Mount(content.Path());
+  Scenes::LoadNow("MENU");
+  BeginSession();
+  Play(21);
+  EXPECT_EQ(server->Count("REDIS_EXPIRE"), 4);
+  EXPECT_EQ(server->Last("REDIS_EXPIRE")["time"], Json(10));
+
+  server->Reply("REDIS_EXPIRE", R"({"status": 1, "time": "2040-01-01T00:00:00Z"})");
+  EXPECT_EQ(SafeDateTime::UtcNow(), DateTime::From({2040}));
+  EXPECT_EQ(server->Count("SET_USER"), 0);
+  server->Reply("REDIS_EXPIRE", R"({"status": 1, "code": 1})");
   EXPECT_EQ(server->Count("SET_USER"), 1);
 }
 

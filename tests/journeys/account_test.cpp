@@ -1,0 +1,100 @@
+#include <filesystem>
+
+#include "journeys/harness/journey.h"
+
+namespace Korvan {
+namespace {
+
+class Account : public Journey {
+ protected:
+  static Player& InMenu(Player& player) { return player.UntilScene("MENU").Until("tappable Quit"); }
+
+  // A player whom the server knows, with some progress saved there.
+  Player& Veteran() {
+    GoOnline();
+    Player& alice = InMenu(Join("alice")).UntilLog("New User Created ");
+    alice.SetPref("Gold", 700).SetPref("LocalKayitVersiyon", 20);
+    Upload(alice);
+    return alice;
+  }
+
+  void Upload(Player& player) {
+    player.Do("clear-log").Do("skip-clock 11").Do("pause on").Do("pause off").UntilLog("User Saved To Server");
+  }
+  int ServersSaveNumber() { return FromJson<int>(server.Ask("players").AsList().at(0)["save_number"]); }
+};
+
+TEST_F(Account, AFirstLaunchShakesHandsMakesThePlayerAndAsksOnceForConsent) {
+  GoOnline();
+  Player& alice = Join("alice", {.newcomer = true}).UntilScene("MENU").UntilLog("New User Created ");
+  const std::string log = alice.Log();
+  std::size_t at = 0;
+  for (const char* step : {"SOCKET CONNECTED", "Emit Callback VERIFICATION", "Emit Callback GET_USER", "no_user",
+                           "Emit Callback SET_USER", "New User Created "}) {
+    ASSERT_NE(at = log.find(step, at), log.npos) << step;
+  }
+  EXPECT_EQ(server.Ask("players").AsList().at(0)["idnumber"].AsString(), alice.Pref<std::string>("IdNumber"));
+
+  InMenu(alice.Tap("I ACCEPT"));
+  EXPECT_THAT(alice.Texts(), testing::IsSupersetOf({"25", "350"}));
+  InMenu(alice.Restart()).UntilLog("Response Success");
+  EXPECT_FALSE(alice.Sees("YOUR PRIVACY"));
+  EXPECT_EQ(server.Ask("players").AsList().size(), 1);
+}
+
+TEST_F(Account, TheMenuUploadsEveryFiveMinutes) {
+  Player& alice = Veteran();
+  alice.SetPref("LocalKayitVersiyon", 33).Do("clear-log");
+  Skip(TimeSpan::FromMinutes(5));
+  alice.UntilLog("User Saved To Server");
+  EXPECT_EQ(ServersSaveNumber(), 33);
+}
+
+TEST_F(Account, ASecondDeviceTakesTheNewerSave) {
+  Player& phone = Veteran();
+  const std::string folder = Home() + "/profiles/tablet";
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy(phone.ProfileFolder() + "/account", folder);
+
+  Player& tablet = InMenu(Join("tablet")).UntilLog("Server Data Choosed").UntilText("700");
+  EXPECT_EQ(tablet.Pref<std::string>("IdNumber"), phone.Pref<std::string>("IdNumber"));
+  EXPECT_EQ(tablet.Pref<std::string>("Username"), "alice");
+}
+
+TEST_F(Account, PlayWithTheServerDownIsKeptWhenItReturns) {
+  Player& alice = Veteran().Quit();
+  server.Stop();
+  InMenu(alice.Start()).SetPref("Gold", 950).SetPref("LocalKayitVersiyon", 25).Restart();
+  InMenu(alice);
+
+  server.Start();
+  alice.UntilLog("Server Data Dismissed (Local kayit daha guncel)");
+  EXPECT_EQ(alice.Pref("Gold"), 950);
+  Upload(alice);
+  EXPECT_GT(ServersSaveNumber(), 25);
+}
+
+TEST_F(Account, AKilledServerIsGreetedAgainAndAStaleTokenRenewed) {
+  Player& alice = Veteran().Do("clear-log");
+  server.Kill();
+  server.Start();
+  alice.UntilLog("SOCKET DISCONNECTED").UntilLog("Emit Callback VERIFICATION").UntilLog("Response Success");
+  EXPECT_EQ(alice.Pref("Gold"), 700);
+
+  alice.Do("clear-log");
+  server.Ask("stale");
+  // It is the beat of the menu that finds out.
+  alice.UntilLog("New_token request emit").UntilLog("Emit Callback VERIFICATION");
+  Upload(alice);
+}
+
+TEST_F(Account, ABanWipesTheDeviceForGood) {
+  Player& alice = Veteran().Quit();
+  server.Ask("ban alice");
+  alice.Start().UntilLog("Response Banned").Kill().Start();
+  EXPECT_EQ(alice.Pref("Banned"), 1);
+  EXPECT_TRUE(alice.Ask("pref Gold").IsNull());
+}
+
+}  // namespace
+}  // namespace Korvan
