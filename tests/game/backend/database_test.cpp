@@ -27,6 +27,7 @@ TEST_F(DatabaseTest, AFreshSaveHasEveryPropertyInOrder) {
 }
 
 TEST_F(DatabaseTest, CountsWhatWasEarnedAndAnnouncesEveryWrite) {
+  Database::CashChanged.RemoveAll();
   Database::Cash = 400;
   EXPECT_EQ(Database::TotalEarnedCash, 400);
   EXPECT_EQ(Logged("CashChanged Is NULL!!!"), 1);

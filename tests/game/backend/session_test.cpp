@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/content/index.h"
+#include "engine/content/resources.h"
 #include "engine/content/scenes.h"
 #include "game/backend/hooks.h"
 #include "game/backend/session/jwt_encoder.h"

@@ -60,6 +60,7 @@ Player& Player::Start() {
   for (const auto& [name, value] : setup.environment) environment[name] = value;
 
   Launch(std::move(arguments), std::move(environment));
+  if (!setup.newcomer) SetPref("PrivacyPolicy", "1");
   return Wait(0);
 }
 

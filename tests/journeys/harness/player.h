@@ -12,6 +12,8 @@ struct PlayerSetup {
   // In place of the first scene; it may be one of tests/content/.
   std::string scene;
   int seed = 1;
+  // Has yet to accept the privacy notice, which covers the menu until then.
+  bool newcomer = false;
   // More options of korvan-drive, and more environment.
   std::vector<std::string> options;
   OrderedMap<std::string, std::string> environment;

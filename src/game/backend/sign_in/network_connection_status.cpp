@@ -2,6 +2,7 @@
 
 #include "engine/core/number_format.h"
 #include "engine/core/strings.h"
+#include "engine/ui/button.h"
 #include "game/backend/requests/session.h"
 #include "services/device/device.h"
 #include "services/device/reachability.h"
@@ -38,9 +39,9 @@ Promise<NetworkStat> NetworkConnectionStatus::CheckIsNetworkAvailable() {
   return stat;
 }
 
-void NetworkConnectionStatus::CheckConnectionByButton(Ref<Object> button) {
+void NetworkConnectionStatus::CheckConnectionByButton(Ref<Button> button) {
   const bool upToDate = ParseInt(ReplaceAll(Device::AppVersion(), ".", "")).value_or(0) >= universalVersion;
-  if (upToDate && Device::IsNetworkReachable()) return (void)button->Send("Click");
+  if (upToDate && Device::IsNetworkReachable()) return button->onClick();
   if (onlineRoomsPanel) onlineRoomsPanel->SetActive(false);
   (upToDate ? noInternetConPanel : notUpToDatePanel)->SetActive(true);
 }

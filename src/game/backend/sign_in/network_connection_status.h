@@ -5,6 +5,8 @@
 
 namespace Korvan {
 
+class Button;
+
 struct NetworkStat {
   bool isLoginned = false;
   bool isNetworked = false;
@@ -23,7 +25,7 @@ class NetworkConnectionStatus : public SingletonBehaviour<NetworkConnectionStatu
   // Asks the game server, behind the waiting panel. Stays pending when the socket is closed.
   static Promise<NetworkStat> CheckIsNetworkAvailable();
   // Clicks the button if this version may play online and there is a network.
-  void CheckConnectionByButton(Ref<Object> button);
+  void CheckConnectionByButton(Ref<Button> button);
   // Shows or hides the no-internet panel.
   void OpenClose(bool open);
 
