@@ -56,7 +56,8 @@ void Run(std::string_view input) {
   ReadAs<GetClanInfoResponse, OnlineFriendsSocketResponse, GetLastMatchesResponse, GenericRoomResponse,
          WinLevelExpResponse>(arguments);
 
-  API::ReadRecord(arguments, [](const Json& record) { Merge::HandleReply(FromJson<GetDataResponse>(record)); });
+  API::ReadRecord(arguments,
+                  [](const Json& record) { Merge::HandleReply(FromJson<GetDataResponse>(record)); });
   Require(Database::ApplyGameData(Database::GameData()), "no reply leaves a save that can't be loaded");
   Require(Faults::Count() == 0, "no reply causes a fault");
 }

@@ -20,7 +20,8 @@ void ReadAsFile(std::string_view text) {
   } catch (const DataError&) {
     return;
   }
-  Require(Preferences::Encode(Preferences::Decode(rewritten)) == rewritten, "a file survives being saved again");
+  Require(Preferences::Encode(Preferences::Decode(rewritten)) == rewritten,
+          "a file survives being saved again");
 }
 
 void ReadAsEveryValue(std::string_view text) {

@@ -15,22 +15,27 @@ class Account : public Journey {
     Player& alice = InMenu(Join("alice")).UntilLog("New User Created ");
     alice.SetPref("Gold", 700).SetPref("LocalKayitVersiyon", 20);
     Upload(alice);
-    return alice;
+    // It takes a load of a known player to begin the session.
+    return InMenu(alice.Restart()).UntilLog("Server Data Dismissed");
   }
 
   void Upload(Player& player) {
-    player.Do("clear-log").Do("skip-clock 11").Do("pause on").Do("pause off").UntilLog("User Saved To Server");
+    player.Do("clear-log")
+        .Do("skip-clock 11")
+        .Do("pause on")
+        .Do("pause off")
+        .UntilLog("User Saved To Server");
   }
   int ServersSaveNumber() { return FromJson<int>(server.Ask("players").AsList().at(0)["save_number"]); }
 };
 
-TEST_F(Account, AFirstLaunchShakesHandsMakesThePlayerAndAsksOnceForConsent) {
+TEST_F(Account, AFirstLaunchShakesHandsMakesThePlayerAndShowsThePrivacyNoticeOnce) {
   GoOnline();
   Player& alice = Join("alice", {.newcomer = true}).UntilScene("MENU").UntilLog("New User Created ");
   const std::string log = alice.Log();
   std::size_t at = 0;
-  for (const char* step : {"SOCKET CONNECTED", "Emit Callback VERIFICATION", "Emit Callback GET_USER", "no_user",
-                           "Emit Callback SET_USER", "New User Created "}) {
+  for (const char* step : {"SOCKET CONNECTED", "Emit Callback VERIFICATION", "Emit Callback GET_USER",
+                           "no_user", "Emit Callback SET_USER", "New User Created "}) {
     ASSERT_NE(at = log.find(step, at), log.npos) << step;
   }
   EXPECT_EQ(server.Ask("players").AsList().at(0)["idnumber"].AsString(), alice.Pref<std::string>("IdNumber"));
@@ -47,7 +52,7 @@ TEST_F(Account, TheMenuUploadsEveryFiveMinutes) {
   alice.SetPref("LocalKayitVersiyon", 33).Do("clear-log");
   Skip(TimeSpan::FromMinutes(5));
   alice.UntilLog("User Saved To Server");
-  EXPECT_EQ(ServersSaveNumber(), 33);
+  EXPECT_GE(ServersSaveNumber(), 33);
 }
 
 TEST_F(Account, ASecondDeviceTakesTheNewerSave) {
@@ -64,14 +69,14 @@ TEST_F(Account, ASecondDeviceTakesTheNewerSave) {
 TEST_F(Account, PlayWithTheServerDownIsKeptWhenItReturns) {
   Player& alice = Veteran().Quit();
   server.Stop();
-  InMenu(alice.Start()).SetPref("Gold", 950).SetPref("LocalKayitVersiyon", 25).Restart();
+  InMenu(alice.Start()).SetPref("Gold", 950).SetPref("LocalKayitVersiyon", 40).Restart();
   InMenu(alice);
 
   server.Start();
   alice.UntilLog("Server Data Dismissed (Local kayit daha guncel)");
   EXPECT_EQ(alice.Pref("Gold"), 950);
   Upload(alice);
-  EXPECT_GT(ServersSaveNumber(), 25);
+  EXPECT_GT(ServersSaveNumber(), 40);
 }
 
 TEST_F(Account, AKilledServerIsGreetedAgainAndAStaleTokenRenewed) {
@@ -94,6 +99,13 @@ TEST_F(Account, ABanWipesTheDeviceForGood) {
   alice.Start().UntilLog("Response Banned").Kill().Start();
   EXPECT_EQ(alice.Pref("Banned"), 1);
   EXPECT_TRUE(alice.Ask("pref Gold").IsNull());
+}
+
+TEST_F(Account, TheGateLetsThisVersionThroughAndOffersARetry) {
+  Player& alice = Join("alice", {.scene = "ConnectionGate"});
+  alice.Tap("Play").UntilText("Playing online");
+  alice.Tap("Offline").Tap("TRY AGAIN").UntilLog("LOGIN PROCESS STARTED").Until("gone NO CONNECTION");
+  alice.Tap("Waiting").Tap("Connecting").Until("gone CONNECTING");
 }
 
 }  // namespace

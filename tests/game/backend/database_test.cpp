@@ -107,12 +107,14 @@ TEST_F(DatabaseTest, TheFirstCharacterHasEnergyBeforeAnyIsStored) {
 
 TEST_F(DatabaseTest, AppliesAllOfAServerCopyOrNone) {
   const std::string before = Database::GameData();
-  for (const char* bad : {"", "null", "[1]", "{", R"({"Gold": 99, "Icons": 7})", R"({"Gold": 99, "Xp": 1e40})"}) {
+  for (const char* bad :
+       {"", "null", "[1]", "{", R"({"Gold": 99, "Icons": 7})", R"({"Gold": 99, "Xp": 1e40})"}) {
     EXPECT_FALSE(Database::ApplyGameData(bad)) << bad;
     EXPECT_EQ(Database::GameData(), before) << bad;
   }
 
-  EXPECT_TRUE(Database::ApplyGameData(R"({"Xp": 7, "Gold": null, "LockPick": -3, "FrameRate": 1, "What": 2})"));
+  EXPECT_TRUE(
+      Database::ApplyGameData(R"({"Xp": 7, "Gold": null, "LockPick": -3, "FrameRate": 1, "What": 2})"));
   Json expected = Json::Parse(before);
   expected.Set("Xp", 7);
   EXPECT_EQ(Database::GameData(), expected.Dump());

@@ -13,9 +13,12 @@ using testing::ElementsAre;
 class OutboxTest : public BackendTest {
  protected:
   static void Insert(std::int64_t stamp, EmitType type = EmitType::DatabaseBackupRequest) {
-    EmitQueueManager::Insert({type, Utils::ToJObj(DataBackupRequest{.game_data = std::to_string(stamp)}), stamp});
+    EmitQueueManager::Insert(
+        {type, Utils::ToJObj(DataBackupRequest{.game_data = std::to_string(stamp)}), stamp});
   }
-  static Ref<EmitQueueManager> StartManager() { return Build("EmitQueueManager: {}")->Get<EmitQueueManager>(); }
+  static Ref<EmitQueueManager> StartManager() {
+    return Build("EmitQueueManager: {}")->Get<EmitQueueManager>();
+  }
   static std::vector<std::string> Queued() {
     std::vector<std::string> stamps;
     const Json queue = Json::Parse(ExternalDatabase::emitQueue.Get());
@@ -33,7 +36,8 @@ TEST_F(OutboxTest, SendsEveryTwoSecondsAndKeepsOnlyWhatFailed) {
   sender->StartSendingEmits();
 
   int sent = 0;
-  for (const char* reply : {R"({"status": 1})", R"({"status": 0})", R"({"description": "missing_information"})"}) {
+  for (const char* reply :
+       {R"({"status": 1})", R"({"status": 0})", R"({"description": "missing_information"})"}) {
     EXPECT_EQ(server->Count("DATA_BACKUP"), ++sent);
     EXPECT_EQ(server->Last("DATA_BACKUP")["game_data"].AsInt(), sent + 1);
     server->Reply("DATA_BACKUP", reply);

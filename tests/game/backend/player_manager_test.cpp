@@ -40,7 +40,9 @@ class PlayerManagerTest : public BackendTest {
     reply.Set("game_data", ToJson(copy));
     return reply.Dump();
   }
-  static std::string Copy(int number) { return fmt::format(R"({{"Gold": 900, "LocalKayitVersiyon": {}}})", number); }
+  static std::string Copy(int number) {
+    return fmt::format(R"({{"Gold": 900, "LocalKayitVersiyon": {}}})", number);
+  }
 
   Ref<Object> menu;
 };
@@ -102,9 +104,10 @@ TEST_F(PlayerManagerTest, AScreenThatSavesUploadsOrFailsDoesNotCostTheNewerCopy)
 }
 
 TEST_F(PlayerManagerTest, TheReplyOutranksTheOlderCopyInsideIt) {
-  Load(Known(9,
-             R"({"BanType": -1, "Username": "old", "SocialRewards": [], "RedeemedUpdateRewardVersions": ["1.2"]})",
-             R"({"ban_type": 1, "ban_end_date": "2031-01-01T00:00:00Z", "username": "new", "social_rewards": ["x"],
+  Load(Known(
+      9,
+      R"({"BanType": -1, "Username": "old", "SocialRewards": [], "RedeemedUpdateRewardVersions": ["1.2"]})",
+      R"({"ban_type": 1, "ban_end_date": "2031-01-01T00:00:00Z", "username": "new", "social_rewards": ["x"],
                  "update_reward_redeemed_versions": ["1.2", "1.3"], "win_count": 2, "lose_count": 3})"));
   EXPECT_EQ(Database::BanType, 1);
   EXPECT_NE(ExternalDatabase::BanEndDate.Get(), "0");
@@ -117,7 +120,8 @@ TEST_F(PlayerManagerTest, TheReplyOutranksTheOlderCopyInsideIt) {
 TEST_F(PlayerManagerTest, AReplyThatOutlivesTheMenuStillMergesAndFetchesTheClan) {
   OpenMenu();
   DestroyNow(menu);
-  server->Reply("GET_USER", Known(9, Copy(9), R"({"clan_id": "c", "gift": {}, "infos": {"daily_rewards": "["}})"));
+  server->Reply("GET_USER",
+                Known(9, Copy(9), R"({"clan_id": "c", "gift": {}, "infos": {"daily_rewards": "["}})"));
   EXPECT_EQ(Database::Gold, 900);
   server->Reply("GET_THIS_CLAN", R"({"status": 1, "user_rank": 2, "clan": {"clan_name": "Wolves"}})");
   EXPECT_EQ(ExternalDatabase::clanName.Get(), "Wolves");

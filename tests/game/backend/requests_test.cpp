@@ -73,7 +73,8 @@ TEST_F(RequestsTest, AReplyThatDoesNotParseIsLoggedAndChangesNothing) {
 TEST_F(RequestsTest, AClosedSocketRejects) {
   server->Drop();
   std::string why;
-  API::EmitLeaveClan().Catch([&](const std::exception& error) { why = dynamic_cast<const APIException&>(error).what(); });
+  API::EmitLeaveClan().Catch(
+      [&](const std::exception& error) { why = dynamic_cast<const APIException&>(error).what(); });
   EXPECT_EQ(why, "Socket is not Available");
 }
 
@@ -101,7 +102,8 @@ TEST_F(RequestsTest, AClanMessageDoesNotMakeThePlayerItsSender) {
 TEST_F(RequestsTest, PushesReachTheirReceivers) {
   std::vector<std::string> heard;
   BackendHooks::onFriendRemoved.Connect([&](const std::string& name) { heard.push_back(name); });
-  BackendHooks::PopUpRequest.Connect([&](const GameRequestInfo& info) { heard.push_back(info.username + info.room); });
+  BackendHooks::PopUpRequest.Connect(
+      [&](const GameRequestInfo& info) { heard.push_back(info.username + info.room); });
   API::OnNewMemberInClan.Add(server, [&] { heard.emplace_back("member"); });
 
   server->Push("REMOVE_FRE", R"({"username": "bob"})");

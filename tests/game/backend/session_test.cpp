@@ -58,7 +58,8 @@ class SessionTest : public BackendTest {
 
 TEST_F(SessionTest, AnswersTheGreetingWithOneMoreEntry) {
   Greet("TEST", token);
-  EXPECT_EQ(JWTEncoder::Decode(server->Last("VERIFICATION")["encrypted"].AsString()), R"({"nonce":"n","answer":42})");
+  EXPECT_EQ(JWTEncoder::Decode(server->Last("VERIFICATION")["encrypted"].AsString()),
+            R"({"nonce":"n","answer":42})");
   server->Reply("VERIFICATION", R"({"status": 0})");
   EXPECT_FALSE(KVSocketManager::Verified);
 
@@ -68,8 +69,9 @@ TEST_F(SessionTest, AnswersTheGreetingWithOneMoreEntry) {
 }
 
 TEST_F(SessionTest, LeavesABadTokenUnanswered) {
-  for (const std::string& bad : {std::string(), Token::Sign(Json::Map{}, "another key"), JWTEncoder::Encode(Json::List{}),
-                                 JWTEncoder::Encode(Json::Map{{"answer", 1}})}) {
+  for (const std::string& bad :
+       {std::string(), Token::Sign(Json::Map{}, "another key"), JWTEncoder::Encode(Json::List{}),
+        JWTEncoder::Encode(Json::Map{{"answer", 1}})}) {
     const int before = Logged("[JWT] ");
     Greet("TEST", bad);
     EXPECT_GT(Logged("[JWT] "), before);

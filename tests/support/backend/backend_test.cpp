@@ -32,7 +32,8 @@ Json ScriptedServer::Last(std::string_view event) const {
 
 void ScriptedServer::Reply(std::string_view event, std::string_view record) {
   for (Received& entry : received) {
-    if (entry.event == event && entry.acknowledged) return std::exchange(entry.acknowledged, {})({Json(record)});
+    if (entry.event == event && entry.acknowledged)
+      return std::exchange(entry.acknowledged, {})({Json(record)});
   }
   throw std::logic_error(fmt::format("no {} waits for a reply", event));
 }
@@ -48,7 +49,8 @@ BackendTest::BackendTest() {
   InstallOnce(InstallBackend);
   Register<GameEvent, GameEventListener, ScriptedServer>();
   Preferences::Close();
-  Settings::Current() = {.ntp{"127.0.0.1", 1}, .handshakeKey = "a key for tests.", .answerName = "answer", .answerValue = "42"};
+  Settings::Current() = {
+      .ntp{"127.0.0.1", 1}, .handshakeKey = "a key for tests.", .answerName = "answer", .answerValue = "42"};
   Device::OverrideReachability(true);
   DateTime::ReplaceClock([this] {
     return DateTime::From({2030, 1, 25, 12}) + TimeSpan::FromSeconds(Time::RealNow() + skipped);

@@ -32,8 +32,8 @@ class ScriptedServer : public SocketComponent {
   std::vector<Received> received;
 };
 
-// Empty stores in memory, the backend's run-long services, an open socket to a ScriptedServer, and a date that
-// moves with the frames.
+// Empty stores in memory, the backend's run-long services, an open socket to a ScriptedServer, and a date
+// that moves with the frames.
 class BackendTest : public WorldTest {
  protected:
   BackendTest();
