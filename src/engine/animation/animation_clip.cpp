@@ -125,7 +125,7 @@ void AnimationClip::AfterLoad() {
              [&](int joint, const std::vector<Vec3>& frames) { moves.push_back({joint, frames}); });
   BakeTracks(turn, {1, -1, -1}, [&](int joint, const std::vector<Vec3>& frames) {
     turns.push_back({joint, {}});
-    for (Vec3 degrees : frames) turns.back().frames.push_back(Euler(degrees));
+    for (const Vec3& degrees : frames) turns.back().frames.push_back(Euler(degrees));
   });
   aims = Bake(aim);
   holds = Bake(hold);
