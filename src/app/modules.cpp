@@ -10,6 +10,7 @@
 #include "engine/render/module.h"
 #include "engine/ui/module.h"
 #include "game/backend/module.h"
+#include "game/character/module.h"
 #include "game/shell/module.h"
 #include "services/controller/module.h"
 #include "services/device/module.h"
@@ -34,6 +35,7 @@ void InstallModules() {
 
   InstallShell();
   InstallBackend();
+  InstallCharacter();
 }
 
 }  // namespace Korvan

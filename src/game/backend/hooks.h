@@ -15,6 +15,8 @@ namespace Korvan::BackendHooks {
 
 // The record of a character that has spent no energy.
 inline Hook<CharacterEnergyDBInfo(const std::string& character)> FullEnergy;
+// The store has been wiped: whatever is held of it must go too.
+inline Hook<void()> StoreCleared;
 
 // PlayerStateSystem's playerStatus.
 inline Hook<PlayerStatus()> CurrentPlayerStatus;

@@ -99,6 +99,7 @@ void Reset(std::string_view askedBy) {
     // The store is cleared whether or not the server hears of it.
   }
   Preferences::Clear();
+  BackendHooks::StoreCleared();
 }
 
 std::string GameData() {
