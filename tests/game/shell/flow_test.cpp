@@ -37,19 +37,21 @@ TEST_F(Flow, AChangeGoesByWayOfTheLoadingScreenOnceHoweverOftenItIsAsked) {
   std::vector<std::string> visited;
   const Entity owner;
   Scenes::loaded.Add(owner, [&](const std::string& scene) { visited.push_back(scene); });
+  const auto list = zs_SceneLoaderUtils::GetSceneLoaderManager();
+  list->sceneList.push_back({.sceneName = "Empty"});
   Build("[{use: scene/services}]");
   for (int tap = 0; tap < 3; ++tap, Step(10)) ChangeScene("LoadingScreen");
-  ChangeScene("Intro");
+  ChangeScene("Empty");
   Play(1.5f);
-  EXPECT_THAT(visited, testing::ElementsAre("LoadingScreen", "Intro"));
+  EXPECT_THAT(visited, testing::ElementsAre("LoadingScreen", "Empty"));
   EXPECT_EQ(zs_SceneLoader::NextSceneName(), "");
 }
 
 TEST_F(Flow, ATargetLeftByAKilledRunIsForgotten) {
   Preferences::SetString("ldinfo", "MENU");
-  Scenes::LoadNow("Intro");
+  Scenes::LoadNow("Empty");
   Play(1.5f);
-  EXPECT_EQ(Scenes::Current(), "Intro");
+  EXPECT_EQ(Scenes::Current(), "Empty");
   EXPECT_EQ(Logged("Loading Next Scene"), 0);
 }
 
@@ -106,10 +108,10 @@ TEST_F(Flow, TheDirectWaysLoadWithoutALoader) {
 
   Build(R"(
 - {SceneChanger: {Sceneloader: Direct}}
-- {use: ui/canvas, name: Direct, active: false, SceneLoading: {newScene: Intro, progresbar: Bar}, children: [{name: Bar, Image: {}}]})")
+- {use: ui/canvas, name: Direct, active: false, SceneLoading: {newScene: Empty, progresbar: Bar}, children: [{name: Bar, Image: {}}]})")
       ->Send("ChangeSceneGamePlay");
   Step(5);
-  EXPECT_EQ(Scenes::Current(), "Intro");
+  EXPECT_EQ(Scenes::Current(), "Empty");
 }
 
 TEST_F(Flow, DataAreUploadedAfterALoadOnlyWhenSignedInAndPastTheStart) {
