@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Korvan {
+
+void InstallMultiplayer();
+
+}  // namespace Korvan
