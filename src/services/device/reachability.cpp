@@ -3,6 +3,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <chrono>
 #include <memory>
 
 namespace Korvan::Device {
@@ -16,10 +17,7 @@ bool IsUsable(const ifaddrs& interface) {
          (interface.ifa_flags & IFF_UP) != 0;
 }
 
-}  // namespace
-
-bool IsNetworkReachable() {
-  if (overridden) return *overridden;
+bool AnyInterfaceIsUp() {
   ifaddrs* first = nullptr;
   // A sandbox may hide the interfaces and still let us connect.
   if (getifaddrs(&first) != 0) return true;
@@ -28,6 +26,20 @@ bool IsNetworkReachable() {
     if (IsUsable(*interface)) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool IsNetworkReachable() {
+  if (overridden) return *overridden;
+  // This is asked every frame, and the system's answer takes several calls into the kernel.
+  static std::chrono::steady_clock::time_point staleAt;
+  static bool reachable = false;
+  if (const auto now = std::chrono::steady_clock::now(); now >= staleAt) {
+    reachable = AnyInterfaceIsUp();
+    staleAt = now + std::chrono::seconds(1);
+  }
+  return reachable;
 }
 
 void OverrideReachability(std::optional<bool> reachable) { overridden = reachable; }

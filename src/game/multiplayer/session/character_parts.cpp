@@ -35,9 +35,10 @@ void HitBoxController::Wake() {
 
 void HitBoxController::OnImpact(float amount, Vec3 /*position*/, Vec3 /*force*/, Ref<Object> attacker,
                                 Ref<Component> weapon, Ref<Collider> collider) {
-  infoText->SetText(fmt::format("{}\n impacted by {}\n attacker Object  {}\n Damage Amount {}\n on collider {}.",
-                                Self().name, attacker ? attacker->name : "", weapon ? weapon->Self().name : "",
-                                ToText(amount), collider ? collider->Self().name : ""));
+  infoText->SetText(
+      fmt::format("{}\n impacted by {}\n attacker Object  {}\n Damage Amount {}\n on collider {}.",
+                  Self().name, attacker ? attacker->name : "", weapon ? weapon->Self().name : "",
+                  ToText(amount), collider ? collider->Self().name : ""));
   currentHealth = std::max(currentHealth - amount, 0.f);
   healthText->SetText(ToText(currentHealth) + "/" + ToText(maxHealth));
   if (currentHealth == 0) currentHealth = maxHealth;

@@ -8,6 +8,7 @@
 #include "game/backend/data/external_database.h"
 #include "game/backend/session/socket_manager.h"
 #include "game/backend/sign_in/network_connection_status.h"
+#include "game/character/saved/saved_characters.h"
 #include "services/device/reachability.h"
 
 namespace Korvan {
@@ -47,6 +48,9 @@ void PhotonConnector::ConnectToPhoton() {
 void PhotonConnector::Introduce() {
   Rooms::SetNickName(Database::Username.Get());
   SetPlayerCustomProperties();
+  // Also for a player who has never been through the character screens.
+  Rooms::SetLocalProperties(
+      {{"CharacterName", CharacterRuntimeItemInfoManager::Instance()->CurrentKey() + "Pun"}});
 }
 
 void PhotonConnector::SetPlayerCustomProperties() {

@@ -26,7 +26,8 @@ void LoadScenePhoton::UpdateUI() {
   lerpValue = Lerp(lerpValue, async->progress, seconds * sceneSmoothLoad);
   if (filledImage) filledImage->SetFill(lerpValue);
   if (loadBarSlider) loadBarSlider->SetValue(lerpValue);
-  if (progressText) progressText->SetText(ReplaceAll(loadingTextFormat, "{0}", FormatNumber(lerpValue * 100, "0")));
+  if (progressText)
+    progressText->SetText(ReplaceAll(loadingTextFormat, "{0}", FormatNumber(lerpValue * 100, "0")));
 }
 
 void PhotonTest::Describe(Type<PhotonTest>& type) {

@@ -72,10 +72,13 @@ void Lobby::OnPhotonCreateRoomFailed() {
 }
 
 void Lobby::OnPhotonJoinRoomFailed() {
-  Log::Info("OnPhotonJoinRoomFailed got called. This can happen if the room is not existing or full or closed.");
+  Log::Info(
+      "OnPhotonJoinRoomFailed got called. This can happen if the room is not existing or full or closed.");
 }
 
-void Lobby::OnPhotonRandomJoinFailed() { throw std::logic_error("this lobby has no answer to a failed join"); }
+void Lobby::OnPhotonRandomJoinFailed() {
+  throw std::logic_error("this lobby has no answer to a failed join");
+}
 
 void Lobby::OnCreatedRoom() { Log::Info("OnCreatedRoom"); }
 

@@ -16,8 +16,17 @@ KORVAN_ENUM(Weather, Day, Night, DayNight)
 enum class GameStatus { Lobby, Ingame };
 enum class SceneType { CITY };
 
-enum class KVLobbyType { Realtime, Quiz, QuizDuel, RealtimeRandom, ParkingRace, Singleplayer, OnlineTrafficDriving };
-KORVAN_ENUM(KVLobbyType, Realtime, Quiz, QuizDuel, RealtimeRandom, ParkingRace, Singleplayer, OnlineTrafficDriving)
+enum class KVLobbyType {
+  Realtime,
+  Quiz,
+  QuizDuel,
+  RealtimeRandom,
+  ParkingRace,
+  Singleplayer,
+  OnlineTrafficDriving
+};
+KORVAN_ENUM(KVLobbyType, Realtime, Quiz, QuizDuel, RealtimeRandom, ParkingRace, Singleplayer,
+            OnlineTrafficDriving)
 
 // The base of the menu's lobbies, one for each kind of room. It listens to nothing: a subclass connects the
 // On... operations that it wants.

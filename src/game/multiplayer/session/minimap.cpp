@@ -2,7 +2,9 @@
 
 namespace Korvan {
 
-void MiniMapCamera::Describe(Type<MiniMapCamera>& type) { type.Field("indicator", &MiniMapCamera::indicator); }
+void MiniMapCamera::Describe(Type<MiniMapCamera>& type) {
+  type.Field("indicator", &MiniMapCamera::indicator);
+}
 
 void MiniMapCamera::CreateMinimapIcon(const Ref<Object>& character) {
   Log::Info("Minimap icon created");

@@ -49,7 +49,8 @@ void QMPlayerSyncer::Start() {
 
 Routine QMPlayerSyncer::DelayedStart() {
   co_await Seconds(1);
-  if (view->IsMine()) view->Call("PlayerNameSerialize", Rooms::To::AllBuffered(), Rooms::LocalPlayer().nickName);
+  if (view->IsMine())
+    view->Call("PlayerNameSerialize", Rooms::To::AllBuffered(), Rooms::LocalPlayer().nickName);
 }
 
 void QMPlayerSyncer::PlayerNameSerialize(const Rooms::Sender& sender, const std::string& name) {
