@@ -12,6 +12,8 @@
 #include "game/backend/module.h"
 #include "game/character/module.h"
 #include "game/shell/module.h"
+#include "game/social/module.h"
+#include "game/store/module.h"
 #include "services/controller/module.h"
 #include "services/device/module.h"
 
@@ -36,6 +38,8 @@ void InstallModules() {
   InstallShell();
   InstallBackend();
   InstallCharacter();
+  InstallSocial();
+  InstallStore();
 }
 
 }  // namespace Korvan

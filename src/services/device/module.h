@@ -2,7 +2,7 @@
 
 namespace Korvan {
 
-// Flushes the preferences when the game quits.
+// Registers the checkout and the advert card, and flushes the preferences when the game quits.
 void InstallDevice();
 
 }  // namespace Korvan

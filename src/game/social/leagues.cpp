@@ -1,0 +1,21 @@
+#include "game/social/leagues.h"
+
+#include <algorithm>
+
+#include "engine/render/texture.h"
+
+namespace Korvan {
+
+void LeaugeInfo::Describe(Type<LeaugeInfo>& type) {
+  using Self = LeaugeInfo;
+  KORVAN_FIELD_LIST(type, color, icon, label)
+}
+
+void RankLeaugeInfos::Describe(Type<RankLeaugeInfos>& type) { type.Field("leauges", &RankLeaugeInfos::leauges); }
+
+Leauge RankLeaugeInfos::GetLeauge(int score) {
+  constexpr int kPromotions[] = {1500, 2000, 2500, 3000};
+  return static_cast<Leauge>(std::ranges::upper_bound(kPromotions, score) - kPromotions);
+}
+
+}  // namespace Korvan

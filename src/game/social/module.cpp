@@ -1,0 +1,27 @@
+#include "game/social/module.h"
+
+#include "game/backend/hooks.h"
+#include "game/shell/hooks.h"
+#include "game/social/leagues.h"
+#include "game/social/profile/player_level.h"
+#include "game/social/profile/profile_view.h"
+#include "game/social/profile/top_bar.h"
+#include "game/social/profile/username.h"
+
+namespace Korvan {
+
+void InstallSocial() {
+  using Menu::Profile::ProfileView;
+
+  Register<RankLeaugeInfos>();
+  // profile/
+  Register<LevelTable, PlayerLevel, ProfileView, ProfileHandler, MyProfileHandler, UsernameChanger,
+           NicknameChanger, ProfileManager, UIInfoHandler>();
+
+  ShellHooks::IsProfileView.Connect([](Ref<Object> panel) { return bool(panel->Get<ProfileView>()); });
+  BackendHooks::ShowCouldntLogin.Connect([] {
+    if (const auto topBar = UIInfoHandler::Instance()) topBar->couldntLogin->SetActive(true);
+  });
+}
+
+}  // namespace Korvan

@@ -1,0 +1,70 @@
+#include "game/social/profile/top_bar.h"
+
+#include <algorithm>
+
+#include "engine/content/scenes.h"
+#include "engine/core/number_format.h"
+#include "engine/ui/ui.h"
+#include "game/backend/data/database.h"
+#include "game/character/definitions/characters.h"
+#include "game/character/hooks.h"
+#include "game/character/saved/saved_characters.h"
+#include "game/shell/constants.h"
+#include "game/shell/extensions/objects.h"
+#include "game/shell/widgets/money_labels.h"
+#include "game/social/profile/profile_view.h"
+
+namespace Korvan {
+namespace {
+
+void CountToBalances() {
+  if (Scenes::Current() == Constants::Menu) CashGoldSlider::Instance()->UpdateCashGold();
+}
+
+}  // namespace
+
+void ProfileManager::Describe(Type<ProfileManager>& type) {
+  type.Field("profilIcon", &ProfileManager::profilIcon).Operation("Change", &ProfileManager::Change);
+}
+
+void ProfileManager::Wake() { CharacterHooks::changedCurrentCharacter.Add(this, &ProfileManager::Change); }
+
+void ProfileManager::Change() {
+  const std::string character = CharacterRuntimeItemInfoManager::Instance()->CurrentKey();
+  Database::CurrentIcon = character;
+  ShowPlayerIcon(*profilIcon, CharacterInfoSystem::Of(character).characterProfileName);
+}
+
+void UIInfoHandler::Describe(Type<UIInfoHandler>& type) {
+  using Self = UIInfoHandler;
+  KORVAN_FIELD_LIST(type, couldntLogin, debugg, xpText, cashText, goldText, profilePanel, topPanelCloseObject, openCount)
+  type.Operation("ResetPos", &Self::ResetPos);
+}
+
+void UIInfoHandler::Wake() {
+  ClaimInstance();
+  debugg->SetActive(Database::OpenCh);
+}
+
+void UIInfoHandler::OnEnable() {
+  openCount = std::max(openCount - 1, 0);
+  if (openCount > 0 || !profilePanel) return;
+  SetActiveIfAny(topPanelCloseObject, false);
+  ResetPos();
+}
+
+void UIInfoHandler::ResetPos() { profilePanel->SetAnchoredPosition({0, 0}); }
+
+void UIInfoHandler::Start() {
+  Database::CashChanged.Add(this, CountToBalances);
+  Database::GoldChanged.Add(this, CountToBalances);
+  Database::XpChanged.Add(this, &UIInfoHandler::ShowExperience);
+  cashText->SetText(FormatNumber(Database::Cash, "0,0"));
+  goldText->SetText(FormatNumber(Database::Gold, "0,0"));
+}
+
+void UIInfoHandler::ShowExperience() {
+  if (xpText) xpText->SetText(std::to_string(Database::Xp));
+}
+
+}  // namespace Korvan

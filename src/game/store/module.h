@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Korvan {
+
+// The store and the adverts.
+void InstallStore();
+
+}  // namespace Korvan
