@@ -16,8 +16,8 @@ Hediye Hediye::FromPrize(const Gift& prize) {
 }
 
 void Hediye::Give(bool /*useRate*/) const {
-  Log::Info("Hediye verildi  Money:{} Gold:{} Scrap: {} Food:{} Adrenaline:{} Medicine:{} Lockoick:{}", Money, Gold,
-            Scrap, Food, Adrenaline, Medicine, Lockpick);
+  Log::Info("Hediye verildi  Money:{} Gold:{} Scrap: {} Food:{} Adrenaline:{} Medicine:{} Lockoick:{}", Money,
+            Gold, Scrap, Food, Adrenaline, Medicine, Lockpick);
   Database::Cash += Money;
   Database::Gold += Gold;
   Database::CharacterMetalPart += Scrap;

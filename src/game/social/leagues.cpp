@@ -11,7 +11,9 @@ void LeaugeInfo::Describe(Type<LeaugeInfo>& type) {
   KORVAN_FIELD_LIST(type, color, icon, label)
 }
 
-void RankLeaugeInfos::Describe(Type<RankLeaugeInfos>& type) { type.Field("leauges", &RankLeaugeInfos::leauges); }
+void RankLeaugeInfos::Describe(Type<RankLeaugeInfos>& type) {
+  type.Field("leauges", &RankLeaugeInfos::leauges);
+}
 
 Leauge RankLeaugeInfos::GetLeauge(int score) {
   constexpr int kPromotions[] = {1500, 2000, 2500, 3000};

@@ -41,11 +41,14 @@ void QMINAppUIcustomizer::HideAdvertNotes() {
 
 void InAppSliderController::Describe(Type<InAppSliderController>& type) {
   using Self = InAppSliderController;
-  KORVAN_FIELD_LIST(type, scrollRect, iapSlider, sliderEps, iconIndex, textIndex, selectTextColor, notSelectedColor)
+  KORVAN_FIELD_LIST(type, scrollRect, iapSlider, sliderEps, iconIndex, textIndex, selectTextColor,
+                    notSelectedColor)
   type.Operation("ChangeSliderButton", &Self::ChangeSliderButton);
 }
 
-void InAppSliderController::Start() { scrollRect->onValueChanged.Add(this, &InAppSliderController::OnScrolled); }
+void InAppSliderController::Start() {
+  scrollRect->onValueChanged.Add(this, &InAppSliderController::OnScrolled);
+}
 
 void InAppSliderController::ChangeSliderButton(int tab) {
   const bool last = tab + 1 == std::ssize(iapSlider);
@@ -56,7 +59,8 @@ void InAppSliderController::ChangeSliderButton(int tab) {
 void InAppSliderController::OnScrolled(Vec2 position) {
   // Exactly on a border, the selection stays.
   const auto [next, afterBorder] = std::ranges::equal_range(sliderEps, position.x);
-  if (next == afterBorder && next != sliderEps.begin()) Select(static_cast<int>(next - sliderEps.begin()) - 1);
+  if (next == afterBorder && next != sliderEps.begin())
+    Select(static_cast<int>(next - sliderEps.begin()) - 1);
 }
 
 void InAppSliderController::Select(int tab) {

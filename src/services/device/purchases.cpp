@@ -23,7 +23,9 @@ void Product::Describe(Type<Product>& record) {
   KORVAN_FIELD_LIST(record, id, type, price, currency, title, quantity, picture)
 }
 
-void ProductCatalog::Describe(Type<ProductCatalog>& type) { type.Field("products", &ProductCatalog::products); }
+void ProductCatalog::Describe(Type<ProductCatalog>& type) {
+  type.Field("products", &ProductCatalog::products);
+}
 
 void Checkout::Describe(Type<Checkout>& type) {
   using Self = Checkout;
@@ -73,7 +75,9 @@ const Product* PurchaseService::FindProduct(std::string_view id) const {
   return found == catalog->products.end() ? nullptr : &*found;
 }
 
-bool PurchaseService::IsAvailable(const Product& product) const { return !Preferences::Has(ReceiptKey(product)); }
+bool PurchaseService::IsAvailable(const Product& product) const {
+  return !Preferences::Has(ReceiptKey(product));
+}
 
 std::optional<PurchaseFailure> PurchaseService::Obstacle(const std::string& id) const {
   const Product* product = FindProduct(id);

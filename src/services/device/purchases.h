@@ -26,7 +26,8 @@ enum class PurchaseFailure {
   PaymentDeclined,
   DuplicateTransaction,
 };
-KORVAN_ENUM(PurchaseFailure, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, UserCancelled, PaymentDeclined, DuplicateTransaction)
+KORVAN_ENUM(PurchaseFailure, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable,
+            UserCancelled, PaymentDeclined, DuplicateTransaction)
 
 struct Product {
   std::string PriceText() const { return price + ' ' + currency; }

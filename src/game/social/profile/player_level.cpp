@@ -22,13 +22,14 @@ void LevelTable::Describe(Type<LevelTable>& type) { type.Field("expList", &Level
 
 void LevelTable::AfterLoad() {
   const bool rising = std::ranges::adjacent_find(expList, std::greater_equal()) == expList.end();
-  if (expList.size() != PlayerLevel::kMaxLevel - 1 || !rising) throw DataError("expList needs 49 rising values");
+  if (expList.size() != PlayerLevel::kMaxLevel - 1 || !rising)
+    throw DataError("expList needs 49 rising values");
 }
 
 void PlayerLevel::Describe(Type<PlayerLevel>& type) {
   using Self = PlayerLevel;
-  KORVAN_FIELD_LIST(type, progressbar, playerLevelText, playerNextLevel, rankedPanel, unrankedPanel, rankScore,
-                    rankLabel, matchCount, leaugeIcon)
+  KORVAN_FIELD_LIST(type, progressbar, playerLevelText, playerNextLevel, rankedPanel, unrankedPanel,
+                    rankScore, rankLabel, matchCount, leaugeIcon)
   type.Operation("DoStuff", &Self::DoStuff).Operation("GiveXP", &Self::GiveXP);
 }
 

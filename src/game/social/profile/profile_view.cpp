@@ -13,10 +13,14 @@ namespace Korvan {
 
 void MyProfileHandler::Describe(Type<MyProfileHandler>& type) {
   using Self = MyProfileHandler;
-  type.Field("parent", &Self::parent).Operation("OpenProfile", &Self::OpenProfile).Operation("ShowStats", &Self::ShowStats);
+  type.Field("parent", &Self::parent)
+      .Operation("OpenProfile", &Self::OpenProfile)
+      .Operation("ShowStats", &Self::ShowStats);
 }
 
-void MyProfileHandler::OpenProfile() { Instantiate(Resources::Require<Template>("Prefabs/NameChange"), parent); }
+void MyProfileHandler::OpenProfile() {
+  Instantiate(Resources::Require<Template>("Prefabs/NameChange"), parent);
+}
 
 void MyProfileHandler::ShowStats() {
   using namespace Menu::Profile;
@@ -38,8 +42,8 @@ ProfileInfos ProfileInfos::OfThisPlayer() {
   ProfileInfos infos{.Icon = Database::CurrentIcon, .Username = Database::Username, .IsSelf = true};
   // What the server tells others about this player.
   using namespace Database;
-  for (const auto* stat :
-       {&Xp, &RankPoint, &SecureAreaPassedLevel, &AttackAreaPassedLevel, &TotalEarnedCash, &TotalEarnedGold}) {
+  for (const auto* stat : {&Xp, &RankPoint, &SecureAreaPassedLevel, &AttackAreaPassedLevel, &TotalEarnedCash,
+                           &TotalEarnedGold}) {
     infos.Stats[stat->name] = stat->Get();
   }
   return infos;
@@ -51,16 +55,17 @@ void ProfileView::StatUIPair::Describe(Type<StatUIPair>& type) {
 
 void ProfileView::Describe(Type<ProfileView>& type) {
   using Self = ProfileView;
-  KORVAN_FIELD_LIST(type, profileIcon, nicknameText, idNumberText, banInfoText, idnumberPanel, profileIconButton,
-                    statUIPair)
+  KORVAN_FIELD_LIST(type, profileIcon, nicknameText, idNumberText, banInfoText, idnumberPanel,
+                    profileIconButton, statUIPair)
   type.Operation("UpdateNickname", &Self::UpdateNickname)
       .Operation("GenerateStats", &Self::GenerateStats)
       .Operation("ClosePanel", &Self::ClosePanel);
 }
 
 Ref<ProfileView> ProfileView::Open(ProfileInfos infos) {
-  const auto view = Instantiate(Resources::Require<Template>("Prefabs/ProfileView"), Find<ProfileHandler>()->Self())
-                        ->Get<ProfileView>();
+  const auto view =
+      Instantiate(Resources::Require<Template>("Prefabs/ProfileView"), Find<ProfileHandler>()->Self())
+          ->Get<ProfileView>();
   view->Infos = std::move(infos);
   view->UpdateProfile();
   return view;
@@ -83,7 +88,8 @@ void ProfileView::ShowOwnDetails() {
 
   const bool banned = Database::BanType == kChatBan;
   banInfoText->Self().SetActive(banned);
-  if (banned) banInfoText->SetText(Tr("Your chat ban will be removed at: {0}", ExternalDatabase::BanEndDate.Get()));
+  if (banned)
+    banInfoText->SetText(Tr("Your chat ban will be removed at: {0}", ExternalDatabase::BanEndDate.Get()));
 }
 
 void ProfileView::UpdateNickname() {

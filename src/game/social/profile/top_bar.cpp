@@ -37,7 +37,8 @@ void ProfileManager::Change() {
 
 void UIInfoHandler::Describe(Type<UIInfoHandler>& type) {
   using Self = UIInfoHandler;
-  KORVAN_FIELD_LIST(type, couldntLogin, debugg, xpText, cashText, goldText, profilePanel, topPanelCloseObject, openCount)
+  KORVAN_FIELD_LIST(type, couldntLogin, debugg, xpText, cashText, goldText, profilePanel, topPanelCloseObject,
+                    openCount)
   type.Operation("ResetPos", &Self::ResetPos);
 }
 

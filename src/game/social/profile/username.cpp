@@ -82,7 +82,8 @@ void UsernameChanger::ShowOutcome(const ChangeUsernameResponse& reply) {
   if (IsAccepted(reply)) {
     result->SetText(Tr("Your username has been changed."));
   } else if (reply.code == 2) {
-    result->SetText(reply.Success() ? Tr("The name you specified is already being used.") : Tr("Unknown error."));
+    result->SetText(reply.Success() ? Tr("The name you specified is already being used.")
+                                    : Tr("Unknown error."));
   } else if (reply.code == 1 && !reply.Success()) {
     result->SetText(Tr("Your username can't exceed 15 characters."));
   }

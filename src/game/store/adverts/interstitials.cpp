@@ -161,8 +161,7 @@ void InterstitialAdControl::OnCareerLevelWon(int level) {
 }
 
 void InterstitialAdControl::ResetAd(InterstitialAdType type) {
-  Log::Info("{}Reklam kontrolleri resetleniyor. Resetlenecek reklam türü {}", kLogger,
-            EnumName(type));
+  Log::Info("{}Reklam kontrolleri resetleniyor. Resetlenecek reklam türü {}", kLogger, EnumName(type));
   if (type == InterstitialAdType::Tutorial) ResetTutorial();
   if (type == InterstitialAdType::Level) ResetLevel();
   if (type == InterstitialAdType::Menu) ResetMenuTimer();

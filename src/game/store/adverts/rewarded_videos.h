@@ -22,8 +22,8 @@ class IronSourceManager : public Component {
   static void Describe(Type<IronSourceManager>& type);
 
   void IronSourceInit();
-  // The reward waits until a video is watched, one fails or another reward replaces it. It is dropped with its
-  // owner. With none waiting, a watched video raises `giveVideoReward`.
+  // The reward waits until a video is watched, one fails or another reward replaces it. It is dropped with
+  // its owner. With none waiting, a watched video raises `giveVideoReward`.
   void ShowAd(Owner owner = Owner::Forever(), Reward reward = {});
 
   void Wake() override;

@@ -45,7 +45,8 @@ const InAppItem* IAPItemList::WithStoreId(std::string_view id) const {
   return nullptr;
 }
 
-InAppManagerListener::InAppManagerListener(Ref<IAPItemList> items, Shared<ProductCatalog> catalog) : items(items) {
+InAppManagerListener::InAppManagerListener(Ref<IAPItemList> items, Shared<ProductCatalog> catalog)
+    : items(items) {
   PurchaseService::Instance().Initialize(this, std::move(catalog));
   instance = this;
   Log::Error("[IAP] ManagerListener Constructed");
@@ -57,7 +58,8 @@ const Product* InAppManagerListener::GetProduct(std::string_view name) const {
 }
 
 void InAppManagerListener::InitiatePurchase(std::string_view name) const {
-  if (const InAppItem* item = items->GetInAppItem(name)) PurchaseService::Instance().Purchase(item->GetIAPItemID());
+  if (const InAppItem* item = items->GetInAppItem(name))
+    PurchaseService::Instance().Purchase(item->GetIAPItemID());
 }
 
 bool InAppManagerListener::RestorePurchases() const {
@@ -72,7 +74,8 @@ bool InAppManagerListener::RestorePurchases() const {
   }
   Log::Info("RestorePurchases started ...");
   const bool restored = service.Restore();
-  Log::Info("RestorePurchases continuing: {}. If no further messages, no purchases available to restore.", restored);
+  Log::Info("RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
+            restored);
   return restored;
 }
 
@@ -117,7 +120,8 @@ void InAppManager::Wake() {
 }
 
 void InAppManager::BuyItem(const std::string& name) {
-  if (IAPProductInfo::GetProductIsPurchasable(name)) return InAppManagerListener::instance->InitiatePurchase(name);
+  if (IAPProductInfo::GetProductIsPurchasable(name))
+    return InAppManagerListener::instance->InitiatePurchase(name);
   RecordError(name, "AlreadyPurchased");
   Log::Error("[IAP]  {} ürün alınmış yada mevcut değil!", name);
 }

@@ -31,7 +31,8 @@ class IAPProcessManager : public Component {
   Routine SaveUserData();
 
   Protected<int> gold1 = 80, gold2 = 600, gold3 = 1400, gold4 = 2900, gold5 = 7000, gold6 = 15000;
-  Protected<int> welcomePackGold = 500, welcomePackLockPick = 5, welcomePackFood = 5, welcomePackMetalPart = 25;
+  Protected<int> welcomePackGold = 500, welcomePackLockPick = 5, welcomePackFood = 5,
+                 welcomePackMetalPart = 25;
   Protected<int> firstAidPackFood = 10, firstAidPackMedicine = 5, firstAidPackAdrenaline = 5;
 };
 

@@ -47,7 +47,9 @@ void IAPProductPriceInfo::Show(Owner /*widget*/) const {
   productPriceText->SetText(IAPProductInfo::GetProductPrice(productName));
 }
 
-void IAPProductUI::Describe(Type<IAPProductUI>& type) { type.Field("productUIInfo", &IAPProductUI::productUIInfo); }
+void IAPProductUI::Describe(Type<IAPProductUI>& type) {
+  type.Field("productUIInfo", &IAPProductUI::productUIInfo);
+}
 
 void IAPProductUI::Start() {
   Check();
@@ -66,7 +68,8 @@ void IAPProductUI::Check() {
 
 void InAppMessagePanel::Describe(Type<InAppMessagePanel>& type) {
   using Self = InAppMessagePanel;
-  KORVAN_FIELD_LIST(type, headerText, messageText, buttonText, successText, failText, picture, whenBought, whenFailed)
+  KORVAN_FIELD_LIST(type, headerText, messageText, buttonText, successText, failText, picture, whenBought,
+                    whenFailed)
 }
 
 void InAppMessagePanel::OpenWithMessage(const std::string& message, bool fail) {
@@ -92,7 +95,9 @@ void InAppUIManager::Wake() {
   if (!instance) instance = this;
 }
 
-void InAppUIManager::BuyItem(const std::string& name) { InAppManagerListener::instance->InitiatePurchase(name); }
+void InAppUIManager::BuyItem(const std::string& name) {
+  InAppManagerListener::instance->InitiatePurchase(name);
+}
 
 void InAppUIManager::IAPMessage(const std::string& messageType, bool fail) {
   ClosePanels();
