@@ -22,3 +22,8 @@ korvan_library(sdl_mixer SDL2_mixer)
 korvan_library(spdlog spdlog)
 korvan_library(sqlite sqlite3)
 korvan_library(yaml yaml-cpp)
+
+# Recast has no pkg-config module.
+add_library(recast INTERFACE)
+target_link_libraries(recast INTERFACE Recast Detour DetourCrowd)
+add_library(lib::recast ALIAS recast)

@@ -6,6 +6,7 @@
 #include "engine/audio/module.h"
 #include "engine/content/module.h"
 #include "engine/input/module.h"
+#include "engine/navigation/module.h"
 #include "engine/physics/module.h"
 #include "engine/render/module.h"
 #include "engine/ui/module.h"
@@ -16,6 +17,7 @@
 #include "game/store/module.h"
 #include "services/controller/module.h"
 #include "services/device/module.h"
+#include "services/zombie/module.h"
 
 namespace Korvan {
 
@@ -30,10 +32,12 @@ void InstallModules() {
   InstallAudio();
   InstallAnimation();
   InstallPhysics();
+  InstallNavigation();
   InstallUi();
 
   InstallDevice();
   InstallController();
+  InstallZombie();
 
   InstallShell();
   InstallBackend();

@@ -23,6 +23,8 @@ class NavMeshAgent : public Component {
   bool HasArrived() const { return arrived; }
   Vec3 Velocity() const { return velocity; }
 
+  // One frame's turn towards a direction, at `angularSpeed`.
+  void Face(Vec3 direction);
   // Also forgets the destination.
   void Warp(Vec3 position);
   bool IsOnMesh() const { return slot >= 0; }
@@ -42,10 +44,10 @@ class NavMeshAgent : public Component {
   bool isStopped = false;
 
  private:
-  void Join(const std::shared_ptr<Crowd>& current);
   void Leave();
-  void Steer();
-  void Follow(float seconds);
+  void Prepare(const std::shared_ptr<Crowd>& current);
+  void Steer(Crowd& walkers);
+  void Follow(Crowd& walkers, float seconds);
   float GroundHeight(Vec3 point, float seconds);
 
   std::weak_ptr<Crowd> crowd;
@@ -54,7 +56,7 @@ class NavMeshAgent : public Component {
   // What the present way was planned for.
   std::optional<Vec3> planned;
   // Where this agent last left its object.
-  std::optional<Vec3> placed;
+  Vec3 placed{0};
   // The latest point found on the ground itself, which the mesh only approximates.
   std::optional<Vec3> footing;
   Vec3 velocity{0};

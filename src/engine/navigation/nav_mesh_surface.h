@@ -17,10 +17,8 @@ class NavMeshSurface : public Component {
   static void Describe(Type<NavMeshSurface>& type);
   // The enabled one, if any.
   static Ref<NavMeshSurface> Current();
-  NavMeshSurface();
-  ~NavMeshSurface() override;
 
-  // The nearest walkable point, at most `range` away along each axis.
+  // The nearest walkable point, at most `range` away.
   std::optional<Vec3> Nearest(Vec3 point, float range = 2);
   // The corners of the shortest way, both ends included. Empty when an end is off the mesh.
   std::vector<Vec3> FindPath(Vec3 from, Vec3 to);

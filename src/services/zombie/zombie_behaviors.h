@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "services/controller/effects.h"
 #include "services/zombie/zombie_system.h"
 
@@ -39,17 +41,19 @@ class ZombieBehaviors : public Component {
 
  private:
   void Enter(State next, float seconds);
-  void Rest();
   void Roam();
   void Chase(const Ref<Object>& target);
   void StartAttack();
-  void Attack();
+  void Reset();
+  void Attack(const Ref<Object>& target);
   Vec3 NearestPointOf(const Ref<Object>& target);
   bool CanStrike(const Ref<Object>& target, float range);
 
   State state = State::Resting;
   // Until the state ends or, in a chase, the way is planned again.
   float secondsLeft = 0;
+  // The middle of its wandering: where it first thought after a reset.
+  std::optional<Vec3> home;
   bool blowPending = false;
   // Its own share of the speeds, so that a horde strings out.
   float pace = 1;

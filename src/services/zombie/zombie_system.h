@@ -24,8 +24,6 @@ class ZombieSystem : public Component {
   // Empty while it wanders.
   Ref<Object> CurrentTarget() const { return target; }
   void SetTarget(Ref<Object> value) { target = value; }
-  // The middle of its wandering: where it was last reset.
-  Vec3 Home() const { return home; }
 
   // Makes it a fresh zombie where it stands, but for its health.
   void ResetAI();
@@ -40,7 +38,6 @@ class ZombieSystem : public Component {
  private:
   bool activated = true;
   Ref<Object> target;
-  Vec3 home{0};
 };
 
 // Sees to the body: resets the brain whenever it is shown or healed from death, and takes a corpse out of the
@@ -54,6 +51,7 @@ class ZombieInitializer : public Component {
   void Update() override;
 
  private:
+  void Rise();
   void Decay();
 
   // After this long a corpse sinks into the ground and its object is hidden. 0 leaves it lying.

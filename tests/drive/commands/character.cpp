@@ -83,6 +83,15 @@ const Command kAimAt("aim-at", "PATH", [](Session& game, Arguments& arguments) {
   }
 });
 
+// For looking at a map; a journey walks.
+const Command kVisit("visit", "X Z YAW", [](Session& game, Arguments& arguments) {
+  constexpr float kAboveKerbs = 0.2f;
+  const auto next = [&] { return static_cast<float>(arguments.Number()); };
+  const Vec3 position{next(), kAboveKerbs, next()};
+  Player()->Teleport(position, Euler({0, next(), 0}));
+  game.Step();
+});
+
 const Command kCharacter("character", "", [](Session&, Arguments&) {
   const Ref<Locomotion> player = Player();
   const Ref<Item> item = player->Get<Inventory>()->ActiveItem();
