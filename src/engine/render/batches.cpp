@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kChunkMetres = 20;
 constexpr double kSettleSeconds = 0.5;
+// In square metres: less than a texel or two of the shadow map.
+constexpr float kSmallestCaster = 0.01f;
 // About twenty figures.
 constexpr std::size_t kJointedCasterTriangles = 13000;
 
@@ -98,6 +100,7 @@ void Batches::RebuildChunks() {
       buffer.Add(*member);
       chunk.bounds.Add(member->WorldBounds());
     }
+    chunk.detail = buffer.SortBySize();
     buffer.UploadTo(chunk.geometry);
     chunk.stale = false;
     ++stillVersion;
@@ -107,10 +110,13 @@ void Batches::RebuildChunks() {
 void Batches::GatherChunks(const View& view) {
   visibleChunks.clear();
   for (const auto& [key, chunk] : Chunks()) {
-    if (view.camera.Sees(key.layer) && view.frustum.Touches(chunk.bounds)) visibleChunks.push_back(&chunk);
+    if (!view.camera.Sees(key.layer) || !view.frustum.Touches(chunk.bounds)) continue;
+    const std::size_t indexCount = chunk.detail.IndexCount(Detail::Speck(view, chunk.bounds));
+    if (indexCount > 0) visibleChunks.push_back({&chunk, indexCount});
   }
   // Near ones first and the ground, which casts no shadow, last: hidden pixels then fail the depth test.
-  std::ranges::sort(visibleChunks, {}, [&](const Chunk* chunk) {
+  std::ranges::sort(visibleChunks, {}, [&](const VisibleChunk& visible) {
+    const Chunk* chunk = visible.chunk;
     return std::tuple(chunk->key.surface, !chunk->key.castShadows,
                       glm::distance(chunk->bounds.Center(), view.position));
   });
@@ -156,7 +162,8 @@ void Batches::Gather(const View& view, const Frustum* shadowed) {
 
 void Batches::DrawStillCasters(const Camera& camera, const Frustum& shadowed) const {
   for (const auto& [key, chunk] : Chunks()) {
-    if (key.castShadows && camera.Sees(key.layer) && shadowed.Touches(chunk.bounds)) chunk.geometry.Draw();
+    if (key.castShadows && camera.Sees(key.layer) && shadowed.Touches(chunk.bounds))
+      chunk.geometry.Draw(0, chunk.detail.IndexCount(kSmallestCaster));
   }
 }
 
@@ -169,9 +176,9 @@ void Batches::DrawMovingCasters() const {
 void Batches::DrawOpaque(const Lighting& lighting) {
   DrawMoving(lighting, true);
   std::optional<Surface> current;
-  for (const Chunk* chunk : visibleChunks) {
+  for (const auto& [chunk, indexCount] : visibleChunks) {
     if (std::exchange(current, chunk->key.surface) != chunk->key.surface) shader.Use(lighting, *current);
-    chunk->geometry.Draw();
+    chunk->geometry.Draw(0, indexCount);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/detail.h"
 #include "engine/render/mesh_buffer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shader.h"
@@ -23,6 +24,7 @@ struct Chunk {
   std::vector<MeshRenderer*> members;
   Bounds bounds;
   Gl::Geometry geometry;
+  Detail detail;
   bool stale = true;
 };
 
@@ -56,6 +58,10 @@ class Batches {
     float order;
     MeshRenderer* renderer;
   };
+  struct VisibleChunk {
+    const Chunk* chunk;
+    std::size_t indexCount;
+  };
   struct Run {
     Role role;
     std::size_t first, count;
@@ -72,7 +78,7 @@ class Batches {
   std::vector<MeshRenderer*> moving;
   std::vector<Item> items;
   std::vector<Run> runs;
-  std::vector<const Chunk*> visibleChunks;
+  std::vector<VisibleChunk> visibleChunks;
   MeshBuffer buffer;
   Gl::Geometry movingGeometry;
   MeshShader shader;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/matrix.hpp>
 
+#include "engine/render/detail.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace Korvan {
@@ -72,6 +73,8 @@ void MeshBuffer::AddHull(MeshRenderer& renderer, const Outline& outline) {
     out.uv = {outline.width, 0};
   });
 }
+
+Detail MeshBuffer::SortBySize() { return Detail::Sort(vertices, indices); }
 
 void MeshBuffer::AddFan(std::span<const WorldVertex> corners) {
   const auto first = static_cast<std::uint32_t>(vertices.size());

@@ -8,6 +8,7 @@
 
 namespace Korvan {
 
+class Detail;
 class MeshRenderer;
 class Outline;
 
@@ -41,6 +42,8 @@ class MeshBuffer {
   void AddHull(MeshRenderer& renderer, const Outline& outline);
   // A convex polygon.
   void AddFan(std::span<const WorldVertex> corners);
+  // See detail.h.
+  Detail SortBySize();
   std::size_t IndexCount() const { return indices.size(); }
   std::span<const WorldVertex> Vertices() const { return vertices; }
   void UploadTo(Gl::Geometry& geometry) const { geometry.Upload<WorldVertex>(vertices, indices); }
