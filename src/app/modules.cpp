@@ -16,7 +16,9 @@
 #include "game/social/module.h"
 #include "game/store/module.h"
 #include "services/controller/module.h"
+#include "services/controller_network/module.h"
 #include "services/device/module.h"
+#include "services/rooms/module.h"
 #include "services/zombie/module.h"
 
 namespace Korvan {
@@ -36,8 +38,10 @@ void InstallModules() {
   InstallUi();
 
   InstallDevice();
+  InstallRooms();
   InstallController();
   InstallZombie();
+  InstallControllerNetwork();
 
   InstallShell();
   InstallBackend();

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "server/console.h"
 #include "server/idle_watch.h"
+#include "server/relay/relay_service.h"
 #include "services/settings/files.h"
 #include "services/settings/settings.h"
 #include "services/socketio/websockets.h"
@@ -20,7 +21,7 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 struct Options {
   std::string host;
-  std::optional<std::uint16_t> port;
+  std::optional<std::uint16_t> port, relayPort;
   std::string infos = KORVAN_INFOS_FILE;
   double speed = 1;
   bool exitWhenIdle = false;
@@ -31,6 +32,7 @@ void Declare(CLI::App& app, Options& options) {
   app.add_option("--host", options.host, "Listen on this address and not on that of the settings");
   app.add_option("--port", options.port,
                  "Listen on this port and not on that of the settings; 0 takes a free one");
+  app.add_option("--relay-port", options.relayPort, "The same for the room relay, which speaks UDP");
   app.add_option("--infos", options.infos, "The file of rewards and switches that every player is sent");
   app.add_option("--speed", options.speed, "How much faster than real time it runs")
       ->check(CLI::Range(0.01, 1e6));
@@ -59,10 +61,14 @@ void Run(const Options& options) {
       .infos = ReadInfos(options.infos),
       .speed = options.speed,
   });
+  const Rooms::RelayService relay({options.host.empty() ? settings.relay.host : options.host,
+                                   options.relayPort.value_or(settings.relay.port)},
+                                  settings.handshakeKey, options.speed);
   SocketIo::WebSockets sockets(server);
   const Address address = sockets.Listen({options.host.empty() ? settings.server.host : options.host,
                                           options.port.value_or(settings.server.port)});
 
+  Log::Info("The room relay listens on UDP port {}", relay.Port());
   fmt::print("korvan-server ready on {}\n", address.Text());
   std::fflush(stdout);
 
@@ -74,8 +80,8 @@ void Run(const Options& options) {
     sockets.RunFor(kTickSeconds);
     server.Advance(SocketIo::SteadySeconds() - start - clock.RealSeconds());
     if (options.console && !console.Poll(server)) break;
-    if (options.exitWhenIdle &&
-        idle.IsOver(clock.RealSeconds(), server.WasVisited(), server.ConnectionCount() > 0))
+    if (options.exitWhenIdle && idle.IsOver(clock.RealSeconds(), server.WasVisited() || relay.WasVisited(),
+                                            server.ConnectionCount() > 0 || relay.IsOccupied()))
       break;
   }
 }
@@ -86,7 +92,7 @@ void Run(const Options& options) {
 int main(int argc, char** argv) {
   using namespace Korvan::Server;
   Options options;
-  CLI::App app("The game server of Korvan", "korvan-server");
+  CLI::App app("The game server and room relay of Korvan", "korvan-server");
   Declare(app, options);
   CLI11_PARSE(app, argc, argv);
 

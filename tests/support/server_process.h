@@ -9,7 +9,7 @@ namespace Korvan {
 inline Process::Setup ServerSetup(const std::string& home, const std::vector<std::string>& options = {}) {
   const Server::Config config = TestServerConfig();
   Process::Setup setup{
-      .arguments = {ProgramPath("korvan-server"), "--port", "0"},
+      .arguments = {ProgramPath("korvan-server"), "--port", "0", "--relay-port", "0"},
       .environment = {{"KORVAN_HOME", home},
                       {"KORVAN_HANDSHAKE_KEY", config.handshakeKey},
                       {"KORVAN_ANSWER_NAME", config.answerName},

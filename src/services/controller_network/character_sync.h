@@ -19,7 +19,7 @@ class CharacterSync : public Component {
  public:
   static void Describe(Type<CharacterSync>& type);
 
-  void Wake() override;
+  void OnCreate() override;
   void Start() override;
   void Update() override;
 
@@ -28,6 +28,7 @@ class CharacterSync : public Component {
 
   // The owner's side.
   void WatchOriginal();
+  void NoteUse(const Ref<Item>& item, Vec3 target);
   void SendNews();
   void SendVitals(const Rooms::To& to);
   void SendItems(const Rooms::To& to);
@@ -38,10 +39,9 @@ class CharacterSync : public Component {
   // A copy's side.
   void BecomeCopy();
   void RouteDamage(const DamageInfo& damage);
-  void ShowVitals(const Sender& sender, float value, float max, float shield, float maxShield);
+  void ShowVitals(const Sender& sender, float value, float max, float shield, float maxShield, bool dead);
   void ShowItems(const Sender& sender, const Rooms::Value& sources, const std::string& held, bool spent);
   void ShowUse(const Sender& sender, Vec3 target);
-  void ShowDeath(const Sender& sender);
   void ShowRespawn(const Sender& sender);
   bool IsFromOwner(const Sender& sender) const;
 
@@ -49,10 +49,11 @@ class CharacterSync : public Component {
   Ref<Locomotion> locomotion;
   Ref<Health> health;
   Ref<Inventory> inventory;
-  PoseStream poses{15};
+  PoseStream poses{15, 1};
   // News waits for the next pose, to share its datagram.
   std::vector<Vec3> uses;
   bool vitalsChanged = false, itemsChanged = false;
+  bool hasVitals = false;
 };
 
 }  // namespace Korvan

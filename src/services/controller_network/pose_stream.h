@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "services/controller/movement/locomotion.h"
@@ -16,7 +17,7 @@ struct Snapshot {
 
   Vec3 position{0};
   float yaw = 0;
-  // These travel in hundredths, up to 327 either way, and are blended.
+  // These are blended. Like the above, they travel in hundredths.
   std::array<float, kMostValues> values{};
   // These switch.
   std::uint32_t flags = 0;
@@ -44,13 +45,14 @@ class PoseStream {
     double time;
     Snapshot snapshot;
   };
-  Snapshot Blend(const Snapshot& from, const Snapshot& to, float share) const;
+  Snapshot Blend(const Timed& from, const Timed& to) const;
+  double WantedPlayhead() const;
 
   double period;
   int angles;
 
   std::int64_t lastTick = -1;
-  std::vector<std::uint8_t> packed, lastPacked;
+  std::string packed, lastPacked;
   int unchangedTicks = 0;
 
   std::vector<Timed> received;

@@ -16,6 +16,8 @@ namespace Korvan::Rooms {
 
 // The relay turns away whoever comes after this many.
 inline constexpr int kMaxPlayersOnline = 2023;
+// A scene gives its views ids below this. Those of an actor's own objects start at the actor times this.
+inline constexpr int kViewsPerActor = 1000;
 
 struct Player {
   // From 1, and never used twice in a room. -1 outside one.
@@ -83,6 +85,7 @@ struct Sender {
 // Who gets an event or a remote call. The sender's own copy comes back through the relay like any other.
 struct To {
   enum class Group { All, Others, AllBuffered, Actors };
+  KORVAN_NESTED_ENUM(Group, All, Others, AllBuffered, Actors)
 
   static To All() { return {Group::All, {}}; }
   static To Others() { return {Group::Others, {}}; }

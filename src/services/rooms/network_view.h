@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
+#include <string_view>
 
 #include "services/rooms/rooms.h"
 
@@ -16,8 +15,6 @@ namespace Korvan {
 //   view->Call("Shout", Rooms::To::Others(), "Over here!");
 class NetworkView : public Component {
  public:
-  // A scene gives its views ids below this. Those of an actor's own objects start at actor times this.
-  static constexpr int kIdsPerActor = 1000;
   static constexpr int kScene = 0;
 
   static void Describe(Type<NetworkView>& type);
@@ -50,19 +47,21 @@ class NetworkView : public Component {
   void CallWith(std::string_view operation, const Rooms::To& to, Rooms::Value::List arguments);
 
   // Sends state that the next sample replaces, unreliably, to the others. Only for a view that is mine.
-  void Stream(std::span<const std::uint8_t> state) const;
+  void Stream(std::string_view state) const;
   struct Sample {
     int sender;
     // Seconds on a clock of the sender's own.
     double time;
-    std::span<const std::uint8_t> state;
+    std::string_view state;
   };
   // In order, with gaps, and only from whoever drives the view.
   Event<Sample> sampled;
 
+  void AfterLoad() override { owner = id / Rooms::kViewsPerActor; }
   void OnCreate() override;
 
  private:
+  void Enrol();
   void SetOwner(const Rooms::Sender& sender, int actor);
 
   int id = 0;

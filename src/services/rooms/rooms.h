@@ -22,14 +22,18 @@ void Disconnect();
 // Clients meet only those of their version. Both count from the next Connect.
 void SetVersion(std::string version);
 void SetUserId(std::string userId);
+// The game's own until one is set.
+std::string Version();
 
 // In any state but disconnected.
 bool IsConnected();
-// On the master server, in a lobby or in a room, and not on the way between them.
+// On the master server, in a lobby or in a room, and not on the way into a room or out of one.
 bool IsReady();
 // Ready, and in neither a lobby nor a room.
 bool IsOnMasterServer();
 bool InLobby();
+// While a CreateRoom, JoinRoom or JoinRandom awaits its answer.
+bool IsJoining();
 bool InRoom();
 bool IsMaster();
 int PlayersOnline();
@@ -49,6 +53,7 @@ bool CreateRoom(const std::string& name, const RoomOptions& options = {},
                 const std::optional<std::string>& lobby = {});
 bool JoinRoom(const std::string& name);
 bool JoinRandom(const Properties& expected = {}, int maxPlayers = 0);
+// Also calls off a join.
 bool LeaveRoom();
 // For the master. The player leaves the room and stays connected.
 bool Kick(int actor);

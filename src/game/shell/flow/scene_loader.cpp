@@ -14,6 +14,7 @@
 #include "game/shell/language/translate.h"
 #include "game/shell/memory.h"
 #include "services/device/preferences.h"
+#include "services/rooms/rooms.h"
 
 namespace Korvan {
 
@@ -108,7 +109,7 @@ Routine zs_SceneLoader::ContinueChange() {
   SetNextSceneName("");
 }
 
-void zs_SceneLoader::LoadLevel(const std::string& level, bool /*online*/, const std::string& nextScene,
+void zs_SceneLoader::LoadLevel(const std::string& level, bool online, const std::string& nextScene,
                                bool loadingNext) {
   if (!IsBlank(nextScene)) SetNextSceneName(nextScene);
   // A second tap.
@@ -116,6 +117,7 @@ void zs_SceneLoader::LoadLevel(const std::string& level, bool /*online*/, const 
   currentLoadLevel = manager ? manager->GetSceneInfo(level) : nullptr;
   if (!currentLoadLevel) return Log::Error("CurrentLoadLevel NULL");
 
+  if (online) Rooms::HoldUntilScene(IsBlank(nextScene) ? level : nextScene);
   ShowScreen();
   loading = Run(Load(level, loadingNext));
   if (currentLoadLevel->loadingType == LoadingType::Fake) Run(FakeProgress());

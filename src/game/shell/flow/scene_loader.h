@@ -28,7 +28,8 @@ class zs_SceneLoader : public Component {
   static std::string NextSceneName();
   static void SetNextSceneName(const std::string& scene);
 
-  // Shows the loading screen of `level`, then loads it. A load is the same whether `online` or not.
+  // Shows the loading screen of `level`, then loads it. An `online` load holds a room's messages until
+  // the last scene has started.
   void LoadLevel(const std::string& level, bool online, const std::string& nextScene, bool loadingNext);
   // The answer to the continue button and to "press any key".
   void LoadNextScene();

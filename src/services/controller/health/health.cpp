@@ -78,6 +78,15 @@ void Health::Die() {
   onDeath();
 }
 
+void Health::ShowHurt() {
+  Recoil({});
+  hurt.Play(Self().Position() + kUp);
+}
+
+void Health::ShowDeath() {
+  if (!dead) Health::Die();
+}
+
 void Health::ReviveIfHealed() {
   if (!dead || HealthValue() <= 0) return;
   dead = false;

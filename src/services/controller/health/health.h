@@ -52,6 +52,11 @@ class Health : public Component {
   // Health and shield to their maxima.
   void Refill();
 
+  bool IsDead() const { return dead; }
+  // For a remote copy, whose original has been hurt or has died.
+  void ShowHurt();
+  void ShowDeath();
+
   void OnCreate() override;
 
   bool invulnerable = false;

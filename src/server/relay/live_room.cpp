@@ -1,0 +1,136 @@
+#include "server/relay/live_room.h"
+
+#include <algorithm>
+
+namespace Korvan::Rooms {
+namespace {
+
+// Of buffered calls: what one member may leave there, and what is kept of all who have gone.
+constexpr std::size_t kMaxBufferBytes = 64 << 10;
+
+}  // namespace
+
+LiveRoom::LiveRoom(const RoomOptions& options, std::string name, std::string lobby, double createdAt)
+    : state{options, std::move(name), {}}, lobby(std::move(lobby)), createdAt(createdAt) {
+  // Merging leaves out the nulls.
+  state.properties.clear();
+  state.properties.Merge(options.properties);
+}
+
+RoomInfo LiveRoom::Listing() const {
+  RoomInfo info{state.name, static_cast<int>(links.size()), state.maxPlayers, state.open, state.visible, {}};
+  for (const std::string& key : state.listedKeys) {
+    if (const Value* value = state.properties.Find(key)) info.properties[key] = *value;
+  }
+  return info;
+}
+
+std::optional<Failure> LiveRoom::Obstacle() const {
+  if (!state.open || lastActor == kMaxActor) return Failure::RoomClosed;
+  if (links.size() == kMaxRoomPlayers || std::ssize(links) == state.maxPlayers) return Failure::RoomFull;
+  return std::nullopt;
+}
+
+Link* LiveRoom::LinkOf(int actor) const {
+  const auto found = std::ranges::find(state.players, actor, &Player::actor);
+  return found == state.players.end() ? nullptr : links[found - state.players.begin()];
+}
+
+Player* LiveRoom::Find(int actor) {
+  const auto found = std::ranges::find(state.players, actor, &Player::actor);
+  return found == state.players.end() ? nullptr : &*found;
+}
+
+int LiveRoom::Admit(Link& link, Player player, double now) {
+  player.actor = ++lastActor;
+  if (!state.publishUserIds) player.userId.clear();
+  Send(player.actor, To::Others(), EncodeNotice(Down::Entered{player}));
+  state.players.push_back(std::move(player));
+  links.push_back(&link);
+  link.Send(EncodeNotice(Down::Joined{state, Clock(now)}), Delivery::Reliable);
+  for (const BufferedCall& call : buffer) link.Send(call.message, Delivery::Reliable);
+  return lastActor;
+}
+
+void LiveRoom::Remove(int actor) {
+  std::erase(links, LinkOf(actor));
+  std::erase_if(state.players, [&](const Player& player) { return player.actor == actor; });
+  Send(actor, To::Others(), EncodeNotice(Down::Departed{actor}));
+
+  if (state.cleanUpOnLeave)
+    std::erase_if(buffer, [&](const BufferedCall& call) { return call.view / kViewsPerActor == actor; });
+  std::size_t orphanBytes = 0;
+  for (auto call = buffer.end(); call != buffer.begin();) {
+    if (Find((--call)->sender)) continue;
+    orphanBytes += call->message.size();
+    if (orphanBytes > kMaxBufferBytes) call = buffer.erase(call);
+  }
+}
+
+void LiveRoom::Handle(int actor, const Up::Change& change) {
+  Player* player = Find(change.table);
+  Properties* table = change.table == kRoomTable ? &state.properties : player ? &player->properties : nullptr;
+  if (table && table->Matches(change.expected)) {
+    Properties merged = *table;
+    merged.Merge(change.changes);
+    if (FitsTable(merged)) {
+      *table = std::move(merged);
+      return Send(actor, To::All(), EncodeNotice(Down::Changed{actor, change.table, change.changes}));
+    }
+  }
+  Down::Unchanged answer{change.table, {}};
+  for (const auto& [key, wanted] : change.changes) {
+    const Value* actual = table ? table->Find(key) : nullptr;
+    answer.actual.Append(key, actual ? *actual : Value());
+  }
+  Send(actor, To::Actor(actor), EncodeNotice(answer));
+}
+
+void LiveRoom::Handle(int actor, const Up::Rename& rename) {
+  Find(actor)->nickName = rename.nickName;
+  Send(actor, To::Others(), EncodeNotice(Down::Renamed{actor, rename.nickName}));
+}
+
+void LiveRoom::Handle(int actor, const Configure& configure) {
+  configure.ApplyTo(state);
+  Send(actor, To::All(), EncodeNotice(configure));
+}
+
+void LiveRoom::Handle(int actor, Up::Raise raise) {
+  Send(actor, raise.to,
+       EncodeNotice(Down::Raised{{actor, IsMaster(actor)}, raise.code, std::move(raise.payload)}));
+}
+
+void LiveRoom::Handle(int actor, Up::Call call) {
+  const bool buffered = call.to.group == To::Group::AllBuffered;
+  const std::string message = EncodeNotice(Down::Called{
+      {actor, IsMaster(actor)}, call.view, std::move(call.operation), std::move(call.arguments), buffered});
+  if (buffered) Buffer({actor, call.view, message});
+  Send(actor, call.to, message);
+}
+
+void LiveRoom::Handle(int actor, Up::Stream stream) {
+  Send(actor, To::Others(),
+       EncodeNotice(Down::Streamed{actor, stream.milliseconds, std::move(stream.samples)}),
+       Delivery::Unreliable);
+}
+
+void LiveRoom::Buffer(BufferedCall call) {
+  std::size_t bytes = call.message.size();
+  for (const BufferedCall& earlier : buffer) {
+    if (earlier.sender == call.sender) bytes += earlier.message.size();
+  }
+  if (bytes > kMaxBufferBytes) throw DataError("too many buffered calls");
+  buffer.push_back(std::move(call));
+}
+
+void LiveRoom::Send(int sender, const To& to, std::string_view message, Delivery delivery) {
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    const int actor = state.players[i].actor;
+    if (to.group == To::Group::Others && actor == sender) continue;
+    if (to.group == To::Group::Actors && std::ranges::find(to.actors, actor) == to.actors.end()) continue;
+    links[i]->Send(message, delivery);
+  }
+}
+
+}  // namespace Korvan::Rooms

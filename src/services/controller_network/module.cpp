@@ -1,0 +1,11 @@
+#include "services/controller_network/module.h"
+
+#include "services/controller_network/character_sync.h"
+#include "services/controller_network/figure_sync.h"
+#include "services/controller_network/spawn_manager.h"
+
+namespace Korvan {
+
+void InstallControllerNetwork() { Register<CharacterSync, FigureSync, CharacterSpawnManager>(); }
+
+}  // namespace Korvan
