@@ -7,6 +7,10 @@
 namespace Korvan {
 
 class GameEvent;
+class Health;
+namespace Rooms {
+struct Sender;
+}
 
 // On the root of every player's character. It announces the own one, and takes it through being downed,
 // dying and coming back.
@@ -16,6 +20,8 @@ class CharacterInfoController : public Component {
   static inline Event<Ref<Object>> characterSpawnEvent;
 
   static void Describe(Type<CharacterInfoController>& type);
+  // What the own character's durability leaves of a blow.
+  static float CutDamage(Health& health, float amount);
 
   void ActiveCrawl();
   void CharacterDieControl();
@@ -37,7 +43,6 @@ class CharacterInfoController : public Component {
   bool isMine = false;
   bool isCrawl = false;
   bool isDied = false;
-  std::string characterName;
   // The trigger that offers a revival; it is on while the character is downed.
   Ref<Object> reviveCollider;
   // Units left of the downed window, and seconds a unit.
@@ -50,11 +55,11 @@ class CharacterInfoController : public Component {
   void OnDamage();
   void AllowFootwork(bool allowed) const;
   void GetUp(float healedPercent);
-  void SendCrawlRPC(bool downed);
-  void CrawlRPC(int actor, bool downed);
+  void SendCrawlRPC(bool downed) const;
+  void CrawlRPC(const Rooms::Sender& sender, int actor, bool downed);
 
   float tempCrawlHealthAmount = 30;
-  Shared<GameEvent> playerDiedEvent;
+  Shared<GameEvent> _playerDiedEvent;
 };
 
 }  // namespace Korvan

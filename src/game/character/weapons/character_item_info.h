@@ -2,22 +2,34 @@
 
 #include <string>
 
-#include "game/character/definitions/item_kinds.h"
+#include "game/character/definitions/kinds.h"
 #include "services/controller/items/item.h"
 
 namespace Korvan {
+
+struct ItemInfo;
 
 // On every item: ties it to its entry in the catalogue, and wears a melee weapon out.
 class CharacterItemInfo : public Component {
  public:
   // As any item starts, whoever carries it.
   static inline Event<Ref<CharacterItemInfo>> SetWeaponPropertiesEvent;
+  // The slot index of guns, which the shop refills and an empty hand goes back to, and of everything else.
+  static constexpr int kGunIndex = 0, kOtherIndex = 2;
 
   static void Describe(Type<CharacterItemInfo>& type);
 
+  const ItemInfo& Entry() const;
   // Whether the own character carries it.
   bool IsMine() const;
+  bool IsGun() const { return slotIndex == kGunIndex; }
   bool IsFists() const { return itemCategory == CharacterWeaponCategory::Body; }
+  bool IsMelee() const { return itemCategory == CharacterWeaponCategory::MeleeWeapon; }
+
+  // Gives a weapon that came with one magazine its numbers and its other magazines, or else takes that one.
+  void Arm(bool withAmmunition = true);
+  // Asks for it to be taken in hand. False if that is refused.
+  bool Equip(bool forced = true, bool immediate = false) const;
 
   // Gives a melee weapon its durability, and starts counting its hits.
   void MeleeWeaponListener();
@@ -26,12 +38,11 @@ class CharacterItemInfo : public Component {
   void Wake() override;
   void Start() override;
 
-  // The catalogue's key. The rest is filled from that entry as the item wakes.
+  // All of these come from the Item beside it and from the catalogue, as it wakes.
   std::string itemName;
-  CharacterItemSlotMainCategory itemSlotCategory = CharacterItemSlotMainCategory::None;
-  CharacterWeaponCategory itemCategory = CharacterWeaponCategory::Default;
-  // 0 for a gun, which the shop refills and an empty hand goes back to; 2 for anything else.
-  int slotIndex = 2;
+  CharacterItemSlotMainCategory itemSlotCategory{};
+  CharacterWeaponCategory itemCategory{};
+  int slotIndex = kOtherIndex;
   Ref<Item> itemMainManager;
   Ref<UsableItem> usableItem;
   ItemId itemBaseIdentifier;

@@ -1,0 +1,61 @@
+#include "game/character/hud/controls.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/ui/element.h"
+#include "services/controller/input/virtual_controls.h"
+#include "services/rooms/rooms.h"
+
+namespace Korvan {
+namespace {
+
+bool byTouch = false;
+
+}  // namespace
+
+bool PlaysByTouch() { return byTouch; }
+
+void NoticeInputDevice() {
+  if (!Input::AnyPressed()) return;
+  byTouch = std::ranges::any_of(Input::Pointers(), [](auto& pointer) { return pointer.pressed && !pointer.IsMouse(); });
+}
+
+void DeviceAlpha::Wake() {
+  group = Get<Group>();
+  Update();
+}
+
+void DeviceAlpha::Update() {
+  const float alpha = byTouch ? touch : keyboard;
+  group->SetAlpha(alpha);
+  group->SetBlocks(alpha > 0);
+}
+
+void VirtualButtonAdditive::Describe(Type<VirtualButtonAdditive>& type) {
+  type.Field("virtualButton", &VirtualButtonAdditive::virtualButton);
+}
+
+void VirtualButtonAdditive::OnPointerDown(const PointerEvent& event) { virtualButton->OnPointerDown(event); }
+void VirtualButtonAdditive::OnPointerUp(const PointerEvent& event) { virtualButton->OnPointerUp(event); }
+
+void PausePanel::Describe(Type<PausePanel>& type) {
+  type.Field("onLeave", &PausePanel::onLeave).Operation("Leave", &PausePanel::Leave);
+}
+
+void PausePanel::OnEnable() {
+  if (Rooms::InRoom()) return;
+  scaleBefore = Time::Scale();
+  Time::SetScale(0);
+}
+
+void PausePanel::OnDisable() {
+  if (const auto scale = std::exchange(scaleBefore, {})) Time::SetScale(*scale);
+}
+
+void PausePanel::Leave() {
+  Self().SetActive(false);
+  onLeave();
+}
+
+}  // namespace Korvan

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/ui/pointer.h"
+
+namespace Korvan {
+
+class Group;
+class VirtualButton;
+
+// Whether the screen was touched more recently than a key or a mouse button was pressed.
+bool PlaysByTouch();
+// Once a frame, after the input.
+void NoticeInputDevice();
+
+// Fades the Group beside it by the device in use. What is invisible can't be pressed.
+class DeviceAlpha : public Component {
+ public:
+  KORVAN_FIELDS(keyboard, touch)
+
+  void Wake() override;
+  void Update() override;
+
+ private:
+  float keyboard = 1, touch = 1;
+  Ref<Group> group;
+};
+
+// A second place to press a virtual button.
+class VirtualButtonAdditive : public Component, public PointerHandler {
+ public:
+  static void Describe(Type<VirtualButtonAdditive>& type);
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+
+ private:
+  Ref<VirtualButton> virtualButton;
+};
+
+// Stops the game's time for as long as it is shown, unless others play in the same room.
+class PausePanel : public Component {
+ public:
+  static void Describe(Type<PausePanel>& type);
+
+  void Leave();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // After the panel has closed.
+  Event<> onLeave;
+
+ private:
+  std::optional<float> scaleBefore;
+};
+
+}  // namespace Korvan

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace Korvan {
+
+// Puts the current character here as the scene starts, for a map that is played alone.
+class CharacterSpawner : public Component {
+ public:
+  void Start() override;
+};
+
+}  // namespace Korvan
