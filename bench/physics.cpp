@@ -18,7 +18,7 @@ void BuildTown() {
 
 // The fixed step alone, with that many capsules on the move.
 void PhysicsStep(benchmark::State& state) {
-  const FreshGame game("Practice Yard");
+  const FreshGame game("Controller Yard");
   BuildTown();
   std::vector<Ref<Object>> walkers(state.range(0));
   for (Ref<Object>& walker : walkers)
@@ -39,7 +39,7 @@ void PhysicsStep(benchmark::State& state) {
 BENCHMARK(PhysicsStep)->Arg(46)->Arg(184)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 void YardFrame(benchmark::State& state, bool fighting) {
-  FreshGame game("Practice Yard");
+  FreshGame game("Controller Yard");
   game->Run("walk-to /Rifle");
   game->Run("wait 3");
   if (fighting) {

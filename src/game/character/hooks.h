@@ -7,6 +7,7 @@
 
 namespace Korvan {
 
+class Object;
 struct MenuCharacterInfo;
 enum class MenuCharacterUpdateType { SelectCharacter, BuyCharacter, UpgradeCharacter, UpdateListener };
 
@@ -23,6 +24,19 @@ inline Hook<void()> RespawnMenuCharacter;
 
 // IronSourceManager's. The reward is dropped with its owner.
 inline Hook<void(Owner owner, std::function<void()> reward)> ShowAd;
+
+// As any character starts. The first is only called in the DeathMatch scene, and the last only online, once
+// the character has its "Serializer(Clone)".
+inline Hook<void(Ref<Object> character)> AddDeathMatchCharacter;
+inline Hook<void(Ref<Object> reviveCollider, bool isMine)> SetUpReviveCollider;
+inline Hook<void(Ref<Object> character)> AddPlayerSyncer;
+// As the own character starts. The pickups are asked only on the master or offline, and not in a DeathMatch.
+inline Hook<void(Ref<Object> character)> CreateMinimapIcon;
+inline Hook<void()> InitializePickups;
+// CharacterReSpawnerManager's: the own character has died in a room. Its countdown ends in Respawner().
+inline Hook<void()> RespawnCharacter;
+// PickupItemManager's: the heal button was held to the end.
+inline Hook<void()> UseHealth;
 
 }  // namespace CharacterHooks
 }  // namespace Korvan

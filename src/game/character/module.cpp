@@ -7,6 +7,21 @@
 #include "game/character/definitions/items.h"
 #include "game/character/energy/energy.h"
 #include "game/character/energy/energy_display.h"
+#include "game/character/hud/controls.h"
+#include "game/character/hud/health_hud.h"
+#include "game/character/hud/hit_feedback.h"
+#include "game/character/hud/weapon_hud.h"
+#include "game/character/match/abilities.h"
+#include "game/character/match/character_info_controller.h"
+#include "game/character/match/probes.h"
+#include "game/character/match/setup.h"
+#include "game/character/match/spawner.h"
+#include "game/character/match/state_manager.h"
+#include "game/character/weapons/item_inventory.h"
+#include "game/character/weapons/refill_zone.h"
+#include "game/character/weapons/shop_entry.h"
+#include "game/character/weapons/slot_manager.h"
+#include "services/controller/hooks.h"
 #include "game/character/saved/saved_characters.h"
 #include "game/character/scene_locator.h"
 
@@ -31,7 +46,19 @@ void InstallCharacter() {
   // energy/
   Register<CharacterEnergyTestManager, CharacterEnergyTimer, CharacterEnergyTopBarController,
            NotEnoughEnergyController, CharacterEnergyListener>();
+  // match/
+  Register<CharacterInfoController, CharacterInfoTest, CharacterSpawner, CharacterStateManager, Crawl,
+           HealthAbility, VirtualJoystickListener>();
+  Register<OnObjectImpactListener, MeleeHitEvent, InteractOutput, CharacterAbilityDemo>();
+  // weapons/
+  Register<CharacterItemInfo, CharacterWeaponSlotManager, InventoryActionInfo, ShopButtonUIInfo, FillBulletArea,
+           FillBulletsSystem, FillBulletUI, CharacterItemInventoryManager>();
+  // hud/
+  Register<CharacterWeaponUIManager, HealthAttributeMonitor, CharacterHealthAnimation, VisualEffectManager,
+           AudioEffectManager, DamageFlash, VirtualButtonAdditive, DeviceAlpha, PausePanel>();
 
+  ControllerHooks::cutDamage.Connect(CharacterInfoController::CutDamage);
+  World::At(World::Phase::Interact).Add(Owner::Forever(), NoticeInputDevice);
   BackendHooks::FullEnergy.Connect(CharacterEnergyInfoSystem::AddCharacterEnerygyDBInfo);
   BackendHooks::StoreCleared.Connect(ReadStoreAgain);
   Managers::PlayerManager::ServerDataReceived.Add(Owner::Forever(), ReadStoreAgain);

@@ -3,6 +3,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "game/character/match/abilities.h"
+#include "game/character/match/character_info_controller.h"
 #include "game/shell/waits.h"
 #include "services/controller/health/attributes.h"
 #include "services/controller/health/health.h"
@@ -25,7 +27,9 @@ CharacterComponents CharacterComponents::Of(const Ref<Object>& character) {
       .attributeManager = character->Get<AttributeManager>(),
       .characterHealth = character->Get<CharacterHealth>(),
       .characterRespawner = character->Get<Respawner>(),
+      .characterInfoController = character->Get<CharacterInfoController>(),
       .characterSpeedAbility = character->Get<SpeedChangeAbility>(),
+      .characterCrawlAbility = character->Get<Crawl>(),
       .characterHeightChangeAbility = character->Get<HeightChangeAbility>(),
       .characterJumpAbility = character->Get<JumpAbility>(),
       .characterDieAbility = character->Get<DieAbility>(),

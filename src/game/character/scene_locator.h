@@ -8,6 +8,8 @@ class AttributeManager;
 class AudioSource;
 class Camera;
 class CharacterHealth;
+class CharacterInfoController;
+class Crawl;
 class DieAbility;
 class HeightChangeAbility;
 class Inventory;
@@ -31,7 +33,9 @@ struct CharacterComponents {
   Ref<AttributeManager> attributeManager;
   Ref<CharacterHealth> characterHealth;
   Ref<Respawner> characterRespawner;
+  Ref<CharacterInfoController> characterInfoController;
   Ref<SpeedChangeAbility> characterSpeedAbility;
+  Ref<Crawl> characterCrawlAbility;
   Ref<HeightChangeAbility> characterHeightChangeAbility;
   Ref<JumpAbility> characterJumpAbility;
   Ref<DieAbility> characterDieAbility;

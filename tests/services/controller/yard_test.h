@@ -26,7 +26,7 @@ class YardTest : public WorldTest {
       InstallOnce(install);
     }
     Input::Reset();
-    Scenes::LoadNow("Practice Yard");
+    Scenes::LoadNow("Controller Yard");
     player = FindObject("Player");
     locomotion = player->Get<Locomotion>();
     inventory = player->Get<Inventory>();

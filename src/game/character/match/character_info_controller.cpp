@@ -2,6 +2,7 @@
 
 #include "engine/content/resources.h"
 #include "engine/content/scenes.h"
+#include "engine/core/number_format.h"
 #include "game/backend/data/local_database.h"
 #include "game/character/definitions/balance.h"
 #include "game/character/definitions/characters.h"
@@ -14,6 +15,7 @@
 #include "game/character/scene_locator.h"
 #include "game/shell/constants.h"
 #include "game/shell/events/game_event.h"
+#include "services/controller/events.h"
 #include "services/controller/health/health.h"
 #include "services/controller/input/player_input.h"
 #include "services/controller/movement/abilities.h"
@@ -78,7 +80,7 @@ void CharacterInfoController::StartOwn() {
   characterSpawnEvent(Self());
 
   PlayerInput& input = *Get<PlayerInput>();
-  input.lookSensitivity = Vec2(LocalDatabase::SensivityHorizontalLevel(), LocalDatabase::SensivityVerticalLevel());
+  input.lookSensitivity = Vec2(LocalDatabase::SensivityHorizontalLevel.Get(), LocalDatabase::SensivityVerticalLevel.Get());
   input.lookAccelerationThreshold = LocalDatabase::SensivityAccelerationLevel;
   if (Scenes::Current() != Constants::Menu) SpendEnergy();
   CharacterHooks::CreateMinimapIcon(Self());

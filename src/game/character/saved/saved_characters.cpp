@@ -9,6 +9,7 @@
 #include "game/character/definitions/items.h"
 #include "game/character/definitions/kept_asset.h"
 #include "game/character/hooks.h"
+#include "game/character/match/character_info_controller.h"
 #include "services/controller/health/attributes.h"
 #include "services/controller/health/health.h"
 #include "services/controller/movement/locomotion.h"
@@ -94,6 +95,7 @@ void Holder::SetCharacterProperties(const Object& character) {
   CurrentCharacterProperties& own = currentCharacterProperties;
   own.currentCharacterName = CurrentKey();
   own.currentCharacterMaxHealth = CharacterInfoSystem::MaxHealth(CurrentKey(), CurrentAbilityLevel());
+  own.currentCharacterInfoController = character.Get<CharacterInfoController>();
   own.currentCharacterLocomotion = character.Get<Locomotion>();
   own.currentCharacterInventory = character.Get<Inventory>();
   own.currentCharacterHealth = character.Get<CharacterHealth>();

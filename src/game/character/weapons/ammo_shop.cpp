@@ -1,6 +1,6 @@
 // The slot manager's shop, and its entries.
 #include "engine/audio/audio.h"
-#include "engine/content/resources.h"
+#include "engine/core/number_format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/backend/data/database.h"
@@ -82,7 +82,7 @@ void CharacterWeaponSlotManager::BuyConsumableItem(bool isAllBuy, const std::str
     Database::Cash -= price;
     Database::Save(true);
   }
-  Audio::Play(Resources::Load<AudioClip>(affordable ? "sounds/purchase" : "sounds/error"));
+  Audio::Play(affordable ? "sounds/purchase" : "sounds/error");
   shopPanel->SetActive(false);
   CheckShopButton();
 }

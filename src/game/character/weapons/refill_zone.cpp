@@ -1,7 +1,6 @@
 #include "game/character/weapons/refill_zone.h"
 
 #include "engine/audio/audio.h"
-#include "engine/content/resources.h"
 #include "game/character/weapons/slot_manager.h"
 #include "services/controller/movement/locomotion.h"
 
@@ -41,7 +40,7 @@ void FillBulletUI::Wake() {
 
 void FillBulletUI::FillBullets() {
   fillBulletsSystem->BuyAllConsumableItem();
-  Audio::Play(Resources::Load<AudioClip>("sounds/pickup"));
+  Audio::Play("sounds/pickup");
   fillButton->SetActive(false);
 }
 

@@ -3,10 +3,10 @@
 namespace Korvan {
 namespace {
 
-using PracticeYard = Journey;
+using ControllerYard = Journey;
 
-TEST_F(PracticeYard, IsPlayedByKeyboardAndMouseAndOnTheScreen) {
-  Player& alice = Join("alice", {.scene = "Practice Yard"});
+TEST_F(ControllerYard, IsPlayedByKeyboardAndMouseAndOnTheScreen) {
+  Player& alice = Join("alice", {.scene = "Controller Yard"});
   alice.Wait(0.1).Do("walk-to /Rifle").Wait(0.5).Do("aim-at Target 1").Hold("MouseLeft", 0.9);
   EXPECT_EQ(alice.Ask("health Target 1"), 0);
 
