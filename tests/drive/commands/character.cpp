@@ -113,5 +113,10 @@ const Command kHealth("health", "PATH", [](Session&, Arguments& arguments) {
   return Json(health->HealthValue());
 });
 
+const Command kHurt("hurt", "AMOUNT", [](Session& game, Arguments& arguments) {
+  Player()->Self().Send("ReceiveDamage", static_cast<float>(arguments.Number()));
+  game.Step();
+});
+
 }  // namespace
 }  // namespace Korvan::Drive
