@@ -5,6 +5,8 @@ namespace {
 
 enum class Device { Keyboard, Screen };
 
+void PrintTo(Device device, std::ostream* stream) { *stream << (device == Device::Keyboard ? "Keys" : "Touch"); }
+
 // Each journey is played twice: by keyboard and mouse, and by the controls on the screen.
 class PracticeYard : public Journey, public testing::WithParamInterface<Device> {
  protected:
@@ -31,8 +33,7 @@ class PracticeYard : public Journey, public testing::WithParamInterface<Device> 
   static Json InHand(Player& player) { return player.Ask("character")["item"]; }
 };
 
-INSTANTIATE_TEST_SUITE_P(, PracticeYard, testing::Values(Device::Keyboard, Device::Screen),
-                         [](const auto& info) { return info.param == Device::Keyboard ? "Keys" : "Touch"; });
+INSTANTIATE_TEST_SUITE_P(, PracticeYard, testing::Values(Device::Keyboard, Device::Screen), testing::PrintToStringParamName());
 
 TEST_P(PracticeYard, ANewAlexPaysOneEnergySprintsAndDiesOfTheFourteenthBlow) {
   Player& alice = Join("alice", {.scene = "Practice Yard"}).UntilText("1278");
@@ -44,6 +45,7 @@ TEST_P(PracticeYard, ANewAlexPaysOneEnergySprintsAndDiesOfTheFourteenthBlow) {
     alice.Down("Joystick").Do("move 0 -70");
   }
   EXPECT_NEAR(FromJson<float>(alice.Wait(1).Ask("character")["speed"]), 5.4, 0.05);
+  alice.Do(GetParam() == Device::Keyboard ? "key W up" : "up");
 
   EXPECT_TRUE(alice.Do("hurt 10").Do("hurt 10").Sees("1278"));
   EXPECT_TRUE(alice.Do("hurt 10").Sees("1182"));

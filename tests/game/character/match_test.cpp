@@ -211,7 +211,7 @@ TEST_F(Match, OnlyTheDownedCanBeRevivedAndOnlyForFifteenSeconds) {
 TEST_F(Match, ALevelCanGoOnAfterADeathWhichItHearsOf) {
   Begin();
   const Ref<Object> lose = Build(R"(
-    GameEventListener: {event: Events/PlayerDied, response: [{call: ./Screen.SetActive, with: true}]}
+    GameEventListener: {Event: Events/PlayerDied, Response: [{call: ./Screen.SetActive, with: true}]}
     children: [{name: Screen, active: false}])");
   own.characterHealth->Damage(1000);
   EXPECT_TRUE(lose->Child(0)->IsActive());
