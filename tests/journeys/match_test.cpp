@@ -85,7 +85,7 @@ TEST_P(PracticeYard, WeaponsWearOutAndAZoneRestoresThem) {
   EXPECT_EQ(InHand(alice), "RuntimePistol_01");
   FireUntil(alice, "text 20/72");
 
-  Use(alice, "2", "Slot2");
+  Use(alice, "Q", "Swap");
   FireUntil(alice.UntilText("3500").Do("walk-to Dummy 1.2").Do("aim-at Dummy"), "gone 3500");
   Use(alice.Do("run-to RefillZone 1.4"), "E", "REFILL");
   for (const char* full : {"20/76", "3500", "1/3"}) EXPECT_TRUE(alice.Sees(full)) << full;

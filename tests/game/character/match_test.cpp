@@ -10,6 +10,7 @@
 #include "game/character/hud/hit_feedback.h"
 #include "game/character/hud/weapon_hud.h"
 #include "game/character/match/character_info_controller.h"
+#include "game/character/match/probes.h"
 #include "game/character/match/state_manager.h"
 #include "game/character/scene_locator.h"
 #include "game/character/weapons/slot_manager.h"
@@ -230,6 +231,16 @@ TEST_F(Match, ThePausePanelStopsTimeUntilItGoes) {
   EXPECT_EQ(Time::Scale(), 0);
   Scenes::LoadNow("Practice Yard");
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Match, TheProbesAnswer) {
+  Begin();
+  Build("{position: [0, 1, 0], SphereCollider: {isTrigger: true}, Interactable: {}, InteractOutput: {}}");
+  const auto demo = Build("CharacterAbilityDemo: {character: /Character_Alex}")->Get<CharacterAbilityDemo>();
+  demo->AbilityChange();
+  Hold(Key::Space, 0.1f);
+  EXPECT_TRUE(own.characterLocomotion->IsGrounded());
+  EXPECT_EQ(Logged("Interact!"), 1);
 }
 
 TEST_F(Match, HitEffectsComeBackToTheirPoolAfterTwoSeconds) {

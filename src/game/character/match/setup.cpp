@@ -138,9 +138,7 @@ void CharacterInfoTest::SetItem() {
     if (EnumName(item->itemSlotCategory) != other || item->itemName == currentSlotInfo.itemName) continue;
     Log::Info("Silah değiştiriliyor. Yeni silah {}", item->itemName);
     // Through the slots, so that the HUD follows.
-    CharacterWeaponSlotManager::Instance()->ChangeWeaponTo(item, /*force=*/false);
-    currentSlotInfo = {item->itemName, other};
-    return;
+    return CharacterWeaponSlotManager::Instance()->ChangeWeaponTo(item, /*force=*/true);
   }
 }
 

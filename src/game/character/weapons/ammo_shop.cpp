@@ -59,6 +59,7 @@ void CharacterWeaponSlotManager::OpenShopPanel() {
       entry.Self().SetActive(false);
     }
   }
+  shopCash->SetText(ToText(Database::Cash.Get()));
   shopPanel->SetActive(!guns.empty());
   CheckShopButton();
 }

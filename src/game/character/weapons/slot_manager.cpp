@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "engine/ui/text.h"
 #include "game/character/definitions/balance.h"
 #include "game/character/definitions/items.h"
 #include "game/character/hud/weapon_hud.h"
@@ -45,7 +46,7 @@ void InventoryActionInfo::OnAdjustItemIdentifierAmount(const ItemId& identifier,
 
 void CharacterWeaponSlotManager::Describe(Type<CharacterWeaponSlotManager>& type) {
   using Self = CharacterWeaponSlotManager;
-  KORVAN_FIELD_LIST(type, actionInfo, cameraController, crosshair, shopButton, shopPanel, shopItemPanelList,
+  KORVAN_FIELD_LIST(type, actionInfo, cameraController, crosshair, shopButton, shopPanel, shopCash, shopItemPanelList,
                     currentSlotIndex, isCompleted)
   type.Operation("ChangeWeapon", &Self::ChangeWeapon).Operation("OpenShopPanel", &Self::OpenShopPanel);
 }
@@ -107,7 +108,9 @@ void CharacterWeaponSlotManager::IsCompleted() {
 void CharacterWeaponSlotManager::SetCurrentItemInfo(const Ref<CharacterItemInfo>& item) {
   Log::Error("SetCurrentItemInfo!");
   currentItemInfo = item;
-  Hud().SetCurrentWeapon(EnumName(item->itemSlotCategory));
+  const std::string slotName = item->Entry().SlotName();
+  CharacterInfoTest::Instance()->currentSlotInfo = {item->itemName, slotName};
+  Hud().SetCurrentWeapon(slotName);
   const auto* gun = item->Entry().As<ShootableItemDefinition>();
   cameraController->SetLookDistance(gun ? gun->Range() : kFarthestLook);
   crosshair->targetColor = gun ? Color{1, 0, 0} : Color{1, 1, 1};

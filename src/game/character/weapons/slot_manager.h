@@ -12,6 +12,7 @@ namespace Korvan {
 class CameraController;
 class CrosshairMonitor;
 class ShopButtonUIInfo;
+class Text;
 
 // One carried item. A throwable's count is its reserve.
 struct CharacterWeaponSlotInfo {
@@ -91,6 +92,7 @@ class CharacterWeaponSlotManager : public FirstInstance<CharacterWeaponSlotManag
   Ref<CameraController> cameraController;
   Ref<CrosshairMonitor> crosshair;
   Ref<Object> shopButton, shopPanel;
+  Ref<Text> shopCash;
   std::vector<Ref<ShopButtonUIInfo>> shopItemPanelList;
   // Where an empty hand goes.
   int currentSlotIndex = CharacterItemInfo::kGunIndex;
