@@ -236,7 +236,8 @@ TEST_F(Match, ThePausePanelStopsTimeUntilItGoes) {
 TEST_F(Match, TheProbesAnswer) {
   Begin();
   Build("{position: [0, 1, 0], SphereCollider: {isTrigger: true}, Interactable: {}, InteractOutput: {}}");
-  const auto demo = Build("CharacterAbilityDemo: {character: /Character_Alex}")->Get<CharacterAbilityDemo>();
+  const auto demo = Build("CharacterAbilityDemo: {}")->Get<CharacterAbilityDemo>();
+  demo->character = own.characterGo;
   demo->AbilityChange();
   Hold(Key::Space, 0.1f);
   EXPECT_TRUE(own.characterLocomotion->IsGrounded());
