@@ -99,9 +99,17 @@ void CharacterInfoTest::SetCharacterDurability() {
 
 void CharacterInfoTest::SetCharacterAgility() {
   own.characterSpeedAbility->multiplier = Stat("run", BaseStats().characterBaseRunSpeed);
+  SetCharacterAgilityWalk();
+  SetCharacterAgilityJump();
+}
+
+void CharacterInfoTest::SetCharacterAgilityWalk() {
   const float walk = Stat("walk", BaseStats().characterBaseWalkSpeed);
   own.characterLocomotion->motorAcceleration = {walk, 0, walk};
   SavedState().currentCharacterProperties.currentCharacterMotorAcceleration = {walk, 0, walk};
+}
+
+void CharacterInfoTest::SetCharacterAgilityJump() {
   own.characterJumpAbility->force = Stat("jump", BaseStats().characterBaseJumpForce);
 }
 

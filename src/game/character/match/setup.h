@@ -53,6 +53,8 @@ class CharacterInfoTest : public FirstInstance<CharacterInfoTest> {
   void GiveControl();
   void SetCharacterAbilities();
   void SetCharacterAgility();
+  void SetCharacterAgilityWalk();
+  void SetCharacterAgilityJump();
   void SetCharacterItemsControl();
   const CharacterInformationBaseProperties& BaseStats() const;
   float Stat(std::string_view name, float base) const;

@@ -32,9 +32,7 @@ void CharacterItemInfo::Wake() {
   itemSlotCategory = entry.m_itemBaseSlotCategory;
   itemCategory = entry.m_itemCategory;
   if (entry.As<ShootableItemDefinition>()) slotIndex = kGunIndex;
-  for (const CharacterItemUsableInfo& amount : entry.m_itemAmounts) {
-    if (amount.m_itemIUsable) itemConsumableIdentifier = amount.m_itemDefiniton.identifier;
-  }
+  itemConsumableIdentifier = CharacterWeaponSlotManager::GetItemIdentifier(itemName);
 }
 
 void CharacterItemInfo::Start() {

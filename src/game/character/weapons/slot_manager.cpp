@@ -48,7 +48,7 @@ void CharacterWeaponSlotManager::Describe(Type<CharacterWeaponSlotManager>& type
   using Self = CharacterWeaponSlotManager;
   KORVAN_FIELD_LIST(type, actionInfo, cameraController, crosshair, shopButton, shopPanel, shopCash, shopItemPanelList,
                     currentSlotIndex, isCompleted)
-  type.Operation("ChangeWeapon", &Self::ChangeWeapon).Operation("OpenShopPanel", &Self::OpenShopPanel);
+  type.Operation("ChangeWeapon", &Self::ChangeWeapon).Operation("OpenShopPanel", &Self::OpenShopPanel).Operation("TestAmount", &Self::TestAmount);
 }
 
 CharacterWeaponSlotInfo* CharacterWeaponSlotManager::First(
@@ -71,6 +71,19 @@ CharacterWeaponSlotInfo* CharacterWeaponSlotManager::GetCurrentWeaponNameBySlotN
 Ref<Item> CharacterWeaponSlotManager::GetItem(std::string_view itemName) {
   const CharacterWeaponSlotInfo* record = Record(itemName);
   return record ? record->itemInfo->itemMainManager : nullptr;
+}
+
+ItemId CharacterWeaponSlotManager::GetItemIdentifier(std::string_view itemName) {
+  for (const CharacterItemUsableInfo& amount : CharacterItemManager::Of(itemName).m_itemAmounts) {
+    if (amount.m_itemIUsable) return amount.m_itemDefiniton.identifier;
+  }
+  return {};
+}
+
+void CharacterWeaponSlotManager::TestAmount(const std::string& itemName) const {
+  for (const CharacterItemUsableInfo& amount : CharacterItemManager::Of(itemName).m_itemAmounts) {
+    Log::Error("TESTAMOUNT:{}", character->Get<Inventory>()->Amount(amount.m_itemDefiniton.identifier));
+  }
 }
 
 void CharacterWeaponSlotManager::AddWeaponInfo(const Ref<CharacterItemInfo>& item, const Ref<Object>& carrier) {

@@ -42,6 +42,10 @@ class CharacterWeaponSlotManager : public FirstInstance<CharacterWeaponSlotManag
   // The first gun that fires that kind.
   CharacterWeaponSlotInfo* GetCurrentWeaponNameBySlotName(WeaponAmmoType type);
   Ref<Item> GetItem(std::string_view itemName);
+  // Of a catalogue item's ammunition; empty if it needs none.
+  static ItemId GetItemIdentifier(std::string_view itemName);
+  // Logs how much of an item and of its ammunition is carried.
+  void TestAmount(const std::string& itemName) const;
 
   // The item that completes the loadout goes into the hand.
   void AddWeaponInfo(const Ref<CharacterItemInfo>& item, const Ref<Object>& carrier);
