@@ -5,7 +5,9 @@ namespace {
 
 enum class Device { Keyboard, Screen };
 
-void PrintTo(Device device, std::ostream* stream) { *stream << (device == Device::Keyboard ? "Keys" : "Touch"); }
+void PrintTo(Device device, std::ostream* stream) {
+  *stream << (device == Device::Keyboard ? "Keys" : "Touch");
+}
 
 // Each journey is played twice: by keyboard and mouse, and by the controls on the screen.
 class PracticeYard : public Journey, public testing::WithParamInterface<Device> {
@@ -14,7 +16,8 @@ class PracticeYard : public Journey, public testing::WithParamInterface<Device> 
   Player& JoinArmed(const std::string& slots, const OrderedMap<std::string, int>& preferences = {}) {
     Player& alice = Join("alice", {.scene = "Drive"});
     alice.SetPref("CharacterInfos",
-                  R"({"characterRuntimeInfo": {"Character_Alex": {"characterRuntimeWeaponSlotList": {)" + slots + "}}}}");
+                  R"({"characterRuntimeInfo": {"Character_Alex": {"characterRuntimeWeaponSlotList": {)" +
+                      slots + "}}}}");
     for (const auto& [key, value] : preferences) alice.SetPref(key, value);
     alice.setup.scene = "Practice Yard";
     return alice.Restart().Wait(1.5);
@@ -33,7 +36,8 @@ class PracticeYard : public Journey, public testing::WithParamInterface<Device> 
   static Json InHand(Player& player) { return player.Ask("character")["item"]; }
 };
 
-INSTANTIATE_TEST_SUITE_P(, PracticeYard, testing::Values(Device::Keyboard, Device::Screen), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, PracticeYard, testing::Values(Device::Keyboard, Device::Screen),
+                         testing::PrintToStringParamName());
 
 TEST_P(PracticeYard, ANewAlexPaysOneEnergySprintsAndDiesOfTheFourteenthBlow) {
   Player& alice = Join("alice", {.scene = "Practice Yard"}).UntilText("1278");
@@ -79,7 +83,8 @@ TEST_P(PracticeYard, ARifleRunsDryAndTheShopRefillsItOnceForAllThatIsLeft) {
 }
 
 TEST_P(PracticeYard, WeaponsWearOutAndAZoneRestoresThem) {
-  Player& alice = JoinArmed(R"("Slot1": "RuntimePistol_01", "Slot2": "RuntimeBat_01", "Slot3": "RuntimeGrenade_01")");
+  Player& alice =
+      JoinArmed(R"("Slot1": "RuntimePistol_01", "Slot2": "RuntimeBat_01", "Slot3": "RuntimeGrenade_01")");
   FireUntil(alice.UntilText("1/3").Do("aim-at Target 1"), "text 1/0");
   EXPECT_EQ(alice.Wait(2).Ask("health Target 1"), 0);
   EXPECT_EQ(InHand(alice), "RuntimePistol_01");

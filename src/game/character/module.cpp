@@ -17,13 +17,13 @@
 #include "game/character/match/setup.h"
 #include "game/character/match/spawner.h"
 #include "game/character/match/state_manager.h"
+#include "game/character/saved/saved_characters.h"
+#include "game/character/scene_locator.h"
 #include "game/character/weapons/item_inventory.h"
 #include "game/character/weapons/refill_zone.h"
 #include "game/character/weapons/shop_entry.h"
 #include "game/character/weapons/slot_manager.h"
 #include "services/controller/hooks.h"
-#include "game/character/saved/saved_characters.h"
-#include "game/character/scene_locator.h"
 
 namespace Korvan {
 namespace {
@@ -51,8 +51,8 @@ void InstallCharacter() {
            HealthAbility, VirtualJoystickListener>();
   Register<OnObjectImpactListener, MeleeHitEvent, InteractOutput, CharacterAbilityDemo>();
   // weapons/
-  Register<CharacterItemInfo, CharacterWeaponSlotManager, InventoryActionInfo, ShopButtonUIInfo, FillBulletArea,
-           FillBulletsSystem, FillBulletUI, CharacterItemInventoryManager>();
+  Register<CharacterItemInfo, CharacterWeaponSlotManager, InventoryActionInfo, ShopButtonUIInfo,
+           FillBulletArea, FillBulletsSystem, FillBulletUI, CharacterItemInventoryManager>();
   // hud/
   Register<CharacterWeaponUIManager, HealthAttributeMonitor, CharacterHealthAnimation, VisualEffectManager,
            AudioEffectManager, DamageFlash, VirtualButtonAdditive, DeviceAlpha, PausePanel>();

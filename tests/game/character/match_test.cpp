@@ -205,7 +205,8 @@ TEST_F(Match, OnlyTheDownedCanBeRevivedAndOnlyForFifteenSeconds) {
     Play(inTime ? 14.9f : 15.1f);
     character.StopCrawl();
     EXPECT_EQ(health.Value(), inTime ? 35 : 0);
-    EXPECT_EQ(CharacterStateManager::Instance()->currentState, inTime ? CharacterState::Idle : CharacterState::Die);
+    EXPECT_EQ(CharacterStateManager::Instance()->currentState,
+              inTime ? CharacterState::Idle : CharacterState::Die);
   }
 }
 
@@ -245,7 +246,8 @@ TEST_F(Match, TheProbesAnswer) {
 }
 
 TEST_F(Match, HitEffectsComeBackToTheirPoolAfterTwoSeconds) {
-  const auto pool = Build("VisualEffectManager: {_bloodEffect: match/blood, _amountToPool: 3}")->Get<VisualEffectManager>();
+  const auto pool =
+      Build("VisualEffectManager: {_bloodEffect: match/blood, _amountToPool: 3}")->Get<VisualEffectManager>();
   Step();
   for (int i = 0; i < 4; ++i) ShootableWeapon::OnHitEffect(Vec3(0));
   Play(1.9f);

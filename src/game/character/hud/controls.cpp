@@ -18,7 +18,8 @@ bool PlaysByTouch() { return byTouch; }
 
 void NoticeInputDevice() {
   if (!Input::AnyPressed()) return;
-  byTouch = std::ranges::any_of(Input::Pointers(), [](auto& pointer) { return pointer.pressed && !pointer.IsMouse(); });
+  byTouch = std::ranges::any_of(Input::Pointers(),
+                                [](auto& pointer) { return pointer.pressed && !pointer.IsMouse(); });
 }
 
 void DeviceAlpha::Wake() {

@@ -9,7 +9,6 @@ namespace Korvan {
 class HealthAbility;
 class Image;
 
-
 // The health as a number, on the scale that players see.
 class HealthAttributeMonitor : public AttributeMonitor {
  public:

@@ -27,11 +27,14 @@ void VisualEffectManager::Start() {
   }
 }
 
-void VisualEffectManager::OnEnable() { ShootableWeapon::OnHitEffect.Add(this, &VisualEffectManager::ShowHitEffect); }
+void VisualEffectManager::OnEnable() {
+  ShootableWeapon::OnHitEffect.Add(this, &VisualEffectManager::ShowHitEffect);
+}
 void VisualEffectManager::OnDisable() { ShootableWeapon::OnHitEffect.Remove(this); }
 
 Ref<Object> VisualEffectManager::GetPooledObject() const {
-  const auto idle = std::ranges::find_if(_pooledBloodEffects, [](auto& effect) { return !effect->IsActive(); });
+  const auto idle =
+      std::ranges::find_if(_pooledBloodEffects, [](auto& effect) { return !effect->IsActive(); });
   return idle == _pooledBloodEffects.end() ? nullptr : *idle;
 }
 

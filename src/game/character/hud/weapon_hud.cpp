@@ -32,8 +32,8 @@ Shared<Sprite> HudPicture(std::string_view itemName) {
 
 void WeaponSlotUIInfo::Describe(Type<WeaponSlotUIInfo>& type) {
   using Self = WeaponSlotUIInfo;
-  KORVAN_FIELD_LIST(type, uiWeaponAmountText, uiWeaponImage, uiWeaponImageReference, uiWeaponSelected, whenEmpty,
-                    meleeWeaponPanel, meleeWeaponSlider, meleeWeaponDurabilityText, useButton)
+  KORVAN_FIELD_LIST(type, uiWeaponAmountText, uiWeaponImage, uiWeaponImageReference, uiWeaponSelected,
+                    whenEmpty, meleeWeaponPanel, meleeWeaponSlider, meleeWeaponDurabilityText, useButton)
 }
 
 void CharacterWeaponUIManager::Describe(Type<CharacterWeaponUIManager>& type) {
@@ -72,7 +72,8 @@ void CharacterWeaponUIManager::RemoveUI(const std::string& itemName) {
 }
 
 void CharacterWeaponUIManager::SetCurrentWeapon(std::string_view slotName) {
-  for (const auto& [slot, panel] : weaponSlotUIList) panel.uiWeaponSelected->SetActive(EnumName(slot) == slotName);
+  for (const auto& [slot, panel] : weaponSlotUIList)
+    panel.uiWeaponSelected->SetActive(EnumName(slot) == slotName);
 }
 
 void CharacterWeaponUIManager::ChangeWeaponAmount(const std::string& itemName, int loaded, int reserve) {
@@ -89,10 +90,13 @@ void CharacterWeaponUIManager::ChangeWeaponAmountByPickup(const std::string& ite
   ChangeWeaponAmount(itemName, record->weaponConsumableAmount, record->weaponAdjustAmount);
 }
 
-void CharacterWeaponUIManager::ChangeMeleeWeaponAmount(const std::string& itemName, int durability, int full) {
+void CharacterWeaponUIManager::ChangeMeleeWeaponAmount(const std::string& itemName, int durability,
+                                                       int full) {
   const WeaponSlotUIInfo* panel = PanelOf(itemName);
   if (!panel) return LogNoSlot(itemName);
-  const auto shown = [](int value) { return CharacterItemManager::Instance()->multiplier * static_cast<float>(value); };
+  const auto shown = [](int value) {
+    return CharacterItemManager::Instance()->multiplier * static_cast<float>(value);
+  };
   panel->meleeWeaponSlider->SetMax(shown(full));
   panel->meleeWeaponSlider->SetValue(shown(durability));
   panel->meleeWeaponDurabilityText->SetText(ToText(shown(durability)));

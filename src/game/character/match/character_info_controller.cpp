@@ -9,8 +9,8 @@
 #include "game/character/energy/energy.h"
 #include "game/character/hooks.h"
 #include "game/character/match/abilities.h"
-#include "game/character/match/setup.h"
 #include "game/character/match/game_mode.h"
+#include "game/character/match/setup.h"
 #include "game/character/saved/saved_characters.h"
 #include "game/character/scene_locator.h"
 #include "game/shell/constants.h"
@@ -80,7 +80,8 @@ void CharacterInfoController::StartOwn() {
   characterSpawnEvent(Self());
 
   PlayerInput& input = *Get<PlayerInput>();
-  input.lookSensitivity = Vec2(LocalDatabase::SensivityHorizontalLevel.Get(), LocalDatabase::SensivityVerticalLevel.Get());
+  input.lookSensitivity =
+      Vec2(LocalDatabase::SensivityHorizontalLevel.Get(), LocalDatabase::SensivityVerticalLevel.Get());
   input.lookAccelerationThreshold = LocalDatabase::SensivityAccelerationLevel;
   if (Scenes::Current() != Constants::Menu) SpendEnergy();
   CharacterHooks::CreateMinimapIcon(Self());

@@ -6,7 +6,9 @@
 
 namespace Korvan {
 
-void OnObjectImpactListener::Wake() { Events::OnObjectImpact.Of(Self()).Add(this, [] {}); }
+void OnObjectImpactListener::Wake() {
+  Events::OnObjectImpact.Of(Self()).Add(this, [] {});
+}
 
 void CharacterAbilityDemo::Describe(Type<CharacterAbilityDemo>& type) {
   using Self = CharacterAbilityDemo;

@@ -45,7 +45,8 @@ void CharacterInfoTest::Describe(Type<CharacterInfoTest>& type) {
 }
 
 void CharacterInfoTest::Wake() {
-  if (Claim()) CharacterInfoController::characterSpawnEvent.Add(this, &CharacterInfoTest::SpawnCharacterEvent);
+  if (Claim())
+    CharacterInfoController::characterSpawnEvent.Add(this, &CharacterInfoTest::SpawnCharacterEvent);
 }
 
 void CharacterInfoTest::SpawnCharacterEvent(const Ref<Object>& character) {
@@ -93,7 +94,8 @@ void CharacterInfoTest::SetCharacterHealth() {
 
 void CharacterInfoTest::SetCharacterDurability() {
   const float durability = Stat("durability", BaseStats().characterBaseDurability);
-  CharacterInformation::GetCharacterProperties(SavedState().CurrentAbilityLevel(), durability, Rooms::InRoom());
+  CharacterInformation::GetCharacterProperties(SavedState().CurrentAbilityLevel(), durability,
+                                               Rooms::InRoom());
   Fill(own.attributeManager->At("Shield"), Stat("shield", BaseStats().characterBaseShield));
 }
 

@@ -37,7 +37,9 @@ void ShopButtonUIInfo::LoadUI(const std::string& item1, const std::string& item2
   Self().SetActive(true);
 }
 
-void ShopButtonUIInfo::BuyItem() { CharacterWeaponSlotManager::Instance()->BuyConsumableItem(isAllItem, itemName); }
+void ShopButtonUIInfo::BuyItem() {
+  CharacterWeaponSlotManager::Instance()->BuyConsumableItem(isAllItem, itemName);
+}
 
 std::vector<std::string> CharacterWeaponSlotManager::DryGuns() const {
   std::vector<std::string> names;

@@ -54,7 +54,8 @@ void CharacterItemInfo::Arm(bool withAmmunition) {
   Entry().ApplyTo(*usableItem);
   if (itemConsumableIdentifier.empty()) return;
   if (withAmmunition) {
-    itemMainManager->Holder()->Adjust(itemConsumableIdentifier, ItemInformation::MagazinesOf(itemName).Reserve());
+    itemMainManager->Holder()->Adjust(itemConsumableIdentifier,
+                                      ItemInformation::MagazinesOf(itemName).Reserve());
   } else {
     usableItem->RemoveLoadedRounds();
     LogUnarmedStart();

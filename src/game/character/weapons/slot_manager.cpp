@@ -46,9 +46,11 @@ void InventoryActionInfo::OnAdjustItemIdentifierAmount(const ItemId& identifier,
 
 void CharacterWeaponSlotManager::Describe(Type<CharacterWeaponSlotManager>& type) {
   using Self = CharacterWeaponSlotManager;
-  KORVAN_FIELD_LIST(type, actionInfo, cameraController, crosshair, shopButton, shopPanel, shopCash, shopItemPanelList,
-                    currentSlotIndex, isCompleted)
-  type.Operation("ChangeWeapon", &Self::ChangeWeapon).Operation("OpenShopPanel", &Self::OpenShopPanel).Operation("TestAmount", &Self::TestAmount);
+  KORVAN_FIELD_LIST(type, actionInfo, cameraController, crosshair, shopButton, shopPanel, shopCash,
+                    shopItemPanelList, currentSlotIndex, isCompleted)
+  type.Operation("ChangeWeapon", &Self::ChangeWeapon)
+      .Operation("OpenShopPanel", &Self::OpenShopPanel)
+      .Operation("TestAmount", &Self::TestAmount);
 }
 
 CharacterWeaponSlotInfo* CharacterWeaponSlotManager::First(
@@ -86,7 +88,8 @@ void CharacterWeaponSlotManager::TestAmount(const std::string& itemName) const {
   }
 }
 
-void CharacterWeaponSlotManager::AddWeaponInfo(const Ref<CharacterItemInfo>& item, const Ref<Object>& carrier) {
+void CharacterWeaponSlotManager::AddWeaponInfo(const Ref<CharacterItemInfo>& item,
+                                               const Ref<Object>& carrier) {
   // A new character starts afresh.
   if (std::exchange(character, carrier) != carrier) itemInfoList.clear();
   CharacterWeaponSlotInfo record{.weaponName = item->itemName, .itemInfo = item};
@@ -144,8 +147,8 @@ void CharacterWeaponSlotManager::RemoveItem(std::string itemName, bool isInSlot)
   if (currentItemInfo == item) SetCurrentItemInfo(Record(kFists)->itemInfo);
 }
 
-void CharacterWeaponSlotManager::ChangeMeleeWeapon(const std::string& meleeWeaponName, const Ref<Object>& pickup,
-                                                   bool isInSlot) {
+void CharacterWeaponSlotManager::ChangeMeleeWeapon(const std::string& meleeWeaponName,
+                                                   const Ref<Object>& pickup, bool isInSlot) {
   const Slot slot = CharacterItemManager::Of(meleeWeaponName).m_itemBaseSlotCategory;
   if (pickup) pickup->SetActive(false);
   if (const auto* same = Record(meleeWeaponName)) return same->itemInfo->Repair();
@@ -158,7 +161,8 @@ void CharacterWeaponSlotManager::ChangeMeleeWeapon(const std::string& meleeWeapo
 }
 
 void CharacterWeaponSlotManager::ChangeWeapon(const std::string& slotName) {
-  const auto* record = First([&](auto& each) { return EnumName(each.itemInfo->itemSlotCategory) == slotName; });
+  const auto* record =
+      First([&](auto& each) { return EnumName(each.itemInfo->itemSlotCategory) == slotName; });
   if (!record) return Log::Info("Slot bilgisi envarterde bulunamadı!");
   if (record->itemInfo != currentItemInfo) return ChangeWeaponTo(record->itemInfo, /*force=*/true);
   Log::Info("Aynı slot seçildiği için yumruk sistemine geçiş yapılıyor...");
@@ -225,8 +229,8 @@ void CharacterWeaponSlotManager::ChangeSlot(int index) {
   if (sameKind) Log::Info("Aynı kategorideki diğer silah seçilecek.");
   const auto* next = First([&](const CharacterWeaponSlotInfo& record) {
     const Slot slot = record.itemInfo->itemSlotCategory;
-    return record.itemInfo->slotIndex == index && slot != Slot::None && slot != currentItemInfo->itemSlotCategory &&
-           (!sameKind || record.weaponAmount > 0);
+    return record.itemInfo->slotIndex == index && slot != Slot::None &&
+           slot != currentItemInfo->itemSlotCategory && (!sameKind || record.weaponAmount > 0);
   });
   if (next) return ChangeWeaponTo(next->itemInfo, /*force=*/true);
   Log::Info("Silah değiştirme gerçekleşmedi. Yumruk sistemine geçiş yapılıyor...");
