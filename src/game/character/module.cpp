@@ -17,6 +17,7 @@
 #include "game/character/match/setup.h"
 #include "game/character/match/spawner.h"
 #include "game/character/match/state_manager.h"
+#include "game/character/menu/menu_loadout.h"
 #include "game/character/saved/saved_characters.h"
 #include "game/character/scene_locator.h"
 #include "game/character/weapons/item_inventory.h"
@@ -53,6 +54,8 @@ void InstallCharacter() {
   // weapons/
   Register<CharacterItemInfo, CharacterWeaponSlotManager, InventoryActionInfo, ShopButtonUIInfo,
            FillBulletArea, FillBulletsSystem, FillBulletUI, CharacterItemInventoryManager>();
+  // menu/
+  Register<MenuCharacterWeaponManager, MenuCharacterWeaponSlotSystem, MenuCharacterItemActionListener>();
   // hud/
   Register<CharacterWeaponUIManager, HealthAttributeMonitor, CharacterHealthAnimation, VisualEffectManager,
            AudioEffectManager, DamageFlash, VirtualButtonAdditive, DeviceAlpha, PausePanel>();

@@ -28,10 +28,11 @@ class MenuCharacterWeaponSlotSystem : public Component {
   const std::vector<MenuCharacterWeaponProperties>& CurrentWeaponProperties() const { return records; }
   // An empty record while there is none.
   MenuCharacterWeaponProperties CurrentWeaponProperty() const;
-  bool IsCompleted() const { return isCompleted; }
+  // Every item that the model carries has started.
+  bool IsCompleted() const;
 
-  // Starts over, for a model that has been handed this many weapons beside its fists.
-  void ResetWeapons(const Ref<Object>& model, int weaponCount);
+  // Starts over, for a new model.
+  void ResetWeapons(const Ref<Object>& model);
   void AddWeaponInfo(const Ref<CharacterItemInfo>& item, int totalAmount);
   // Takes everything but the fists from the model, with the ammunition.
   void RemoveItem();
@@ -43,13 +44,10 @@ class MenuCharacterWeaponSlotSystem : public Component {
  private:
   void UpdateConsumableAmount(int amount, const ItemId& identifier, bool consumable);
   void SetCurrentWeapon();
-  Ref<CharacterItemInfo> ItemNamed(std::string_view itemName) const;
 
   Ref<Inventory> inventory;
   std::vector<MenuCharacterWeaponProperties> records;
   Ref<CharacterItemInfo> current;
-  int expectedWeapons = 0;
-  bool isCompleted = false;
 };
 
 // Passes the model's counts on to the slot system.
