@@ -1,0 +1,69 @@
+#include "journeys/harness/journey.h"
+
+namespace Korvan {
+namespace {
+
+class StoreAndProfile : public Journey {
+ protected:
+  // In the menu, once the server has loaded the player, so that uploads are allowed.
+  Player& Online(const std::string& name) {
+    return Join(name, {.scene = "MENU"}).UntilLog("Server Data Dismissed").Until("tappable OpenStore");
+  }
+  static Player& Rename(Player& player, const std::string& name) {
+    return player.Tap("Rename").Tap("NewName").Type(name).Tap("CHANGE");
+  }
+};
+
+TEST_F(StoreAndProfile, ACancelledPurchaseGrantsNothingAndAPaidOneIsUploaded) {
+  GoOnline();
+  Player& alice = Online("alice").Tap("STORE");
+  alice.Tap("gold2/Buy").UntilText("No real money").Tap("CANCEL").UntilText("WARNING!").Tap("CLOSE");
+  EXPECT_TRUE(alice.Sees("NO ADVERTS"));
+
+  alice.Do("skip-clock 11").Tap("gold2/Buy").Do("clear-log").Tap("PAY").UntilText("SUCCESFULLY");
+  EXPECT_EQ(alice.Pref("Gold"), 625);
+  EXPECT_EQ(alice.Pref<std::string>("RemoveAds"), "1");
+  const int saveNumber = alice.Pref("LocalKayitVersiyon");
+  alice.UntilLog("User Saved To Server");
+  EXPECT_GE(FromJson<int>(server.Ask("players").AsList().at(0)["save_number"]), saveNumber);
+
+  EXPECT_FALSE(alice.Tap("CLAIM").Sees("NO ADVERTS"));
+  alice.Tap("Back").UntilText("625");
+}
+
+TEST_F(StoreAndProfile, APackIsDescribedBoughtOnceAndStillOwnedAfterARestart) {
+  Player& alice = Join("alice", {.scene = "MENU"});
+  alice.Tap("STORE").Tap("SPECIAL OFFERS").Tap("rockpack/Buy").UntilText("Mike joins you").Tap("Close");
+  alice.Tap("swiftpack/Buy").UntilText("Michelle joins you");
+  EXPECT_FALSE(alice.Sees("Mike joins you"));
+  alice.Tap("BuyPack").Tap("PAY").Tap("CLAIM").UntilText("PURCHASED");
+
+  alice.Restart().Tap("STORE").Tap("SPECIAL OFFERS").UntilText("PURCHASED");
+  EXPECT_THAT(alice.Pref<std::string>("CharacterInfos"), testing::HasSubstr("Character_Michelle"));
+}
+
+TEST_F(StoreAndProfile, WithNoEnergyOnlyAWatchedAdvertGivesAUnit) {
+  Player& alice = Join("alice", {.scene = "EnergyGate"});
+  alice.SetPref("CharacterEnergyInfo", Json::Parse(R"({"Character_Alex": {"energyAmount": 0, "energyRemainingTime": 300}})"));
+  //ENERGY
+  alice.UntilText("0/5").Tap("PLAY").Tap("Advert").UntilText("A local stand-in").Wait(2).Tap("SKIP").Wait(6);
+  EXPECT_TRUE(alice.Sees("0/5"));
+  alice.Tap("Advert").UntilText("1/5").Until("gone NOT ENOUGH ENERGY");
+}
+
+TEST_F(StoreAndProfile, ARenameCostsGoldLastsAndShowsInOthersProfileViews) {
+  GoOnline();
+  Player& bob = Online("bob");
+  Player& alice = Online("alice").SetPref("Gold", 35).SetPref("TotalEarnedCash", 4321);
+  Rename(alice, "SixteenCharacter").UntilText("can't exceed 15 characters").Tap("Close");
+  Rename(alice, "BOB").UntilText("already being used").Tap("Close");
+  EXPECT_EQ(alice.Pref("Gold"), 35);
+  Rename(alice.Do("skip-clock 11").Do("clear-log"), "Ёжик в тумане 1").UntilText("has been changed");
+  alice.UntilLog("User Saved To Server").Restart().UntilLog("Response Success").UntilText("Ёжик в тумане 1");
+  EXPECT_EQ(alice.Pref("Gold"), 0);
+
+  bob.Do("show-profile " + alice.Pref<std::string>("IdNumber")).UntilText("Ёжик в тумане 1").UntilText("4321");
+}
+
+}  // namespace
+}  // namespace Korvan
