@@ -43,9 +43,9 @@ TEST_F(StoreAndProfile, APackIsDescribedBoughtOnceAndStillOwnedAfterARestart) {
 }
 
 TEST_F(StoreAndProfile, WithNoEnergyOnlyAWatchedAdvertGivesAUnit) {
-  Player& alice = Join("alice", {.scene = "EnergyGate"});
+  // The first run stores the date, so that the second has no time away to credit.
+  Player& alice = Join("alice", {.scene = "EnergyGate"}).Wait(1).Restart();
   alice.SetPref("CharacterEnergyInfo", Json::Parse(R"({"Character_Alex": {"energyAmount": 0, "energyRemainingTime": 300}})"));
-  //ENERGY
   alice.UntilText("0/5").Tap("PLAY").Tap("Advert").UntilText("A local stand-in").Wait(2).Tap("SKIP").Wait(6);
   EXPECT_TRUE(alice.Sees("0/5"));
   alice.Tap("Advert").UntilText("1/5").Until("gone NOT ENOUGH ENERGY");

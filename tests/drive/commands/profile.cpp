@@ -1,4 +1,4 @@
-#include "drive/command.h"
+#include "drive/session.h"
 #include "game/backend/requests/friends.h"
 #include "game/social/profile/profile_view.h"
 

@@ -75,6 +75,7 @@ class InAppManager : public Component {
   void GetProductId(const std::string& name);
 
   void Wake() override;
+  void OnDestroy() override { listener.reset(); }
 
  private:
   Shared<ProductCatalog> androidCatalog;
