@@ -7,7 +7,7 @@ class StoreAndProfile : public Journey {
  protected:
   // In the menu, once the server has loaded the player, so that uploads are allowed.
   Player& Online(const std::string& name) {
-    return Join(name, {.scene = "MENU"}).UntilLog("Server Data Dismissed").Until("tappable OpenStore");
+    return Join(name, {.scene = "MENU"}).UntilLog("Response Success").Until("tappable OpenStore");
   }
   static Player& Rename(Player& player, const std::string& name) {
     return player.Tap("Rename").Tap("NewName").Type(name).Tap("CHANGE");
@@ -46,6 +46,8 @@ TEST_F(StoreAndProfile, WithNoEnergyOnlyAWatchedAdvertGivesAUnit) {
   // The first run stores the date, so that the second has no time away to credit.
   Player& alice = Join("alice", {.scene = "EnergyGate"}).Wait(1).Restart();
   alice.SetPref("CharacterEnergyInfo", Json::Parse(R"({"Character_Alex": {"energyAmount": 0, "energyRemainingTime": 300}})"));
+  // A game that quits would write its own record over this one.
+  alice.Do("focus off").Kill().Start();
   alice.UntilText("0/5").Tap("PLAY").Tap("Advert").UntilText("A local stand-in").Wait(2).Tap("SKIP").Wait(6);
   EXPECT_TRUE(alice.Sees("0/5"));
   alice.Tap("Advert").UntilText("1/5").Until("gone NOT ENOUGH ENERGY");

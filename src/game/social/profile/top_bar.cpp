@@ -7,7 +7,7 @@
 #include "engine/ui/ui.h"
 #include "game/backend/data/database.h"
 #include "game/character/definitions/characters.h"
-#include "game/character/hooks.h"
+#include "game/character/match/character_info_controller.h"
 #include "game/character/saved/saved_characters.h"
 #include "game/shell/constants.h"
 #include "game/shell/extensions/objects.h"
@@ -27,7 +27,7 @@ void ProfileManager::Describe(Type<ProfileManager>& type) {
   type.Field("profilIcon", &ProfileManager::profilIcon).Operation("Change", &ProfileManager::Change);
 }
 
-void ProfileManager::Wake() { CharacterHooks::changedCurrentCharacter.Add(this, &ProfileManager::Change); }
+void ProfileManager::Wake() { CharacterInfoController::characterSpawnEvent.Add(this, &ProfileManager::Change); }
 
 void ProfileManager::Change() {
   const std::string character = CharacterRuntimeItemInfoManager::Instance()->CurrentKey();
