@@ -45,7 +45,8 @@ TEST_F(StoreAndProfile, APackIsDescribedBoughtOnceAndStillOwnedAfterARestart) {
 TEST_F(StoreAndProfile, WithNoEnergyOnlyAWatchedAdvertGivesAUnit) {
   // The first run stores the date, so that the second has no time away to credit.
   Player& alice = Join("alice", {.scene = "EnergyGate"}).Wait(1).Restart();
-  alice.SetPref("CharacterEnergyInfo", Json::Parse(R"({"Character_Alex": {"energyAmount": 0, "energyRemainingTime": 300}})"));
+  alice.SetPref("CharacterEnergyInfo",
+                Json::Parse(R"({"Character_Alex": {"energyAmount": 0, "energyRemainingTime": 300}})"));
   // A game that quits would write its own record over this one.
   alice.Do("focus off").Kill().Start();
   alice.UntilText("0/5").Tap("PLAY").Tap("Advert").UntilText("A local stand-in").Wait(2).Tap("SKIP").Wait(6);
@@ -64,7 +65,9 @@ TEST_F(StoreAndProfile, ARenameCostsGoldLastsAndShowsInOthersProfileViews) {
   alice.UntilLog("User Saved To Server").Restart().UntilLog("Response Success").UntilText("Ёжик в тумане 1");
   EXPECT_EQ(alice.Pref("Gold"), 0);
 
-  bob.Do("show-profile " + alice.Pref<std::string>("IdNumber")).UntilText("Ёжик в тумане 1").UntilText("4321");
+  bob.Do("show-profile " + alice.Pref<std::string>("IdNumber"))
+      .UntilText("Ёжик в тумане 1")
+      .UntilText("4321");
 }
 
 }  // namespace

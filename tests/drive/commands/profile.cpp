@@ -7,7 +7,8 @@ namespace {
 
 const Command kShowProfile("show-profile", "IDNUMBER", [](Session&, Arguments& arguments) {
   API::EmitWhoIsThisPerson({.idnumber = arguments.Rest()}).Then([](const WhoIsThisPersonResponse& person) {
-    if (person.Success()) Menu::Profile::ProfileView::Open({person.current_icon, person.person_username, person.stats});
+    if (person.Success())
+      Menu::Profile::ProfileView::Open({person.current_icon, person.person_username, person.stats});
   });
 });
 

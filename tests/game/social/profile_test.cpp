@@ -40,13 +40,13 @@ class Profile : public SocialTest {
 };
 
 TEST_F(Profile, ABundleGivesEveryAmountWhateverItsKindAndSavesNothing) {
-  const auto bundle = FromJson<Hediye>(
-      Json::Parse(R"({"type": 1, "Money": 10, "Gold": 1, "Scrap": 2, "Food": -3, "Adrenaline": 4, "Medicine": 5, "Lockpick": 6})"));
+  const auto bundle = FromJson<Hediye>(Json::Parse(
+      R"({"type": 1, "Money": 10, "Gold": 1, "Scrap": 2, "Food": -3, "Adrenaline": 4, "Medicine": 5, "Lockpick": 6})"));
   bundle.Give();
   bundle.Give();
   using namespace Database;
-  EXPECT_THAT((std::vector<int>{Cash, Gold, CharacterMetalPart, CharacterFood, CharacterAdrenaline, CharacterMedicine,
-                                LockPick, LocalKayitVersiyon}),
+  EXPECT_THAT((std::vector<int>{Cash, Gold, CharacterMetalPart, CharacterFood, CharacterAdrenaline,
+                                CharacterMedicine, LockPick, LocalKayitVersiyon}),
               testing::ElementsAre(370, 27, 4, 0, 8, 10, 12, 0));
 
   EXPECT_EQ(Hediye::FromPrize({"Money", "12500"}).Money, 12500);
@@ -60,7 +60,8 @@ TEST_F(Profile, TheLevelAndItsBarFollowTheThresholds) {
   const struct {
     int xp, level;
     float width;
-  } cases[] = {{-5, 1, 0}, {250, 1, 150}, {499, 1, 299.4f}, {500, 2, 0}, {850, 2, 150}, {409'999, 49, 300}, {410'000, 50, 300}};
+  } cases[] = {{-5, 1, 0},    {250, 1, 150},      {499, 1, 299.4f},  {500, 2, 0},
+               {850, 2, 150}, {409'999, 49, 300}, {410'000, 50, 300}};
   for (const auto& [xp, level, width] : cases) {
     Database::Xp = xp;
     Managers::PlayerManager::UserDataReceived();

@@ -46,7 +46,8 @@ class Store : public StoreTest {
   static std::string Outcome() { return TextOf("Result/Window/Header/Title"); }
   static std::vector<std::string> Errors() {
     std::vector<std::string> errors;
-    for (const auto& error : Database::InAppErrorInfos.Get()) errors.push_back(error.productName + ' ' + error.errorName);
+    for (const auto& error : Database::InAppErrorInfos.Get())
+      errors.push_back(error.productName + ' ' + error.errorName);
     return errors;
   }
 };
@@ -69,11 +70,13 @@ TEST_F(Store, EachGoldPackGrantsWhatItsCardShowsAndAllButTheSmallestEndAdverts) 
 TEST_F(Store, SupplyPacksGrantTheirContentsAndAnnounceThemselves) {
   OpenMenu();
   std::vector<std::string> announced;
-  InAppManager::InAppPurchasedPackEvent.Add(Window(), [&](const std::string& name) { announced.push_back(name); });
+  InAppManager::InAppPurchasedPackEvent.Add(Window(),
+                                            [&](const std::string& name) { announced.push_back(name); });
   Buy("welcomepack");
   Buy("firstaidkitpack");
   using namespace Database;
-  EXPECT_THAT((std::vector<int>{Gold, CharacterMetalPart, CharacterFood, LockPick, CharacterAdrenaline, CharacterMedicine}),
+  EXPECT_THAT((std::vector<int>{Gold, CharacterMetalPart, CharacterFood, LockPick, CharacterAdrenaline,
+                                CharacterMedicine}),
               testing::ElementsAre(525, 25, 15, 5, 5, 5));
   EXPECT_THAT(announced, testing::ElementsAre("welcomepack", "firstaidkitpack"));
 }
@@ -240,8 +243,9 @@ TEST_F(Adverts, AVideoPausesTheGameAndPaysOnceHoweverOftenTheServiceWasStarted) 
   Launch();
   IronSourceManager::instance->IronSourceInit();
   Build("{use: store/adverts}");
-  Build("{GameEventListener: {Event: Events/giveVideoReward}}")->Get<GameEventListener>()->response.Add(
-      Owner::Forever(), [this] { rewards += 100; });
+  Build("{GameEventListener: {Event: Events/giveVideoReward}}")
+      ->Get<GameEventListener>()
+      ->response.Add(Owner::Forever(), [this] { rewards += 100; });
   Time::SetScale(0.5f);
   Offer();
   World::NotifyPause(true);

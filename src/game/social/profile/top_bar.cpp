@@ -27,7 +27,9 @@ void ProfileManager::Describe(Type<ProfileManager>& type) {
   type.Field("profilIcon", &ProfileManager::profilIcon).Operation("Change", &ProfileManager::Change);
 }
 
-void ProfileManager::Wake() { CharacterInfoController::characterSpawnEvent.Add(this, &ProfileManager::Change); }
+void ProfileManager::Wake() {
+  CharacterInfoController::characterSpawnEvent.Add(this, &ProfileManager::Change);
+}
 
 void ProfileManager::Change() {
   const std::string character = CharacterRuntimeItemInfoManager::Instance()->CurrentKey();
