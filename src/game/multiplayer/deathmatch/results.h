@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/multiplayer/deathmatch/controller.h"
+#include "game/multiplayer/deathmatch/scoreboard.h"
+
+namespace Korvan {
+
+class Rect;
+
+namespace Systems::DeathMatch {
+
+enum class Outcome { Win, Lose, Draw };
+
+struct Standing {
+  int score = 0;
+  int players = 0;
+};
+
+// Equal scores are a draw. Otherwise a team that nobody is left in loses, whatever its score.
+Outcome OutcomeFor(int team, Standing red, Standing blue);
+
+// Brings the result screen in, piece by piece.
+class DeathMatchResultScreenAnimations : public Component {
+ public:
+  static void Describe(Type<DeathMatchResultScreenAnimations>& type);
+
+  void StartAnimation() { Run(PlayAnimation()); }
+
+  Ref<Text> winloseLabel;
+  // The reward has a panel beside the players'.
+  bool isWin = false;
+
+ private:
+  Routine PlayAnimation();
+
+  Ref<Image> tint, youWinUnderlineImage, mainMenuImage;
+  Ref<Object> leftPanel, rightPanel;
+  Ref<Text> mainMenuText;
+};
+
+// Fills the result screen once, and pays the winner of a match that was really played.
+class DeathMatchResultsManager : public DeathMatchTable {
+ public:
+  static void Describe(Type<DeathMatchResultsManager>& type);
+
+  void Wake() override;
+
+ private:
+  void GameEnd(DeathMatchController::EndStatus status);
+  void ResultUIManage();
+  void RewardCheck();
+
+  Ref<Object> resultPanel, giftPanel;
+  Ref<Text> winLabel, loseLabel, drawLabel, redScoreText, blueScoreText;
+  Ref<Rect> playerPanel, playerPanelWinPosition;
+  Ref<DeathMatchResultScreenAnimations> DMResultAnimator;
+  Color labelDefaultColor;
+  bool isGameResulted = false;
+};
+
+}  // namespace Systems::DeathMatch
+}  // namespace Korvan
