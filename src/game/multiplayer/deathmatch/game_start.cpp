@@ -27,7 +27,7 @@ void NewPlayerInfo(const Rooms::RoomEvent& event) {
   const std::string own = Utils::ToJson(match->myplayerInfo());
   Log::Error("[DMH] send my player to New player myData: {}", own);
   Rooms::RaiseEvent(kOldPlayer, Rooms::Value::Array(own), Rooms::To::Actor(record->actorId));
-  if (Rooms::IsMaster() && !event.sender.wasMaster) match->AssignTeam(record->actorId);
+  if (Rooms::IsMaster()) match->AssignTeam(record->actorId);
 }
 
 void OldPlayerInfo(const Rooms::RoomEvent& event) {
