@@ -9,7 +9,7 @@ void Rect::Describe(Type<Rect>& type) {
   type.Field("size", &Rect::size).Field("width", &Rect::width).Field("height", &Rect::height);
   type.Field("margin", &Rect::margin).Field("offset", &Rect::offset);
   type.Field("min", &Rect::min).Field("max", &Rect::max).Field("grow", &Rect::grow);
-  type.Field("frame", &Rect::frame);
+  type.Field("frame", &Rect::frame).Operation("SetSize", &Rect::SetSize);
 }
 
 void Rect::AfterLoad() {
