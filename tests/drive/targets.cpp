@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drive/command.h"
+#include "services/controller_network/spawn_manager.h"
 
 namespace Korvan::Drive {
 namespace {
@@ -20,9 +21,17 @@ void Collect(const std::vector<Ref<Object>>& objects, std::string_view path,
   }
 }
 
+// Characters from one template have one path, so "@bob" stands for that player's.
+std::vector<Ref<Object>> CharacterNamed(std::string_view nickName) {
+  const auto player = std::ranges::find(Rooms::Players(), nickName, &Rooms::Player::nickName);
+  if (player == Rooms::Players().end() || !CharacterSpawnManager::CharacterOf(player->actor)) return {};
+  return {CharacterSpawnManager::CharacterOf(player->actor)};
+}
+
 }  // namespace
 
 std::vector<Ref<Object>> ObjectsAt(std::string_view path) {
+  if (path.starts_with('@')) return CharacterNamed(path.substr(1));
   std::vector<Ref<Object>> found;
   Collect(SceneRoots(), path, found);
   return found;

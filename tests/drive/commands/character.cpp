@@ -83,6 +83,23 @@ const Command kAimAt("aim-at", "PATH", [](Session& game, Arguments& arguments) {
   }
 });
 
+const Command kShoot("shoot", "PATH", [](Session& game, Arguments& arguments) {
+  constexpr float kOnTargetDegrees = 2;
+  const Ref<Object> target = RequireObject(arguments.Rest());
+  // The trigger is let go every other frame, for the guns that fire once a pull.
+  std::optional<HeldKey> trigger;
+  game.StepUntil("it was dead", [&] {
+    if (!target || target->Get<Health>()->HealthValue() <= 0) return true;
+    const bool onTarget = TurnTowards(MiddleOf(target) - Player()->AimOrigin()) < kOnTargetDegrees;
+    if (onTarget && !trigger) {
+      trigger.emplace(Key::MouseLeft);
+    } else {
+      trigger.reset();
+    }
+    return false;
+  });
+});
+
 // For looking at a map; a journey walks.
 const Command kVisit("visit", "X Z YAW", [](Session& game, Arguments& arguments) {
   constexpr float kAboveKerbs = 0.2f;

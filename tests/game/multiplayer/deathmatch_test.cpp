@@ -1,0 +1,218 @@
+#include "engine/render/mesh_renderer.h"
+#include "game/backend/data/database.h"
+#include "game/backend/json_text.h"
+#include "game/multiplayer/deathmatch/results.h"
+#include "game/multiplayer/multiplayer_test.h"
+#include "game/shell/constants.h"
+#include "services/controller/health/health.h"
+#include "services/controller_network/spawn_manager.h"
+
+namespace Korvan {
+namespace {
+
+using namespace DeathMatch;
+using Rooms::Peer;
+using Rooms::To;
+using Rooms::Value;
+using testing::ElementsAre;
+
+// The real map, with this client as actor 1 and master unless the test lets a peer in first.
+class Match : public MultiplayerTest {
+ protected:
+  void Load() {
+    Rooms::SetNickName("me");
+    Rooms::SetLocalProperties({{"CharacterName", "Character_AlexPun"}});
+    Preferences::SetInt("GameMode", 1);
+    relay.Enter();
+    Scenes::LoadNow(Constants::DeathMatch);
+    Step(3);
+    match = DeathMatchController::Instance();
+  }
+
+  Peer& Enter(const std::string& name) {
+    return relay.AddPeer(name, {{"CharacterName", "Character_LilyPun"}}).Enter();
+  }
+  static void SendRecord(Peer& peer, int code, int team = kNoTeam, int actor = 0) {
+    const DeathMatchPlayerInfo record{
+        .username = peer.self.nickName, .actorId = actor ? actor : peer.self.actor, .teamId = team};
+    peer.Raise(code, Value::Array(Utils::ToJson(record)));
+  }
+  // As a client does on reaching the map.
+  Peer& Arrive(const std::string& name) {
+    Peer& peer = Enter(name);
+    SendRecord(peer, kNewPlayer);
+    peer.Call(1, "ReadyToSpawnSignal", To::AllBuffered(), 1);
+    Step(4);
+    return peer;
+  }
+  void Skip(double seconds) {
+    relay.Skip(seconds);
+    Play(1.5f);
+  }
+
+  int TeamOf(int actor) { return match->playerDatas.At(actor).teamId; }
+  static Ref<Object> CharacterOf(int actor) { return CharacterSpawnManager::CharacterOf(actor); }
+  static Ref<Health> OwnHealth() { return CharacterOf(Rooms::LocalActor())->Get<Health>(); }
+  static int Count(int actor, const char* key) { return Rooms::FindPlayer(actor)->properties.Get(key, 0); }
+
+  Ref<DeathMatchController> match;
+};
+
+TEST_F(Match, NewcomersWhoArriveTogetherAreSplitAndAllCountDown) {
+  Load();
+  std::vector<Peer*> peers;
+  for (const char* name : {"b", "c", "d", "e"}) SendRecord(*peers.emplace_back(&Enter(name)), kNewPlayer);
+  Step();
+  // This one is answered after the master has fixed the times, and before they have come back to it.
+  Step();
+  Peer& last = Enter("f");
+  SendRecord(last, kNewPlayer);
+  Step(3);
+
+  EXPECT_EQ(match->TeamSize(kRed), 3);
+  EXPECT_EQ(match->TeamSize(kBlue), 3);
+  EXPECT_EQ(peers[0]->TakeEvents(kTimes).size(), 1);
+  const Value answer = last.TakeEvents(kTeam).back();
+  EXPECT_EQ(answer, Value::Array(6, TeamOf(6), true, true, match->startGameTimerValue, match->endGameTimerValue));
+  EXPECT_FLOAT_EQ(match->endGameTimerValue - match->startGameTimerValue, 180);
+}
+
+TEST_F(Match, WhatIsKnownOfAPlayerOutlivesItsLateRecord) {
+  Peer& master = Enter("master");
+  Peer& bob = Enter("bob");
+  Load();
+  master.Raise(kTeam, Value::Array(2, kBlue, false, false), To::All());
+  master.Raise(kTeam, Value::Array(3, kBlue, false, false), To::All());
+  Step(2);
+  master.Raise(155, Value::Array(Vec3(0), Quat(1, 0, 0, 0), 2001, 2));
+  Step(3);
+  ASSERT_TRUE(CharacterOf(2));
+  EXPECT_FALSE(CharacterOf(2)->Get<Outline>());
+
+  for (int round = 0; round < 2; ++round) {
+    SendRecord(bob, kOldPlayer);
+    Step();
+    EXPECT_EQ(TeamOf(2), kBlue);
+    EXPECT_EQ(match->playerDatas.At(2).characterObj, CharacterOf(2));
+    EXPECT_EQ(CharacterOf(2)->Get<Outline>()->mode, Outline::Mode::ThroughWalls);
+  }
+}
+
+TEST_F(Match, APeerSpeaksNeitherForTheMasterNorForAnother) {
+  Load();
+  Peer& mallory = Enter("mallory");
+  SendRecord(mallory, kNewPlayer, kRed, /*actor=*/1);
+  SendRecord(mallory, kOldPlayer, kRed, /*actor=*/7);
+  mallory.Raise(kTeam, Value::Array(1, 3 - TeamOf(1), false, false));
+  mallory.Raise(kTimes, Value::Array(0.f, 0.f));
+  mallory.Raise(131, Value::Array("fake", 1));
+  const int team = TeamOf(1);
+  Step(3);
+
+  EXPECT_EQ(match->playerDatas.size(), 1);
+  EXPECT_EQ(match->myplayerInfo().username, "me");
+  EXPECT_EQ(TeamOf(1), team);
+  EXPECT_FALSE(match->isGameStart);
+  EXPECT_NE(TextAt("3dNameText"), "fake");
+}
+
+TEST_F(Match, ANewMasterGivesTeamsToThoseWhomTheOldOneLeftWaiting) {
+  Peer& master = Enter("master");
+  Load();
+  SendRecord(Enter("bob"), kNewPlayer);
+  Step();
+  master.Disconnect();
+  Step(5);
+  EXPECT_THAT((std::vector{TeamOf(2), TeamOf(3)}), ElementsAre(kRed, kBlue));
+  EXPECT_TRUE(Shown("Countdown"));
+  EXPECT_TRUE(CharacterOf(2));
+}
+
+TEST_F(Match, ALoneMasterGivesUpAfterThirtySeconds) {
+  Load();
+  Skip(27);
+  EXPECT_TRUE(Shown("Waiting"));
+  Skip(2);
+  EXPECT_TRUE(Shown("NoMatch"));
+  EXPECT_FALSE(Shown("Results/Screen"));
+}
+
+TEST_F(Match, ADeathCountsOnceAndEvenOneWithoutAKillerEndsInARespawn) {
+  Load();
+  Arrive("<b>bob</b>");
+  Skip(5);
+  for (int hit = 0; hit < 3; ++hit) OwnHealth()->Damage({.amount = 1e4, .attacker = CharacterOf(2)});
+  Step(5);
+  EXPECT_EQ(TextAt("Killer/Words/Name"), "<b>bob</b>");
+  EXPECT_EQ(DeathMatchController::TeamScore(TeamOf(2)), 1);
+  Play(3.1f);
+
+  OwnHealth()->Damage(1e4);
+  Step(5);
+  EXPECT_TRUE(Shown("Death"));
+  EXPECT_FALSE(Shown("Killer"));
+  Play(3.1f);
+  EXPECT_GT(OwnHealth()->HealthValue(), 0);
+  EXPECT_FALSE(Shown("Death"));
+  EXPECT_THAT((std::vector{Count(1, kDeaths), Count(2, kKills), Count(1, kKills)}), ElementsAre(2, 1, 0));
+  EXPECT_EQ(DeathMatchController::TeamScore(kRed) + DeathMatchController::TeamScore(kBlue), 1);
+}
+
+TEST_F(Match, OnlyTheOtherTeamHurts) {
+  Load();
+  for (const char* name : {"b", "c", "d"}) Arrive(name);
+  for (int actor = 1; actor <= 4; ++actor) {
+    OwnHealth()->Refill();
+    const float before = OwnHealth()->HealthValue() + OwnHealth()->ShieldValue();
+    OwnHealth()->Damage({.amount = 10, .attacker = CharacterOf(actor)});
+    const bool hurt = OwnHealth()->HealthValue() + OwnHealth()->ShieldValue() < before;
+    EXPECT_EQ(hurt, TeamOf(actor) != TeamOf(1)) << "actor " << actor;
+    EXPECT_EQ(CharacterOf(actor)->FindDescendant("cerceve")->IsActive(), !hurt) << "actor " << actor;
+  }
+}
+
+class WalkOut : public Match, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(WalkOut, WinsAndPaysOnceIfAMinuteWasPlayed) {
+  const auto [seconds, cash] = GetParam();
+  Load();
+  Peer& bob = Arrive("bob");
+  bob.Set(Rooms::kRoomTable, {{TeamOf(2) == kRed ? kRedScore : kBlueScore, 3}});
+  Skip(5 + seconds);
+  bob.Disconnect();
+  Step(2);
+  EXPECT_TRUE(Shown("Win"));
+  EXPECT_FALSE(Rooms::CurrentRoom().visible);
+
+  Skip(180);
+  EXPECT_TRUE(match->isEndGame);
+  EXPECT_EQ(Database::Cash, cash);
+  EXPECT_EQ(Shown("Gift"), cash > 350);
+}
+
+INSTANTIATE_TEST_SUITE_P(After, WalkOut, testing::Values(std::pair{55, 350}, std::pair{61, 410}));
+
+TEST_F(Match, TheRoomIsHiddenForTheLastMinute) {
+  Load();
+  Arrive("bob");
+  Play(5 + 119);
+  EXPECT_TRUE(Rooms::CurrentRoom().visible);
+  Play(2);
+  EXPECT_FALSE(Rooms::CurrentRoom().visible);
+  EXPECT_EQ(TextAt("Score/Clock"), "00:58");
+}
+
+TEST(Outcomes, FollowTheScoresUnlessATeamHasLeft) {
+  using namespace Systems::DeathMatch;
+  using enum Outcome;
+  const std::tuple<Standing, Standing, Outcome, Outcome> cases[] = {
+      {{7, 3}, {5, 3}, Win, Lose},  {{1, 1}, {2, 3}, Lose, Win},  {{1, 2}, {3, 0}, Win, Lose},
+      {{9, 0}, {0, 1}, Lose, Win},  {{4, 3}, {4, 3}, Draw, Draw}, {{0, 1}, {0, 0}, Draw, Draw}};
+  for (const auto& [red, blue, forRed, forBlue] : cases) {
+    EXPECT_EQ(OutcomeFor(kRed, red, blue), forRed) << red.score << ':' << blue.score;
+    EXPECT_EQ(OutcomeFor(kBlue, red, blue), forBlue) << red.score << ':' << blue.score;
+  }
+}
+
+}  // namespace
+}  // namespace Korvan
