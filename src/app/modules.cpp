@@ -12,6 +12,7 @@
 #include "engine/ui/module.h"
 #include "game/backend/module.h"
 #include "game/character/module.h"
+#include "game/multiplayer/module.h"
 #include "game/shell/module.h"
 #include "game/social/module.h"
 #include "game/store/module.h"
@@ -46,6 +47,7 @@ void InstallModules() {
   InstallShell();
   InstallBackend();
   InstallCharacter();
+  InstallMultiplayer();
   InstallSocial();
   InstallStore();
 }

@@ -29,7 +29,8 @@ void InstallSession() {
   BackendHooks::InRoom.Connect(Rooms::InRoom);
   BackendHooks::SetNickName.Connect(Rooms::SetNickName);
   BackendHooks::MultiplayerVersion.Connect([] { return AuthenticationPhoton::VERSION; });
-  CharacterHooks::AddPlayerSyncer.Connect([](const Ref<Object>& character) { character->Add<QMPlayerSyncer>(); });
+  CharacterHooks::AddPlayerSyncer.Connect(
+      [](const Ref<Object>& character) { character->Add<QMPlayerSyncer>(); });
   CharacterHooks::CreateMinimapIcon.Connect([](const Ref<Object>& character) {
     if (const auto camera = MiniMapCamera::Instance()) camera->CreateMinimapIcon(character);
   });
@@ -41,7 +42,8 @@ void InstallDeathMatch() {
            DeathMatchPhotonCallbacks, DeathMatchCharacter, DeathMatchPlayerInteractions, DeathMatchUIManager,
            DeathMatchScoreboardPlayerInfo, DeathMatchResultsManager, DeathMatchResultScreenAnimations>();
 
-  CharacterHooks::AddDeathMatchCharacter.Connect([](const Ref<Object>& character) { character->Add<DeathMatchCharacter>(); });
+  CharacterHooks::AddDeathMatchCharacter.Connect(
+      [](const Ref<Object>& character) { character->Add<DeathMatchCharacter>(); });
   ControllerHooks::blocksTeamDamage.Connect(DeathMatchIntegration::BlocksDamage);
   ControllerHooks::blocksTeamHit.Connect(DeathMatchIntegration::BlocksHit);
 }

@@ -73,7 +73,8 @@ TEST_F(Match, NewcomersWhoArriveTogetherAreSplitAndAllCountDown) {
   EXPECT_EQ(match->TeamSize(kBlue), 3);
   EXPECT_EQ(peers[0]->TakeEvents(kTimes).size(), 1);
   const Value answer = last.TakeEvents(kTeam).back();
-  EXPECT_EQ(answer, Value::Array(6, TeamOf(6), true, true, match->startGameTimerValue, match->endGameTimerValue));
+  EXPECT_EQ(answer,
+            Value::Array(6, TeamOf(6), true, true, match->startGameTimerValue, match->endGameTimerValue));
   EXPECT_FLOAT_EQ(match->endGameTimerValue - match->startGameTimerValue, 180);
 }
 
@@ -206,8 +207,8 @@ TEST(Outcomes, FollowTheScoresUnlessATeamHasLeft) {
   using namespace Systems::DeathMatch;
   using enum Outcome;
   const std::tuple<Standing, Standing, Outcome, Outcome> cases[] = {
-      {{7, 3}, {5, 3}, Win, Lose},  {{1, 1}, {2, 3}, Lose, Win},  {{1, 2}, {3, 0}, Win, Lose},
-      {{9, 0}, {0, 1}, Lose, Win},  {{4, 3}, {4, 3}, Draw, Draw}, {{0, 1}, {0, 0}, Draw, Draw}};
+      {{7, 3}, {5, 3}, Win, Lose}, {{1, 1}, {2, 3}, Lose, Win},  {{1, 2}, {3, 0}, Win, Lose},
+      {{9, 0}, {0, 1}, Lose, Win}, {{4, 3}, {4, 3}, Draw, Draw}, {{0, 1}, {0, 0}, Draw, Draw}};
   for (const auto& [red, blue, forRed, forBlue] : cases) {
     EXPECT_EQ(OutcomeFor(kRed, red, blue), forRed) << red.score << ':' << blue.score;
     EXPECT_EQ(OutcomeFor(kBlue, red, blue), forBlue) << red.score << ':' << blue.score;

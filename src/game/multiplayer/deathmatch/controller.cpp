@@ -33,8 +33,8 @@ void CopyCounts(const Rooms::Player& player, DeathMatchPlayerInfo& info) {
 
 void DeathMatchController::Describe(Type<DeathMatchController>& type) {
   using Self = DeathMatchController;
-  KORVAN_FIELD_LIST(type, characterSpawnManager, DMUIManager, connectionLost, playerDatas, startGameTimerValue,
-                    endGameTimerValue)
+  KORVAN_FIELD_LIST(type, characterSpawnManager, DMUIManager, connectionLost, playerDatas,
+                    startGameTimerValue, endGameTimerValue)
   type.Operation("GotoMenu", &Self::GotoMenu)
       .Operation("EndGameEventInvoke", &Self::EndGameEventInvoke)
       .Operation("FeedIntegrationDataPrint", &Self::FeedIntegrationDataPrint);
@@ -132,7 +132,8 @@ void DeathMatchController::AssignTeam(int actor) {
   Rooms::Value::List payload{actor, team, isGameStart, isStartWaiter};
   if (isGameStart) {
     payload.insert(payload.end(), {startGameTimerValue, endGameTimerValue});
-    Log::Error("[DMH] Oyun başladığı için oyuncuya tüm bilgiler aktarılıyor data: {}", ToJson(payload).Dump());
+    Log::Error("[DMH] Oyun başladığı için oyuncuya tüm bilgiler aktarılıyor data: {}",
+               ToJson(payload).Dump());
   }
   Rooms::RaiseEvent(kTeam, payload, Rooms::To::All());
   Log::Error("[DMH] Master send player team info to actorId: {0} username: {1} team: {2}", actor,
@@ -188,7 +189,7 @@ void DeathMatchController::PlayerDataUpdate(const Rooms::Player& player) {
   CopyCounts(player, *record);
 }
 
-void DeathMatchController::FeedIntegrationData() const {
+void DeathMatchController::FeedIntegrationData() {
   DeathMatchIntegration::playersTeams.clear();
   for (const auto& [actor, record] : playerDatas) DeathMatchIntegration::playersTeams[actor] = record.teamId;
   Log::Error("[DMH] FeedIntegrationData()");
@@ -227,8 +228,9 @@ void DeathMatchPhotonCallbacks::Wake() {
   Rooms::On::RoomProperties.Add(this, [] { Match::OnRoomUpdate(); });
   Rooms::On::PlayerProperties.Add(this, [](const Rooms::Player& player, const Rooms::Properties& changes) {
     Match::OnPlayerDataUpdate(player);
-    Log::Error("[DMH] Player[{0}] poperties update kill: {1} death: {2} changedProperties:{3}", player.nickName,
-               player.properties.Get(kKills, 0), player.properties.Get(kDeaths, 0), changes.Dump());
+    Log::Error("[DMH] Player[{0}] poperties update kill: {1} death: {2} changedProperties:{3}",
+               player.nickName, player.properties.Get(kKills, 0), player.properties.Get(kDeaths, 0),
+               changes.Dump());
   });
 }
 

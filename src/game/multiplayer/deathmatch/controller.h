@@ -24,7 +24,8 @@ struct DeathMatchPlayerInfo {
   int teamId = DeathMatch::kNoTeam;
   int killCount = 0, dieCount = 0;
 
-  KORVAN_FIELDS(username, idnumber, profileIcon, playerViewId, actorId, gameState, teamId, killCount, dieCount)
+  KORVAN_FIELDS(username, idnumber, profileIcon, playerViewId, actorId, gameState, teamId, killCount,
+                dieCount)
 };
 
 using DeathMatchPlayerInfoDict = SerializedDictionary<int, DeathMatchPlayerInfo>;
@@ -86,7 +87,7 @@ class DeathMatchController : public Component {
  private:
   void PlayerExitGame(const Rooms::Player& player);
   void PlayerDataUpdate(const Rooms::Player& player);
-  void FeedIntegrationData() const;
+  void FeedIntegrationData();
   void MasterCloseRoomVisibility();
   void CloseRoom();
   void OnRoomLost();
@@ -110,7 +111,8 @@ class DeathMatchPhotonCallbacks : public Component {
 
 namespace Systems::DeathMatch {
 
-// Answers the messages by which players learn of each other, their teams and the times, and ends the countdown.
+// Answers the messages by which players learn of each other, their teams and the times, and ends the
+// countdown.
 class DeathMatchGameStart : public Component {
  public:
   void Wake() override;

@@ -59,7 +59,8 @@ void NewPlayerTeamInfo(const Rooms::RoomEvent& event) {
 }
 
 void StartGameListener(const Rooms::RoomEvent& event) {
-  Match::Instance()->SetTimes(event.payload[0].As<float>(), event.payload[1].As<float>(), /*countingDown=*/true);
+  Match::Instance()->SetTimes(event.payload[0].As<float>(), event.payload[1].As<float>(),
+                              /*countingDown=*/true);
   Match::GameReadyStart();
   Log::Error("[DMH] All Players Listen Start Game Event");
 }

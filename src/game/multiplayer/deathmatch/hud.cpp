@@ -22,7 +22,8 @@ void DeathMatchUIManager::Describe(Type<DeathMatchUIManager>& type) {
                     countDownText, gameTimer, redTeamScoreText, blueTeamScoreText, scoreboardMainObj,
                     deathCanvas, deathCounterText, attackerPlayerName, attackerProfile, attackerProfileImage,
                     redIsOurs, blueIsOurs, redTeamColor, blueTeamColor, onCount, onGo)
-  type.Operation("OpenScoreBoard", &Self::OpenScoreBoard).Operation("CloseScoreBoard", &Self::CloseScoreBoard);
+  type.Operation("OpenScoreBoard", &Self::OpenScoreBoard)
+      .Operation("CloseScoreBoard", &Self::CloseScoreBoard);
 }
 
 void DeathMatchUIManager::Wake() {

@@ -42,7 +42,8 @@ void DeathMatchLobbyHandler::Wake() {
     roomListCache = rooms;
     Log::Info("RoomList Refreshed");
   });
-  On::PlayerEntered.Add(this, [](const Rooms::Player& player) { Log::Info("{} entered rooom", player.nickName); });
+  On::PlayerEntered.Add(this,
+                        [](const Rooms::Player& player) { Log::Info("{} entered rooom", player.nickName); });
   On::LeftRoom.Add(this, [] { Log::Info("Left Room"); });
   On::LeftLobby.Add(this, [] { Log::Info("Left Lobby"); });
   Rooms::OnMasterEvent(DeathMatch::kLoadMatch).Add(this, [this] {
@@ -130,7 +131,8 @@ void DeathMatchLobbyHandler::StartGame() {
 void DeathMatchLobbyHandler::ShowRoms() const {
   const std::string separator(35, '-');
   Log::Info("{}", separator);
-  for (const auto& room : roomListCache) Log::Info("roomname: {0} playerCount: {1}", room.name, room.playerCount);
+  for (const auto& room : roomListCache)
+    Log::Info("roomname: {0} playerCount: {1}", room.name, room.playerCount);
   Log::Info("{}", separator);
 }
 

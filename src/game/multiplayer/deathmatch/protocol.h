@@ -34,6 +34,8 @@ inline constexpr int kNobody = -1;
 inline constexpr int kRespawnSeconds = 3;
 
 // "02:59".
-inline std::string ClockText(TimeSpan time) { return fmt::format("{:02}:{:02}", time.Minutes(), time.Seconds()); }
+inline std::string ClockText(TimeSpan time) {
+  return fmt::format("{:02}:{:02}", time.Minutes(), time.Seconds());
+}
 
 }  // namespace Korvan::DeathMatch

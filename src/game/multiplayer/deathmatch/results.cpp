@@ -31,7 +31,8 @@ void GiveRerward() {
         Database::Xp += reply.amount;
         Log::Info("Exp miktarı başarıyla güncellendi xp: {0}", reply.xp.Get());
       })
-      .Catch([](const std::exception& error) { Log::Warning("No experience for the win: {}", error.what()); });
+      .Catch(
+          [](const std::exception& error) { Log::Warning("No experience for the win: {}", error.what()); });
 }
 
 Routine FadeTo(Ref<Graphic> graphic, float alpha) {
@@ -39,7 +40,9 @@ Routine FadeTo(Ref<Graphic> graphic, float alpha) {
   co_await Tween(1, [=](float t) { graphic->SetAlpha(Lerp(from, alpha, t)); });
 }
 
-Routine SlideTo(const Ref<Object>& panel, float x) { return MoveTo(panel, {x, panel->LocalPosition().y, 0}, 1); }
+Routine SlideTo(const Ref<Object>& panel, float x) {
+  return MoveTo(panel, {x, panel->LocalPosition().y, 0}, 1);
+}
 
 }  // namespace
 
@@ -95,7 +98,9 @@ void DeathMatchResultsManager::ResultUIManage() {
   blueScoreText->SetText(ToText(blue.score));
 
   const Outcome outcome = OutcomeFor(match->myplayerInfo().teamId, red, blue);
-  const Ref<Text> chosen = outcome == Outcome::Win ? winLabel : outcome == Outcome::Lose ? loseLabel : drawLabel;
+  const Ref<Text> chosen = outcome == Outcome::Win    ? winLabel
+                           : outcome == Outcome::Lose ? loseLabel
+                                                      : drawLabel;
   for (const Ref<Text>& label : {winLabel, loseLabel, drawLabel}) {
     label->SetColor(labelDefaultColor);
     label->Self().SetActive(label == chosen);

@@ -1,6 +1,8 @@
 #include "game/multiplayer/deathmatch/scoreboard.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/number_format.h"
@@ -53,16 +55,17 @@ void DeathMatchTable::Describe(Type<DeathMatchTable>& type) {
 }
 
 std::vector<DMScoreboardPlayerInfo> DeathMatchTable::playerScoreInfos() {
-  // Each client has its records in another order; the room's is the same everywhere.
-  std::vector<DMScoreboardPlayerInfo> entries;
-  for (const Rooms::Player& player : Rooms::Players()) {
-    if (const auto* record = DeathMatchController::Instance()->playerDatas.Find(player.actor)) {
-      entries.push_back({record->killCount, record->dieCount, record->teamId, record->username});
-    }
-  }
-  std::ranges::stable_sort(entries, [](const auto& a, const auto& b) {
-    return a.killCount != b.killCount ? a.killCount > b.killCount : a.deathCount < b.deathCount;
+  // Ties go by actor, because each client has got its records in another order.
+  std::vector<const DeathMatchPlayerInfo*> records;
+  for (const auto& [actor, record] : DeathMatchController::Instance()->playerDatas)
+    records.push_back(&record);
+  std::ranges::sort(records, {}, [](const auto* it) {
+    return std::tuple(-std::int64_t{it->killCount}, it->dieCount, it->actorId);
   });
+
+  std::vector<DMScoreboardPlayerInfo> entries;
+  entries.reserve(records.size());
+  for (const auto* it : records) entries.push_back({it->killCount, it->dieCount, it->teamId, it->username});
   return entries;
 }
 

@@ -7,7 +7,8 @@ namespace Korvan::DeathMatchIntegration {
 
 // The actor that owns each object met so far.
 inline OrderedMap<Ref<Object>, int> attackerObjects;
-// Each actor's team. The controller fills it whenever the event is raised, which every change of a record does.
+// Each actor's team. The controller fills it whenever the event is raised, which every change of a record
+// does.
 inline OrderedMap<int, int> playersTeams;
 inline Event<> FeedIntegrationDataEvent;
 // The own character.
