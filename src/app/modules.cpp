@@ -14,6 +14,7 @@
 #include "game/character/module.h"
 #include "game/multiplayer/module.h"
 #include "game/shell/module.h"
+#include "game/singleplayer/module.h"
 #include "game/social/module.h"
 #include "game/store/module.h"
 #include "services/controller/module.h"
@@ -48,6 +49,7 @@ void InstallModules() {
   InstallBackend();
   InstallCharacter();
   InstallMultiplayer();
+  InstallSingleplayer();
   InstallSocial();
   InstallStore();
 }

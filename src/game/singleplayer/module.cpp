@@ -8,6 +8,9 @@
 #include "game/singleplayer/agents/wave_demo.h"
 #include "game/singleplayer/friendly_ai.h"
 #include "game/singleplayer/scene_scripts.h"
+#include "game/singleplayer/zombies/kestrum_ai_behaviors.h"
+#include "game/singleplayer/zombies/network_helper.h"
+#include "game/singleplayer/zombies/zombie_container.h"
 
 namespace Korvan {
 namespace {
@@ -25,6 +28,7 @@ void InstallSingleplayer() {
   Register<FriendlyAI, ObjectPooler, ObjectPoolerElement, CameraFollow, ReferencedFrom, EnemyScript,
            EnemyInformation>();
   RegisterAgents();
+  Register<Kestrum::KestrumAIBehaviors, NetworkHelper, ZombieContainer, ZombieSO>();
 }
 
 }  // namespace Korvan

@@ -23,6 +23,7 @@ class ZombieContainer : public Component {
   // The last spawn point that is not at the players' mean position.
   Vec3 GetAverageSpawnPosition() const;
 
+  void OnCreate() override;
   void Wake() override;
 
   std::vector<Ref<Object>> zombies;
@@ -30,6 +31,8 @@ class ZombieContainer : public Component {
  private:
   void PlaceForgottenZombies();
 
+  // Their children are the zombies and the spawn points.
+  Ref<Object> zombiesParent, spawnPointsParent;
   std::vector<Ref<Object>> spawnPoints;
   std::vector<Ref<Object>> playerPositions;
   Shared<ZombieSO> allZombieModels;
