@@ -29,7 +29,8 @@ constexpr float kRevivedPercent = 35;
 
 bool IsPlayedHere(const Object& character) {
   const auto view = character.Get<NetworkView>();
-  return !view || !Rooms::InRoom() || view->IsMine();
+  // By its owner, since the master also drives the view of one who has just left.
+  return !view || !Rooms::InRoom() || view->OwnerActor() == Rooms::LocalActor();
 }
 
 void Announce(CharacterState state) { CharacterInfoTest::characterStateEvent(state); }
