@@ -23,7 +23,7 @@ Shared<Template> CharacterTemplate(const std::string& name) {
   return original && original->Root()->Get<CharacterSync>() ? original : nullptr;
 }
 
-Ref<Object> Create(const Rooms::Player& player, const Placement& place) {
+Ref<Object> Create(const Rooms::Player& player, const SpawnPlace& place) {
   const int actor = player.actor;
   const auto name = player.properties.Get<std::string>("CharacterName");
   Log::Info("Trying to instantiate {:.80}", name);
@@ -99,7 +99,7 @@ void CharacterSpawnManager::SpawnPlayer(const Rooms::Player& player) {
   if (!Rooms::IsMaster() || CharacterOf(actor)) return;
   const int group = ready.Contains(actor) ? ready.At(actor) : spawnPointGroup;
   const Ref<Object> character =
-      Create(player, SpawnPoint::Choose(group).value_or(Placement{Self().Position(), Self().Rotation()}));
+      Create(player, SpawnPoint::Choose(group).value_or(SpawnPlace{Self().Position(), Self().Rotation()}));
   if (!character) return;
 
   std::vector<int> others;

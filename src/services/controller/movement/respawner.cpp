@@ -10,12 +10,12 @@ namespace Korvan {
 
 void SpawnPoint::Describe(Type<SpawnPoint>& type) { type.Field("group", &SpawnPoint::group); }
 
-std::optional<Placement> SpawnPoint::Choose(int group, Ref<Object> character) {
-  std::vector<Placement> all, free;
+std::optional<SpawnPlace> SpawnPoint::Choose(int group, Ref<Object> character) {
+  std::vector<SpawnPlace> all, free;
   const QueryFilter people{LayerMask::Of(Layers::kCharacter, Layers::kEnemy), character};
   for (const Ref<SpawnPoint>& point : FindAll<SpawnPoint>()) {
     if (group != kAnyGroup && point->group != group) continue;
-    const Placement& here = all.emplace_back(Placement{point->Self().Position(), point->Self().Rotation()});
+    const SpawnPlace& here = all.emplace_back(SpawnPlace{point->Self().Position(), point->Self().Rotation()});
     if (!Physics::CheckSphere(here.position + kUp, 0.8f, people)) free.push_back(here);
   }
   if (all.empty()) return std::nullopt;
@@ -27,8 +27,8 @@ void Respawner::Describe(Type<Respawner>& type) {
 }
 
 void Respawner::Respawn() {
-  const Placement fallback = home.value_or(Placement{Self().Position(), Self().Rotation()});
-  const Placement place = SpawnPoint::Choose(group, Self()).value_or(fallback);
+  const SpawnPlace fallback = home.value_or(SpawnPlace{Self().Position(), Self().Rotation()});
+  const SpawnPlace place = SpawnPoint::Choose(group, Self()).value_or(fallback);
   Get<Locomotion>()->Teleport(place.position, place.rotation);
   if (const auto die = Get<DieAbility>()) die->TryStop(true);
   if (const auto health = Get<Health>()) health->Refill();

@@ -4,7 +4,7 @@
 
 namespace Korvan {
 
-struct Placement {
+struct SpawnPlace {
   Vec3 position{0};
   Quat rotation{1, 0, 0, 0};
 };
@@ -17,7 +17,7 @@ class SpawnPoint : public Component {
 
   // A random point of the group, one where nobody but `character` stands if there is such. Nothing when the
   // scene has none.
-  static std::optional<Placement> Choose(int group, Ref<Object> character = {});
+  static std::optional<SpawnPlace> Choose(int group, Ref<Object> character = {});
 
   int group = 0;
 };
@@ -36,7 +36,7 @@ class Respawner : public Component {
   int group = SpawnPoint::kAnyGroup;
 
  private:
-  std::optional<Placement> home;
+  std::optional<SpawnPlace> home;
 };
 
 }  // namespace Korvan
