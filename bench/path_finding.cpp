@@ -8,22 +8,25 @@
 namespace Korvan::Bench {
 namespace {
 
-// On 200 by 200 nodes among a hundred houses, between walkable points up to that many nodes apart on each axis.
+// On 200 by 200 nodes among a hundred houses, between walkable points up to that many nodes apart on each
+// axis.
 void PathSearches(benchmark::State& state) {
   using namespace Drellmoor::AI;
   const FreshGame game("Drive");
   for (int i = 0; i < 100; ++i) {
-    BuildFromText(fmt::format("{{position: [{}, 0, {}], BoxCollider: {{size: [{}, 4, {}]}}}}", i % 10 * 20 - 90,
-                              i / 10 * 20 - 90, Random::Range(6, 15), Random::Range(6, 15)));
+    BuildFromText(fmt::format("{{position: [{}, 0, {}], BoxCollider: {{size: [{}, 4, {}]}}}}",
+                              i % 10 * 20 - 90, i / 10 * 20 - 90, Random::Range(6, 15),
+                              Random::Range(6, 15)));
   }
-  const auto grid =
-      BuildFromText("{TavrinGrid: {gridWorldSize: 200, nodeRadius: 0.5, unwalkableMask: [0]}}")->Get<TavrinGrid>();
+  const auto grid = BuildFromText("{TavrinGrid: {gridWorldSize: 200, nodeRadius: 0.5, unwalkableMask: [0]}}")
+                        ->Get<TavrinGrid>();
   grid->Start();
 
   const auto near = [&](Vec3 center, float reach) {
     for (;;) {
       const Vec3 point = center + Vec3(Random::Range(-reach, reach), 0, Random::Range(-reach, reach));
-      if (std::max(std::abs(point.x), std::abs(point.z)) < 100 && grid->NodeFromWorldPoint(point).walkable) return point;
+      if (std::max(std::abs(point.x), std::abs(point.z)) < 100 && grid->NodeFromWorldPoint(point).walkable)
+        return point;
     }
   };
   PathFinding finder(grid);

@@ -40,7 +40,12 @@ TEST_F(AgentDemos, TwoSidesTakeTurnsOnTheBoardUntilOneIsGone) {
     alice.Do("clear-log").UntilLog("Begiining");
   };
   const auto strikeDown = [&](const std::string& victim) {
-    alice.Do("clear-log").Do("click " + victim).Wait(1).Do("click " + victim).UntilLog("Character Dead").Wait(1.1);
+    alice.Do("clear-log")
+        .Do("click " + victim)
+        .Wait(1)
+        .Do("click " + victim)
+        .UntilLog("Character Dead")
+        .Wait(1.1);
   };
 
   click("Worker");

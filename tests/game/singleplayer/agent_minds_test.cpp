@@ -69,8 +69,10 @@ TEST_F(AgentMinds, AgentsThatShareATreeAssetEachHaveTheirOwn) {
 TEST_F(AgentMinds, ABrokenTreeIsALoggedError) {
   Grid();
   for (const auto& [nodes, error] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"{id: 1, isRoot: true, childrenIDs: [2]}, {id: 2, childrenIDs: [9, 1]}", "node 1 is its own descendant"},
-           {"{id: 1, isRoot: true, childrenIDs: [2]}, {id: 2, type: Action, function: 16}", "no such function"},
+           {"{id: 1, isRoot: true, childrenIDs: [2]}, {id: 2, childrenIDs: [9, 1]}",
+            "node 1 is its own descendant"},
+           {"{id: 1, isRoot: true, childrenIDs: [2]}, {id: 2, type: Action, function: 16}",
+            "no such function"},
            {"{id: 1, isRoot: true, childrenIDs: [2]}, {id: 2, type: Inverter}", "no inverter with one child"},
            {"{id: 1, isRoot: true}, {id: 2, isRoot: true, type: Action}", "is its root"}}) {
     Agent({0, 0, 0}, fmt::format("_behaviorTree: {{behaviorTree: {{nodes: [{}]}}}}", nodes));
@@ -81,7 +83,8 @@ TEST_F(AgentMinds, ABrokenTreeIsALoggedError) {
 
 TEST_F(AgentMinds, ABlowHitsOneEnemyInItsConeAndOneIsPendingAtATime) {
   Grid();
-  const auto attacker = Agent({0, 0, 0}, "enemyTags: [Player], hasAttackAnimation: false, _detectionRadius: 0");
+  const auto attacker =
+      Agent({0, 0, 0}, "enemyTags: [Player], hasAttackAnimation: false, _detectionRadius: 0");
   const auto aside = Victim({1.1f, 0, 1}), beyond = Victim({0, 0, 3.1f});
   const auto left = Victim({-0.5f, 0, 2}), right = Victim({0.5f, 0, 2});
   Step();
@@ -111,9 +114,10 @@ TEST_F(AgentMinds, AProjectileSparesItsSourceAndIsNotFiredAtTheDead) {
   Grid();
   const auto shooter = Agent({0, 0, 0}), victim = Victim({0, 0, 5});
   const auto fire = [&] {
-    const auto shot = Build(R"({Rigidbody: {useGravity: false}, SphereCollider: {radius: 0.2, isTrigger: true},
+    const auto shot =
+        Build(R"({Rigidbody: {useGravity: false}, SphereCollider: {radius: 0.2, isTrigger: true},
       SimpleAIController: {speed: 5, destroyOnCollision: true, colisionDelay: 0}})")
-                          ->Get<SimpleAIController>();
+            ->Get<SimpleAIController>();
     shot->target = victim->Self();
     shot->Fire(shooter->Self());
     Play(2);

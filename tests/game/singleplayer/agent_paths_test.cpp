@@ -21,7 +21,8 @@ TEST_F(AgentPaths, WaypointsComeAheadOfTurnsAndOfTheEnd) {
   EXPECT_THAT(bent, ElementsAre(Vec3(2, 0, 2), Vec3(6, 0, 3)));
 
   // The same node, its neighbour, one in the wall and one behind it.
-  for (const float z : {0.f, 1.f, 5.f, 8.f}) EXPECT_THAT(finder.FindASTARPath({0, 0, 0}, {0, 0, z}), IsEmpty());
+  for (const float z : {0.f, 1.f, 5.f, 8.f})
+    EXPECT_THAT(finder.FindASTARPath({0, 0, 0}, {0, 0, z}), IsEmpty());
   EXPECT_EQ(finder.FindASTARPath({0, 0, 0}, {7, 0, 3}), bent) << "earlier searches leave nothing that counts";
   EXPECT_EQ(grid->NodeFromWorldPoint({99, 7, -99}).worldPosition, Vec3(10, 0, -10));
 }
@@ -66,7 +67,8 @@ TEST_F(AgentPaths, TheManagerAnswersInItsNextUpdateAndOnlyTheLiving) {
 
   int answers = 0;
   for (const auto& agent : {first, second}) {
-    TavrinAIManager::getInstance().RequestASTARPath({{0, 0, 0}, {5, 0, 5}, agent, [&](auto, bool) { ++answers; }});
+    TavrinAIManager::getInstance().RequestASTARPath(
+        {{0, 0, 0}, {5, 0, 5}, agent, [&](auto, bool) { ++answers; }});
   }
   EXPECT_EQ(answers, 0);
   DestroyNow(second->Self());
@@ -105,8 +107,10 @@ TEST_F(AgentPaths, AHunterStopsWhenItDiesOrItsTargetGoes) {
 
 TEST_F(AgentPaths, SteeringBendsRoundAnObstacle) {
   Grid();
-  const Ref<Collider> pillar = Build("{position: [1.5, 0, 0], CapsuleCollider: {radius: 2, height: 8}}")->Get<Collider>();
-  const auto runner = Agent({0, 0, -6}, "enemyTags: [Player], _lineOfSight: 360, _detectionRadius: 30, moveType: DYNAMIC");
+  const Ref<Collider> pillar =
+      Build("{position: [1.5, 0, 0], CapsuleCollider: {radius: 2, height: 8}}")->Get<Collider>();
+  const auto runner =
+      Agent({0, 0, -6}, "enemyTags: [Player], _lineOfSight: 360, _detectionRadius: 30, moveType: DYNAMIC");
   const auto victim = Victim({0, 0, 7});
   for (int frame = 0; frame < 600; ++frame) {
     Step();

@@ -21,11 +21,12 @@ class AgentsTest : public WorldTest {
         ->Get<TavrinGrid>();
   }
   static Ref<Object> Wall(Vec3 at, Vec3 size) {
-    return Build(fmt::format("{{position: [{}, {}, {}], BoxCollider: {{size: [{}, {}, {}]}}}}", at.x, at.y, at.z,
-                             size.x, size.y, size.z));
+    return Build(fmt::format("{{position: [{}, {}, {}], BoxCollider: {{size: [{}, {}, {}]}}}}", at.x, at.y,
+                             at.z, size.x, size.y, size.z));
   }
   // With the default tree.
-  static Ref<TavrinAIController> Agent(Vec3 at, std::string_view fields = "", std::string_view tag = "Enemy") {
+  static Ref<TavrinAIController> Agent(Vec3 at, std::string_view fields = "",
+                                       std::string_view tag = "Enemy") {
     return Build(fmt::format("{{tag: {}, layer: $layer.enemy, position: [{}, {}, {}], SphereCollider: {{}}, "
                              "Rigidbody: {{isKinematic: true}}, DefaultBehaviourTree: {{}}, "
                              "TavrinAIController: {{{}}}}}",

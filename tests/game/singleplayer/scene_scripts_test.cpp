@@ -15,7 +15,9 @@ class SceneScripts : public WorldTest {
 };
 
 TEST_F(SceneScripts, APoolHandsOutInRotation) {
-  Build("{ObjectPooler: {pools: [{tag: crates, prefab: props/crate, size: 2}, {tag: none, prefab: props/crate}]}}");
+  Build(
+      "{ObjectPooler: {pools: [{tag: crates, prefab: props/crate, size: 2}, {tag: none, prefab: "
+      "props/crate}]}}");
   Step();
   const auto spawn = [](const char* tag) { return ObjectPooler::instance->SpawnFromPool(tag, kUp, {}); };
   const Ref<Object> first = spawn("crates");
@@ -28,7 +30,8 @@ TEST_F(SceneScripts, APoolHandsOutInRotation) {
 }
 
 TEST_F(SceneScripts, ARowGoesBackToItsPoolWhenSwitchedOff) {
-  const Ref<Object> pools = Build("{DvObjectPooler: {pools: [{name: Rows, templateObject: Agents/row, size: 1}]}}");
+  const Ref<Object> pools =
+      Build("{DvObjectPooler: {pools: [{name: Rows, templateObject: Agents/row, size: 1}]}}");
   const Ref<Object> list = Build("{name: List}");
   Step(3);
   const Ref<Object> row = DvObjectPooler::Instance()->Instantiate("Rows", list);
