@@ -13,6 +13,7 @@
 #include "game/backend/module.h"
 #include "game/character/module.h"
 #include "game/multiplayer/module.h"
+#include "game/menus/module.h"
 #include "game/shell/module.h"
 #include "game/singleplayer/module.h"
 #include "game/social/module.h"
@@ -50,6 +51,7 @@ void InstallModules() {
   InstallCharacter();
   InstallMultiplayer();
   InstallSingleplayer();
+  InstallMenus();
   InstallSocial();
   InstallStore();
 }

@@ -59,6 +59,8 @@ bool Painter::Enter(const Node& entered) {
 }
 
 void Painter::DrawShape(Box2 box, Outline outline, const Gradient& gradient, bool hollow) {
+  // A disabled control is see-through: its shadow would show in it as a frame.
+  if (outline.blur > 0 && node->look == Control::Look::Disabled) return;
   box = {Snapped(box.min), Snapped(box.max)};
   if (box.IsEmpty() || (gradient.from.a <= 0 && gradient.to.a <= 0)) return;
   const Fill fill{{Styled(gradient.from), Styled(gradient.to), gradient.sideways}, box, kAtlas};

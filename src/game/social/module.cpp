@@ -1,6 +1,7 @@
 #include "game/social/module.h"
 
 #include "game/backend/hooks.h"
+#include "game/menus/hooks.h"
 #include "game/shell/hooks.h"
 #include "game/social/leagues.h"
 #include "game/social/profile/player_level.h"
@@ -19,6 +20,9 @@ void InstallSocial() {
            NicknameChanger, ProfileManager, UIInfoHandler>();
 
   ShellHooks::IsProfileView.Connect([](Ref<Object> panel) { return bool(panel->Get<ProfileView>()); });
+  MenusHooks::ChangeProfilePicture.Connect([] {
+    if (const auto picture = Find<ProfileManager>()) picture->Change();
+  });
   BackendHooks::ShowCouldntLogin.Connect([] {
     if (const auto topBar = UIInfoHandler::Instance()) topBar->couldntLogin->SetActive(true);
   });

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/character/hooks.h"
+#include "game/menus/hooks.h"
 #include "game/store/adverts/interstitials.h"
 #include "game/store/adverts/rewarded_videos.h"
 #include "game/store/purchases/in_app_manager.h"
@@ -17,6 +18,10 @@ void ShowAd(Owner owner, IronSourceManager::Reward reward) {
   IronSourceManager::instance->ShowAd(owner, std::move(reward));
 }
 
+void OpenStore(QMIAPPCategories category) {
+  if (const auto window = Find<QMINAppUIcustomizer>(Include::Inactive)) window->OpenWithSelectedCategory(category);
+}
+
 }  // namespace
 
 void InstallStore() {
@@ -28,6 +33,9 @@ void InstallStore() {
   Register<IronSourceManager, IronSourceInterstitialManager, InterstitialAdControl>();
 
   CharacterHooks::ShowAd.Connect(ShowAd);
+  MenusHooks::OpenWithGold.Connect([] { OpenStore(QMIAPPCategories::gold); });
+  MenusHooks::OpenWithCash.Connect([] { OpenStore(QMIAPPCategories::cash); });
+  MenusHooks::OpenWithResources.Connect([] { OpenStore(QMIAPPCategories::resources); });
 }
 
 }  // namespace Korvan

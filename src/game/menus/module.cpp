@@ -1,0 +1,34 @@
+#include "game/menus/module.h"
+
+#include "game/menus/characters/character_detail.h"
+#include "game/menus/characters/character_manager.h"
+#include "game/menus/characters/character_purchases.h"
+#include "game/menus/characters/roster.h"
+#include "game/menus/characters/stage.h"
+#include "game/menus/menu_game_manager.h"
+#include "game/menus/weapons/inventory.h"
+#include "game/menus/weapons/inventory_grid.h"
+#include "game/menus/weapons/weapon_purchases.h"
+#include "game/menus/weapons/weapon_shop.h"
+#include "game/menus/widgets/money.h"
+
+namespace Korvan {
+
+void InstallMenus() {
+  Register<MenuGameManager>();
+  // widgets/
+  Register<BalanceLabel, MenuCharacterNotEnoughMoneyPanel>();
+  // characters/
+  Register<MenuCharacterManager, MenuCharacterInfo, MenuCharacterSelectUI, MenuCharacterEnergyListener,
+           MenuCharacterDetailManager, MenuCharacterBuyManager, MenuCharacterUpgradeManager,
+           MenuCharacterPropertiesManager, StageNamePlate>();
+  // weapons/
+  Register<MenuCharacterItemManager, MenuCharacterItemUI, MenuCharacterItemCraftBuyManager,
+           MenuInventoryController, InventoryMainController, HorizontalGridInventory, InventoryCellUI>();
+
+  CharacterHooks::RespawnMenuCharacter.Connect([] {
+    if (const auto menu = MenuCharacterManager::Instance()) menu->ServerDataReceived();
+  });
+}
+
+}  // namespace Korvan

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Korvan {
+
+void InstallMenus();
+
+}  // namespace Korvan

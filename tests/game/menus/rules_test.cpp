@@ -1,0 +1,40 @@
+#include "game/character/character_test.h"
+#include "game/character/definitions/items.h"
+#include "game/menus/characters/slot_access.h"
+#include "game/menus/weapons/weapon_purchases.h"
+#include "game/menus/widgets/pictures.h"
+
+namespace Korvan {
+namespace {
+
+using Menus = CharacterTest;
+
+TEST_F(Menus, SlotsOpenByLevelAndByTheBaseWeapon) {
+  using enum SlotAccess;
+  using enum CharacterItemSlotMainCategory;
+  const struct {
+    CharacterItemSlotMainCategory base;
+    int level;
+    std::array<SlotAccess, 3> access;
+  } cases[] = {
+      {Slot1, 4, {Open, FromLevel5, FromLevel10}}, {Slot1, 5, {Open, Open, FromLevel10}},
+      {Slot2, 1, {FromLevel5, Open, FromLevel10}}, {Slot2, 9, {Open, Open, FromLevel10}},
+      {Slot3, 4, {FromLevel5, FromLevel10, Open}}, {Slot3, 6, {Open, Closed, Open}},
+      {None, 9, {Closed, Closed, Closed}},         {None, 10, {Open, Open, Open}},
+  };
+  for (const auto& [base, level, access] : cases) {
+    EXPECT_EQ(AccessToSlots(base, level), access) << EnumName(base) << " at level " << level;
+  }
+}
+
+TEST_F(Menus, EveryWeaponOfASlotHasAPriceAPictureAndAWidthThatFits) {
+  for (const auto& [weapon, item] : CharacterItemManager::Instance()->itemInfo) {
+    if (item.m_itemBaseSlotCategory == CharacterItemSlotMainCategory::None) continue;
+    EXPECT_TRUE(MenuCharacterItemCraftBuyManager::CharacterWeaponPriceInfo.Contains(weapon)) << weapon;
+    EXPECT_TRUE(WeaponPicture(weapon) && WeaponPicture(item.m_itemMenuImagePath)) << weapon;
+    EXPECT_THAT(item.imageCellCount, testing::AnyOf(1, 2, 3)) << weapon;
+  }
+}
+
+}  // namespace
+}  // namespace Korvan
