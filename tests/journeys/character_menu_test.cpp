@@ -20,7 +20,8 @@ class CharacterMenu : public Journey {
                            {"characterRuntimeWeaponSlotList", Json::Map{{"Slot1", weapons.front()}}},
                            {"characterRuntimeWeaponInfo", owned},
                            {"characterRuntimeWeaponCraftInfo", nullptr}};
-    return Json::Map{{"characterRuntimeInfo", Json::Map{{character, record}}}, {"CurrentCharacterName", character}};
+    return Json::Map{{"characterRuntimeInfo", Json::Map{{character, record}}},
+                     {"CurrentCharacterName", character}};
   }
   Player& ReturningWith(const Json& save) {
     // In a scene that holds no characters, which it would store over the new ones as it ends.
@@ -42,7 +43,9 @@ class CharacterMenu : public Journey {
     const auto paths = FromJson<std::vector<std::string>>(player.Ask("buttons"));
     return std::ranges::any_of(paths, [&](const std::string& path) { return path.ends_with(end); });
   }
-  static std::string TextOf(Player& player, const std::string& path) { return player.Get(path, "Text", "text"); }
+  static std::string TextOf(Player& player, const std::string& path) {
+    return player.Get(path, "Text", "text");
+  }
   static int ShopRows(Player& player) {
     return player.Wait(0.1).Get<int>("WeaponShop/Page/Body/List/Viewport/Content", "Object", "children");
   }
@@ -59,7 +62,8 @@ TEST_F(CharacterMenu, AFirstStartPutsAnArmedAlexOnTheStage) {
   EXPECT_EQ(Saved(alice, "Character_Alex", "characterRuntimeWeaponSlotList")["Slot1"], "RuntimePistol_01");
 
   alice.Tap("NamePlate").UntilText("ABILITIES");
-  EXPECT_THAT(alice.Texts(), IsSupersetOf({"Alex", "1279", "77", "716", "256", "1", "5/5", "5 lvl", "10 lvl"}));
+  EXPECT_THAT(alice.Texts(),
+              IsSupersetOf({"Alex", "1279", "77", "716", "256", "1", "5/5", "5 lvl", "10 lvl"}));
   EXPECT_THAT(alice.Texts(), IsSupersetOf({"275", "200", "24/72", "4", "40"}));
   EXPECT_TRUE(CanTap(alice, "Slot1/Button"));
   EXPECT_FALSE(CanTap(alice, "Slot2/Button"));
@@ -145,8 +149,8 @@ TEST_F(CharacterMenu, TheLastWeaponOfAKindCannotBePaidForTwice) {
 }
 
 TEST_F(CharacterMenu, TheInventoryPacksWeaponsByWidthAndKeepsOneInEachSlot) {
-  Player& alice = VeteranWith({"RuntimePistol_01", "RuntimeAssaultRifle_01", "RuntimeBat_01", "FromALaterVersion",
-                               "RuntimeGrenade_01"});
+  Player& alice = VeteranWith({"RuntimePistol_01", "RuntimeAssaultRifle_01", "RuntimeBat_01",
+                               "FromALaterVersion", "RuntimeGrenade_01"});
   alice.Tap("INVENTORY");
   // The bat is two cells wide, and the first row has one left.
   EXPECT_EQ(alice.Get("Cell5", "InventoryCellUI", "itemName"), "RuntimeBat_01");
@@ -161,7 +165,8 @@ TEST_F(CharacterMenu, TheInventoryPacksWeaponsByWidthAndKeepsOneInEachSlot) {
   alice.Tap("Cell0").Tap("Back").UntilLog("Inventory changed ? False");
 
   alice.Tap("INVENTORY").Tap("Cell5").Tap("Cell0").Tap("Back");
-  EXPECT_EQ(Saved(alice, "Character_Alex", "characterRuntimeWeaponSlotList").Dump(), R"({"Slot2":"RuntimeBat_01"})");
+  EXPECT_EQ(Saved(alice, "Character_Alex", "characterRuntimeWeaponSlotList").Dump(),
+            R"({"Slot2":"RuntimeBat_01"})");
 
   // Nothing of his stays on the next character's screen.
   alice.SetPref("Cash", 5250).Tap("CHARACTERS").Tap("Rico").Tap("BUY").Tap("Confirm").Tap("INVENTORY");
@@ -192,7 +197,8 @@ TEST_F(CharacterMenu, ANewerSaveFromTheServerChangesTheMenuInPlace) {
   server.Start();
   AtHome(tablet.UntilLog("Karakter oluşturuldu. Character_Rico")).UntilText("Rico").UntilText(energy);
   EXPECT_FALSE(Has(tablet, "/Character_Alex"));
-  EXPECT_EQ(tablet.Get("TopBar/Profile/Card/Portrait/Picture", "Image", "sprite"), "Sprites/CharacterSprites/Character_Rico_Profile");
+  EXPECT_EQ(tablet.Get("TopBar/Profile/Card/Portrait/Picture", "Image", "sprite"),
+            "Sprites/CharacterSprites/Character_Rico_Profile");
   EXPECT_EQ(tablet.Logged("Loading Next Scene"), 0);
 }
 

@@ -19,7 +19,8 @@ void ShowAd(Owner owner, IronSourceManager::Reward reward) {
 }
 
 void OpenStore(QMIAPPCategories category) {
-  if (const auto window = Find<QMINAppUIcustomizer>(Include::Inactive)) window->OpenWithSelectedCategory(category);
+  if (const auto window = Find<QMINAppUIcustomizer>(Include::Inactive))
+    window->OpenWithSelectedCategory(category);
 }
 
 }  // namespace

@@ -27,27 +27,29 @@ void RequireNoDebt(const std::string& tapped) {
 }
 
 // Answers with how often each path was tapped.
-const Command kTapAtRandom("tap-at-random", "SECONDS SEED [AVOIDED...]", [](Session& game, Arguments& arguments) {
-  const auto lastFrame = game.Frames() + std::llround(arguments.Number() * Session::kFrameRate);
-  // Not the game's source of chance, which the taps would disturb.
-  std::mt19937 chance(static_cast<unsigned>(arguments.Number()));
-  std::vector<std::string> avoided;
-  while (!arguments.Empty()) avoided.push_back(arguments.Word());
+const Command kTapAtRandom("tap-at-random", "SECONDS SEED [AVOIDED...]",
+                           [](Session& game, Arguments& arguments) {
+                             const auto lastFrame =
+                                 game.Frames() + std::llround(arguments.Number() * Session::kFrameRate);
+                             // Not the game's source of chance, which the taps would disturb.
+                             std::mt19937 chance(static_cast<unsigned>(arguments.Number()));
+                             std::vector<std::string> avoided;
+                             while (!arguments.Empty()) avoided.push_back(arguments.Word());
 
-  OrderedMap<std::string, int> taps;
-  while (game.Frames() < lastFrame) {
-    if (const auto paths = TappablePaths(avoided); !paths.empty()) {
-      const std::string& path = paths[chance() % paths.size()];
-      game.Run("tap " + path);
-      ++taps[path];
-      RequireNoDebt(path);
-    }
-    const auto before = game.Frames();
-    game.Step(kFramesBetweenTaps);
-    if (game.Frames() == before) Refuse("the game has quit");
-  }
-  return ToJson(taps);
-});
+                             OrderedMap<std::string, int> taps;
+                             while (game.Frames() < lastFrame) {
+                               if (const auto paths = TappablePaths(avoided); !paths.empty()) {
+                                 const std::string& path = paths[chance() % paths.size()];
+                                 game.Run("tap " + path);
+                                 ++taps[path];
+                                 RequireNoDebt(path);
+                               }
+                               const auto before = game.Frames();
+                               game.Step(kFramesBetweenTaps);
+                               if (game.Frames() == before) Refuse("the game has quit");
+                             }
+                             return ToJson(taps);
+                           });
 
 }  // namespace
 }  // namespace Korvan::Drive

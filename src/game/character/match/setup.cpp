@@ -7,6 +7,7 @@
 #include "game/character/hooks.h"
 #include "game/character/match/character_info_controller.h"
 #include "game/character/match/game_mode.h"
+#include "game/character/match/stats.h"
 #include "game/character/saved/saved_characters.h"
 #include "game/character/weapons/character_item_info.h"
 #include "game/character/weapons/slot_manager.h"
@@ -22,11 +23,6 @@ namespace Korvan {
 namespace {
 
 CharacterRuntimeItemInfoManager& SavedState() { return *CharacterRuntimeItemInfoManager::Instance(); }
-
-void Fill(Attribute& attribute, float value) {
-  attribute.SetMax(value);
-  attribute.SetValue(value);
-}
 
 CharacterRuntimeWeaponSlotInfo Loadout() {
   const CharacterRuntimeInfo* record = SavedState().CurrentRecord();
@@ -73,46 +69,16 @@ void CharacterInfoTest::GiveControl() {
 void CharacterInfoTest::SetCharacterAbilities() {
   SetCharacterHealth();
   SetCharacterDurability();
-  SetCharacterAgility();
+  CharacterStats::SetCharacterAgility(*characterObject);
   SetCharacterItemsControl();
 }
 
-const CharacterInformationBaseProperties& CharacterInfoTest::BaseStats() const {
-  return CharacterInformation::CharacterBaseInfo.At(characterName);
-}
-
-float CharacterInfoTest::Stat(std::string_view name, float base) const {
-  const int level = SavedState().CurrentAbilityLevel();
-  const float value = CharacterInformation::Raised(base, level);
-  Log::Info("{} has {} {} at level {}", characterName, name, value, level);
-  return value;
-}
-
-void CharacterInfoTest::SetCharacterHealth() {
-  Fill(own.characterHealth->HealthAttribute(), Stat("health", BaseStats().characterBaseHealth));
-}
+void CharacterInfoTest::SetCharacterHealth() { CharacterStats::SetCharacterHealth(*characterObject); }
 
 void CharacterInfoTest::SetCharacterDurability() {
-  const float durability = Stat("durability", BaseStats().characterBaseDurability);
+  const float durability = CharacterStats::SetCharacterDurability(*characterObject);
   CharacterInformation::GetCharacterProperties(SavedState().CurrentAbilityLevel(), durability,
                                                Rooms::InRoom());
-  Fill(own.attributeManager->At("Shield"), Stat("shield", BaseStats().characterBaseShield));
-}
-
-void CharacterInfoTest::SetCharacterAgility() {
-  own.characterSpeedAbility->multiplier = Stat("run", BaseStats().characterBaseRunSpeed);
-  SetCharacterAgilityWalk();
-  SetCharacterAgilityJump();
-}
-
-void CharacterInfoTest::SetCharacterAgilityWalk() {
-  const float walk = Stat("walk", BaseStats().characterBaseWalkSpeed);
-  own.characterLocomotion->motorAcceleration = {walk, 0, walk};
-  SavedState().currentCharacterProperties.currentCharacterMotorAcceleration = {walk, 0, walk};
-}
-
-void CharacterInfoTest::SetCharacterAgilityJump() {
-  own.characterJumpAbility->force = Stat("jump", BaseStats().characterBaseJumpForce);
 }
 
 void CharacterInfoTest::SetCharacterItemsControl() {

@@ -10,7 +10,6 @@ namespace Korvan {
 
 class CameraController;
 class CharacterItemInfo;
-struct CharacterInformationBaseProperties;
 
 struct CharacterRuntimeCurrentSlotInfo {
   std::string itemName, slotName;
@@ -52,12 +51,7 @@ class CharacterInfoTest : public FirstInstance<CharacterInfoTest> {
   void SpawnCharacterEvent(const Ref<Object>& character);
   void GiveControl();
   void SetCharacterAbilities();
-  void SetCharacterAgility();
-  void SetCharacterAgilityWalk();
-  void SetCharacterAgilityJump();
   void SetCharacterItemsControl();
-  const CharacterInformationBaseProperties& BaseStats() const;
-  float Stat(std::string_view name, float base) const;
 
   Ref<CameraController> Cam;
   Event<> onOwnDamage;

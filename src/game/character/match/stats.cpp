@@ -25,6 +25,18 @@ void Fill(Attribute& attribute, float value) {
   attribute.SetValue(value);
 }
 
+void SetCharacterAgilityWalk(const Object& character) {
+  const float walk = Stat("yürüme", &Base::characterBaseWalkSpeed);
+  const Vec3 acceleration{walk, 0, walk};
+  character.Get<Locomotion>()->motorAcceleration = acceleration;
+  CharacterRuntimeItemInfoManager::Instance()->currentCharacterProperties.currentCharacterMotorAcceleration =
+      acceleration;
+}
+
+void SetCharacterAgilityJump(const Object& character) {
+  character.Get<JumpAbility>()->force = Stat("zıplama", &Base::characterBaseJumpForce);
+}
+
 }  // namespace
 
 void SetCharacterHealth(const Object& character) {
@@ -39,11 +51,8 @@ float SetCharacterDurability(const Object& character) {
 
 void SetCharacterAgility(const Object& character) {
   character.Get<SpeedChangeAbility>()->multiplier = Stat("koşma", &Base::characterBaseRunSpeed);
-  const float walk = Stat("yürüme", &Base::characterBaseWalkSpeed);
-  const Vec3 acceleration{walk, 0, walk};
-  character.Get<Locomotion>()->motorAcceleration = acceleration;
-  CharacterRuntimeItemInfoManager::Instance()->currentCharacterProperties.currentCharacterMotorAcceleration = acceleration;
-  character.Get<JumpAbility>()->force = Stat("zıplama", &Base::characterBaseJumpForce);
+  SetCharacterAgilityWalk(character);
+  SetCharacterAgilityJump(character);
 }
 
 }  // namespace Korvan::CharacterStats

@@ -34,15 +34,16 @@ void MenuCharacterDetailManager::Describe(Type<MenuCharacterDetailManager>& type
                     characterEnergyListener)
   KORVAN_FIELD_LIST(type, weaponNameText, weaponImage, charaacterDetailDamageSlider,
                     charaacterDetailMagazineCapacitySlider, charaacterDetailMagazineCountSlider,
-                    charaacterDetailRangeSlider, characterDetailRateOfFireSlider, characterDetailDamageSliderText,
-                    characterDetailMagazineCapacitySliderText, characterDetailMagazineCountSliderText,
-                    characterDetailRangeSliderText, characterDetailRateOfFireSliderText,
-                    characterDetailMagazineCapacityPanel, characterDetailMagazineCountPanel,
-                    characterDetailRangePanel)
+                    charaacterDetailRangeSlider, characterDetailRateOfFireSlider,
+                    characterDetailDamageSliderText, characterDetailMagazineCapacitySliderText,
+                    characterDetailMagazineCountSliderText, characterDetailRangeSliderText,
+                    characterDetailRateOfFireSliderText, characterDetailMagazineCapacityPanel,
+                    characterDetailMagazineCountPanel, characterDetailRangePanel)
   KORVAN_FIELD_LIST(type, characterSelectButton, characterBuyButton, characterUpgradeButton, selectedMark,
-                    characterBuyGoldImage, characterBuyCashImage, characterBuyPriceText, characterPrimaryItemButton,
-                    characterSecondaryItemButton, characterGrenadeItemButton, characterInventoryItemButton,
-                    characterPrimaryItemLockPanel, characterSecondaryItemLockPanel, characterGrenadeItemLockPanel,
+                    characterBuyGoldImage, characterBuyCashImage, characterBuyPriceText,
+                    characterPrimaryItemButton, characterSecondaryItemButton, characterGrenadeItemButton,
+                    characterInventoryItemButton, characterPrimaryItemLockPanel,
+                    characterSecondaryItemLockPanel, characterGrenadeItemLockPanel,
                     characterPrimaryItemLockPanelText, characterSecondaryItemLockPanelText,
                     characterGrenadeItemLockPanelText)
   type.Operation("SelectCharacter", &Self::SelectCharacter)
@@ -97,8 +98,8 @@ void MenuCharacterDetailManager::ButtonControl() {
   const MenuCharacterInfo& character = *currentShowCharacter;
   const bool owned = !character.isCharacterLock, current = owned && character.isCurrentCharacter;
   // Experience caps the upgrades.
-  const bool canUpgrade =
-      current && CharacterRuntimeItemInfoManager::Instance()->CurrentAbilityLevel() < character.characterLevel;
+  const bool canUpgrade = current && CharacterRuntimeItemInfoManager::Instance()->CurrentAbilityLevel() <
+                                         character.characterLevel;
   characterBuyButton->SetActive(!owned);
   characterSelectButton->SetActive(owned && !current);
   characterUpgradeButton->SetActive(canUpgrade);
@@ -111,18 +112,22 @@ void MenuCharacterDetailManager::ButtonControl() {
 void MenuCharacterDetailManager::ItemButtonControl() {
   const MenuCharacterInfo& character = *currentShowCharacter;
   const std::string& weapon = CharacterInfoSystem::Of(character.characterName).characterBaseWeaponName;
-  auto access = AccessToSlots(CharacterItemManager::Of(weapon).m_itemBaseSlotCategory, character.characterLevel);
+  auto access =
+      AccessToSlots(CharacterItemManager::Of(weapon).m_itemBaseSlotCategory, character.characterLevel);
   if (character.isCharacterLock) access.fill(SlotAccess::Closed);
 
-  ShowSlot(access[0], *characterPrimaryItemButton, *characterPrimaryItemLockPanel, *characterPrimaryItemLockPanelText);
+  ShowSlot(access[0], *characterPrimaryItemButton, *characterPrimaryItemLockPanel,
+           *characterPrimaryItemLockPanelText);
   ShowSlot(access[1], *characterSecondaryItemButton, *characterSecondaryItemLockPanel,
            *characterSecondaryItemLockPanelText);
-  ShowSlot(access[2], *characterGrenadeItemButton, *characterGrenadeItemLockPanel, *characterGrenadeItemLockPanelText);
+  ShowSlot(access[2], *characterGrenadeItemButton, *characterGrenadeItemLockPanel,
+           *characterGrenadeItemLockPanelText);
   characterInventoryItemButton->SetInteractable(!character.isCharacterLock && character.isCurrentCharacter);
 }
 
 void MenuCharacterDetailManager::SelectCharacter() {
-  MenuCharacterManager::MenuCharacterUpdateEvent(MenuCharacterUpdateType::SelectCharacter, &*currentShowCharacter);
+  MenuCharacterManager::MenuCharacterUpdateEvent(MenuCharacterUpdateType::SelectCharacter,
+                                                 &*currentShowCharacter);
 }
 
 void MenuCharacterDetailManager::BuyButton() {
@@ -136,7 +141,8 @@ void MenuCharacterDetailManager::ShowUpgradePanel() {
 }
 
 void MenuCharacterDetailManager::OpenSlotPanel(const std::string& type) {
-  MenuCharacterManager::Instance()->menuCharacterItemManager->OpenItemUI(type, currentShowCharacter->characterName);
+  MenuCharacterManager::Instance()->menuCharacterItemManager->OpenItemUI(type,
+                                                                         currentShowCharacter->characterName);
 }
 
 void MenuCharacterDetailManager::BackDetailPanelToMainPanel() {

@@ -30,8 +30,8 @@ class MenuCharacterDetailManager : public Component {
 
   Ref<MenuCharacterInfo> currentShowCharacter;
   Ref<Object> characterDetailPanel;
-  Ref<Text> characterDetailNameText, characterDetailInfoText, characterDetailExpText, characterDetailNextExpText,
-      characterDetailLevelText;
+  Ref<Text> characterDetailNameText, characterDetailInfoText, characterDetailExpText,
+      characterDetailNextExpText, characterDetailLevelText;
   Ref<Slider> characterDetailExpSlider;
   Ref<Image> characterDetailImage;
   MenuCharacterSliderInfo characterDetailSliderReference;
@@ -43,8 +43,10 @@ class MenuCharacterDetailManager : public Component {
   Ref<Slider> charaacterDetailDamageSlider, charaacterDetailMagazineCapacitySlider,
       charaacterDetailMagazineCountSlider, charaacterDetailRangeSlider, characterDetailRateOfFireSlider;
   Ref<Text> characterDetailDamageSliderText, characterDetailMagazineCapacitySliderText,
-      characterDetailMagazineCountSliderText, characterDetailRangeSliderText, characterDetailRateOfFireSliderText;
-  Ref<Object> characterDetailMagazineCapacityPanel, characterDetailMagazineCountPanel, characterDetailRangePanel;
+      characterDetailMagazineCountSliderText, characterDetailRangeSliderText,
+      characterDetailRateOfFireSliderText;
+  Ref<Object> characterDetailMagazineCapacityPanel, characterDetailMagazineCountPanel,
+      characterDetailRangePanel;
 
   // One of these four shows.
   Ref<Object> characterSelectButton, characterBuyButton, characterUpgradeButton, selectedMark;

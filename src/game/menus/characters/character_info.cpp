@@ -49,7 +49,8 @@ void MenuCharacterInfo::Load() {
     characterExp = definition.characterExp;
     characterLevel = definition.characterLevel;
   }
-  characterNextExp = CharacterExtentions::getCharacterNextLevelExp(record ? characterExp.Get() : 0, characterName);
+  characterNextExp =
+      CharacterExtentions::getCharacterNextLevelExp(record ? characterExp.Get() : 0, characterName);
 }
 
 void MenuCharacterInfo::CalculateAbilities() {

@@ -28,9 +28,9 @@ bool HasCurrentCharacter() {
 
 void MenuCharacterManager::Describe(Type<MenuCharacterManager>& type) {
   using Self = MenuCharacterManager;
-  KORVAN_FIELD_LIST(type, currentCharacter, target, cc, menuCharacterDetailManager, menuCharacterUpgradeManager,
-                    menuCharacterBuyManager, notEnoughManager, menuCharacterItemManager,
-                    menuCharacterPropertiesManager, menuMainCharacterPanel)
+  KORVAN_FIELD_LIST(type, currentCharacter, target, cc, menuCharacterDetailManager,
+                    menuCharacterUpgradeManager, menuCharacterBuyManager, notEnoughManager,
+                    menuCharacterItemManager, menuCharacterPropertiesManager, menuMainCharacterPanel)
   type.Operation("ShowMenuMainCharacter", &Self::ShowMenuMainCharacter)
       .Operation("ShowCurrentCharacterDetail", &Self::ShowCurrentCharacterDetail);
 }
@@ -72,7 +72,8 @@ void MenuCharacterManager::UpdateMenuMainCharacterProperties() {
 void MenuCharacterManager::NotEnoughPanel(NotEnoughInfo type) { notEnoughManager->OpenPanel(type); }
 
 Routine MenuCharacterManager::OpenRoster(bool withDetail) {
-  if (const auto pictures = menuMainCharacterPanel->Get<AssetLoaderManager>()) co_await pictures->LoadAndOpen(false);
+  if (const auto pictures = menuMainCharacterPanel->Get<AssetLoaderManager>())
+    co_await pictures->LoadAndOpen(false);
   UpdateMenuMainCharacterProperties();
   menuMainCharacterPanel->SetActive(true);
   if (!withDetail) co_return;
@@ -91,10 +92,8 @@ void MenuCharacterManager::UpdateCharacterListener(MenuCharacterUpdateType updat
       CharacterEnergyTestManager::Instance()->AddNewInfoDB(characterInfo->characterName);
       characterInfo->isCharacterLock = false;
       return ShowAsCurrent(*characterInfo);
-    case MenuCharacterUpdateType::UpgradeCharacter:
-      return ShowUpgraded(*characterInfo);
-    case MenuCharacterUpdateType::UpdateListener:
-      return;
+    case MenuCharacterUpdateType::UpgradeCharacter: return ShowUpgraded(*characterInfo);
+    case MenuCharacterUpdateType::UpdateListener: return;
   }
 }
 

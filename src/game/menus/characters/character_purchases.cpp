@@ -18,7 +18,8 @@ constexpr float kGainPerLevel = 0.023f;
 
 void MenuCharacterBuyManager::Describe(Type<MenuCharacterBuyManager>& type) {
   using Self = MenuCharacterBuyManager;
-  KORVAN_FIELD_LIST(type, buyPanel, buyCharacterImage, buyCharacterNameText, buyCharacterDescriptionText, priceTag)
+  KORVAN_FIELD_LIST(type, buyPanel, buyCharacterImage, buyCharacterNameText, buyCharacterDescriptionText,
+                    priceTag)
   type.Operation("BuyButtonInPanel", &Self::BuyButtonInPanel);
 }
 
@@ -38,8 +39,9 @@ void MenuCharacterBuyManager::ShowBuyPanel(Ref<MenuCharacterInfo> ch) {
 
 void MenuCharacterBuyManager::BuyCharacter() {
   // A pack from the store may have brought the character while this panel waited.
-  const bool owned = CharacterRuntimeItemInfoManager::Instance()->characterInfos.characterRuntimeInfo.Contains(
-      characterInfo->characterName);
+  const bool owned =
+      CharacterRuntimeItemInfoManager::Instance()->characterInfos.characterRuntimeInfo.Contains(
+          characterInfo->characterName);
   if (!owned && !PriceOf(*characterInfo).PayOrOfferStore()) return Log::Error("Yeterli para yok!");
 
   MenuCharacterManager::AddCharacterToRuntimeDatabase(characterInfo->characterName);
@@ -50,8 +52,8 @@ void MenuCharacterBuyManager::BuyCharacter() {
 
 void MenuCharacterUpgradeManager::Describe(Type<MenuCharacterUpgradeManager>& type) {
   using Self = MenuCharacterUpgradeManager;
-  KORVAN_FIELD_LIST(type, menuCharacterUpgradePanel, characterCurrentLevelSliderInfo, characterNextLevelSliderInfo,
-                    priceTag)
+  KORVAN_FIELD_LIST(type, menuCharacterUpgradePanel, characterCurrentLevelSliderInfo,
+                    characterNextLevelSliderInfo, priceTag)
   type.Operation("UpgradeCharacter", &Self::UpgradeCharacter);
 }
 

@@ -15,7 +15,8 @@ constexpr float kLockedAlpha = 0.4f;
 // A character that is for sale shows the full bar that it comes with.
 void ShowEnergy(const Bar& bar, const std::string& character, bool locked) {
   const int max = CharacterEnergyInfoSystem::MaxEnergy(character);
-  const int amount = locked ? max : CharacterEnergyTestManager::Instance()->DBInfo(character).energyAmount.Get();
+  const int amount =
+      locked ? max : CharacterEnergyTestManager::Instance()->DBInfo(character).energyAmount.Get();
   bar.Show(static_cast<float>(amount), max, fmt::format("{}/{}", amount, max));
 }
 
@@ -48,7 +49,8 @@ void MenuCharacterSelectUI::LoadCharacter() {
 
 void MenuCharacterSelectUI::UpdateSelectedImage() {
   MenuCharacterInfo& character = *menuCharacterInfo;
-  character.isCurrentCharacter = character.characterName == CharacterRuntimeItemInfoManager::Instance()->CurrentKey();
+  character.isCurrentCharacter =
+      character.characterName == CharacterRuntimeItemInfoManager::Instance()->CurrentKey();
   characterImage->SetAlpha(character.isCharacterLock ? kLockedAlpha : 1);
   characterImage->Self().SetActive(!character.isCurrentCharacter);
   characterSelectedImage->SetActive(character.isCurrentCharacter);
@@ -85,7 +87,9 @@ void MenuCharacterEnergyListener::LoadSlider(const std::string& chName, bool loc
   UpdateSlider();
 }
 
-void MenuCharacterEnergyListener::UpdateSlider() { ShowEnergy({energySlider, energySliderText}, characterName, isLock); }
+void MenuCharacterEnergyListener::UpdateSlider() {
+  ShowEnergy({energySlider, energySliderText}, characterName, isLock);
+}
 
 void MenuCharacterEnergyListener::ChangedEnergy(const std::string& chName) {
   if (chName == characterName) UpdateSlider();

@@ -15,14 +15,10 @@ constexpr std::array<SlotAccess, 3> AccessToSlots(CharacterItemSlotMainCategory 
   if (level >= 10) return {Open, Open, Open};
   const SlotAccess second = level >= 5 ? Open : FromLevel5;
   switch (baseSlot) {
-    case CharacterItemSlotMainCategory::Slot1:
-      return {Open, second, FromLevel10};
-    case CharacterItemSlotMainCategory::Slot2:
-      return {second, Open, FromLevel10};
-    case CharacterItemSlotMainCategory::Slot3:
-      return {second, level >= 5 ? Closed : FromLevel10, Open};
-    default:
-      return {Closed, Closed, Closed};
+    case CharacterItemSlotMainCategory::Slot1: return {Open, second, FromLevel10};
+    case CharacterItemSlotMainCategory::Slot2: return {second, Open, FromLevel10};
+    case CharacterItemSlotMainCategory::Slot3: return {second, level >= 5 ? Closed : FromLevel10, Open};
+    default: return {Closed, Closed, Closed};
   }
 }
 

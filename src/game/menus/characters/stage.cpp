@@ -21,8 +21,13 @@ void MenuCharacterPropertiesManager::SpawnCharacter(const Ref<Object>& ch) {
 }
 
 void MenuCharacterPropertiesManager::GetCharacterInfo() {
-  Log::Info("Karakter özellikleri güncelleniyor {}", CharacterRuntimeItemInfoManager::Instance()->CurrentKey());
-  if (!characterObject) return Log::Info("Karakter objesi null SetCharacterHealth()");
+  Log::Info("Karakter özellikleri güncelleniyor {}",
+            CharacterRuntimeItemInfoManager::Instance()->CurrentKey());
+  if (!characterObject) {
+    for (const char* step : {"Health", "Durability", "Agility"})
+      Log::Info("Karakter objesi null SetCharacter{}()", step);
+    return;
+  }
   CharacterStats::SetCharacterHealth(*characterObject);
   CharacterStats::SetCharacterDurability(*characterObject);
   CharacterStats::SetCharacterAgility(*characterObject);
@@ -41,7 +46,8 @@ void StageNamePlate::Show() {
   const std::string key = saved->CurrentKey();
   const CharacterRuntimeInfo* record = saved->CurrentRecord();
   nameText->SetText(CharacterInfoSystem::Of(key).characterName);
-  levelText->SetText(ToText(CharacterExtentions::getCharacterLevel(record ? record->characterRuntimeEXP.Get() : 0, key)));
+  levelText->SetText(
+      ToText(CharacterExtentions::getCharacterLevel(record ? record->characterRuntimeEXP.Get() : 0, key)));
 }
 
 }  // namespace Korvan

@@ -51,7 +51,8 @@ void MenuInventoryController::ResetInventory() {
 
 void MenuInventoryController::UpdateInventory() {
   for (const std::string& weapon : buyedWeaponList) {
-    if (std::ranges::any_of(loadededCellList, [&](const auto& cell) { return cell->itemName == weapon; })) continue;
+    if (std::ranges::any_of(loadededCellList, [&](const auto& cell) { return cell->itemName == weapon; }))
+      continue;
     Place(weapon);
     Log::Info("Item envarterde yok eklenecek:{}", weapon);
   }

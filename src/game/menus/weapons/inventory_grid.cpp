@@ -100,7 +100,8 @@ Ref<InventoryCellUI> HorizontalGridInventory::Place(const std::string& weapon, i
 
   free.front()->Load(weapon, width);
   // It grows into the room of the row's last cells.
-  std::for_each(free.end() - (width - 1), free.end(), [](const auto& cell) { cell->Self().SetActive(false); });
+  std::for_each(free.end() - (width - 1), free.end(),
+                [](const auto& cell) { cell->Self().SetActive(false); });
   return free.front();
 }
 
@@ -112,7 +113,8 @@ void MenuInventoryEquipUI::Show(const std::string& weapon, const ItemInfo& item)
   ShowWeapon(*equipItemImage, weapon);
   Resize(*equipItemRectTransform, *equipItemImage, *equipSelected, item.imageCellCount);
   equipAttackText->SetText(ToText(item.GetItemBaseDamage()));
-  if (item.m_itemBaseSlotCategory != CharacterItemSlotMainCategory::Slot3) equipBullet->SetText(ToText(BulletsOf(item)));
+  if (item.m_itemBaseSlotCategory != CharacterItemSlotMainCategory::Slot3)
+    equipBullet->SetText(ToText(BulletsOf(item)));
 }
 
 void MenuInventoryEquipUI::Clear(const std::string& slot) const {

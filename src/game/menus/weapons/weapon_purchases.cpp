@@ -20,30 +20,18 @@ CharacterRuntimeInfo& RecordOf(const std::string& character) {
 }  // namespace
 
 BalanceTable<CharacterWeaponPriceInfo> MenuCharacterItemCraftBuyManager::CharacterWeaponPriceInfo = {
-    {"RuntimeAssaultRifle_01", {3300, kCash, 50}},
-    {"RuntimeAssaultRifle_02", {850, kGold, 55}},
-    {"RuntimeAssaultRifle_03", {4550, kCash, 55}},
-    {"RuntimeAxe_01", {650, kGold, 45}},
-    {"RuntimeBat_01", {3550, kCash, 35}},
-    {"RuntimeButcher_01", {2500, kCash, 30}},
-    {"RuntimeFireAxe_01", {3000, kCash, 45}},
-    {"RuntimeHybrid_01", {5800, kCash, 50}},
-    {"RuntimeHybrid_02", {1100, kGold, 65}},
-    {"RuntimeHybrid_03", {900, kGold, 55}},
-    {"RuntimeMachete_01", {675, kGold, 45}},
-    {"RuntimeMachineGun_02", {5600, kCash, 60}},
-    {"RuntimePistol_01", {4200, kCash, 45}},
-    {"RuntimeRevolver_01", {4000, kCash, 40}},
-    {"RuntimeRevolver_02", {900, kGold, 45}},
-    {"RuntimeRocketLauncher_01", {6800, kCash, 65}},
-    {"RuntimeShotgun_01", {3800, kCash, 45}},
-    {"RuntimeSniperRifle_01", {1300, kGold, 70}},
-    {"RuntimeSubMGun_01", {900, kGold, 50}},
-    {"RuntimeSubMGun_02", {5200, kCash, 45}},
-    {"RuntimeSubMGun_03", {750, kGold, 50}},
-    {"RuntimeBombPropane_01", {300, kGold, 20}},
-    {"RuntimeGrenade_01", {1800, kCash, 15}},
-    {"RuntimeSword_01", {500, kGold, 40}},
+    {"RuntimeAssaultRifle_01", {3300, kCash, 50}}, {"RuntimeAssaultRifle_02", {850, kGold, 55}},
+    {"RuntimeAssaultRifle_03", {4550, kCash, 55}}, {"RuntimeAxe_01", {650, kGold, 45}},
+    {"RuntimeBat_01", {3550, kCash, 35}},          {"RuntimeButcher_01", {2500, kCash, 30}},
+    {"RuntimeFireAxe_01", {3000, kCash, 45}},      {"RuntimeHybrid_01", {5800, kCash, 50}},
+    {"RuntimeHybrid_02", {1100, kGold, 65}},       {"RuntimeHybrid_03", {900, kGold, 55}},
+    {"RuntimeMachete_01", {675, kGold, 45}},       {"RuntimeMachineGun_02", {5600, kCash, 60}},
+    {"RuntimePistol_01", {4200, kCash, 45}},       {"RuntimeRevolver_01", {4000, kCash, 40}},
+    {"RuntimeRevolver_02", {900, kGold, 45}},      {"RuntimeRocketLauncher_01", {6800, kCash, 65}},
+    {"RuntimeShotgun_01", {3800, kCash, 45}},      {"RuntimeSniperRifle_01", {1300, kGold, 70}},
+    {"RuntimeSubMGun_01", {900, kGold, 50}},       {"RuntimeSubMGun_02", {5200, kCash, 45}},
+    {"RuntimeSubMGun_03", {750, kGold, 50}},       {"RuntimeBombPropane_01", {300, kGold, 20}},
+    {"RuntimeGrenade_01", {1800, kCash, 15}},      {"RuntimeSword_01", {500, kGold, 40}},
 };
 
 WeaponProgress ProgressWith(const std::string& character, const std::string& weapon) {
@@ -64,11 +52,13 @@ Price MenuCharacterItemCraftBuyManager::PriceOf(const std::string& weapon) {
 
 void MenuCharacterItemCraftBuyManager::Describe(Type<MenuCharacterItemCraftBuyManager>& type) {
   using Self = MenuCharacterItemCraftBuyManager;
-  KORVAN_FIELD_LIST(type, craftPanel, buyPanel, craftPriceText, weaponImageInCraftPanel, weaponImageInBuyPanel, priceTag)
+  KORVAN_FIELD_LIST(type, craftPanel, buyPanel, craftPriceText, weaponImageInCraftPanel,
+                    weaponImageInBuyPanel, priceTag)
   type.Operation("CraftWeapon", &Self::CraftWeapon).Operation("BuyWeapon", &Self::BuyWeapon);
 }
 
-void MenuCharacterItemCraftBuyManager::OpenCraftPanel(Ref<MenuCharacterItemUI> ui, const std::string& chName) {
+void MenuCharacterItemCraftBuyManager::OpenCraftPanel(Ref<MenuCharacterItemUI> ui,
+                                                      const std::string& chName) {
   currentUI = ui;
   characterName = chName;
   weaponImageInCraftPanel->SetSprite(WeaponPicture(ui->weaponName));
@@ -103,7 +93,8 @@ void MenuCharacterItemCraftBuyManager::BuyWeapon() {
   if (!WeaponIs(WeaponProgress::Crafted)) return;
   if (!PriceOf(currentUI->weaponName).PayOrOfferStore()) return Log::Info("Yeterli para yok!");
 
-  CharacterRuntimeItemInfoManager::Instance()->AddNewWeaponToCharacter(characterName, {currentUI->weaponName});
+  CharacterRuntimeItemInfoManager::Instance()->AddNewWeaponToCharacter(characterName,
+                                                                       {currentUI->weaponName});
   MenuCharacterItemManager::ItemUpdateEvent(MenuCharacterItemUpdateType::ItemBuyed, currentUI);
 }
 

@@ -13,7 +13,8 @@ namespace Korvan {
 
 void MenuCharacterItemUI::Describe(Type<MenuCharacterItemUI>& type) {
   using Self = MenuCharacterItemUI;
-  KORVAN_FIELD_LIST(type, weaponImage, weaponSelectImage, lockImage, metalPartText, weaponNameText, weaponSlider)
+  KORVAN_FIELD_LIST(type, weaponImage, weaponSelectImage, lockImage, metalPartText, weaponNameText,
+                    weaponSlider)
   type.Operation("ShowWeaponInfo", &Self::ShowWeaponInfo);
 }
 
@@ -42,13 +43,15 @@ void MenuCharacterItemUI::ShowWeaponInfo() { MenuCharacterItemManager::ClickedWe
 
 void MenuCharacterItemManager::Describe(Type<MenuCharacterItemManager>& type) {
   using Self = MenuCharacterItemManager;
-  KORVAN_FIELD_LIST(type, craftBuyManager, itemMainPanel, menuCharacterItemPrefab, menuCharacterItemShowScroll,
-                    weaponPanel, weaponMainImage, weaponNameText, weaponInfoText, weaponCraftButton, weaponBuyButton,
-                    weaponBuyPriceGoldImage, weaponBuyPriceCashImage, weaponBuyPriceText)
+  KORVAN_FIELD_LIST(type, craftBuyManager, itemMainPanel, menuCharacterItemPrefab,
+                    menuCharacterItemShowScroll, weaponPanel, weaponMainImage, weaponNameText, weaponInfoText,
+                    weaponCraftButton, weaponBuyButton, weaponBuyPriceGoldImage, weaponBuyPriceCashImage,
+                    weaponBuyPriceText)
   KORVAN_FIELD_LIST(type, weaponMagazineSliderPanel, weaponMagazineCountSliderPanel, weaponRangeSliderPanel,
-                    weaponMagazineCapacitySlider, weaponMagazineCountSlider, weaponRangeSlider, weaponDamageSlider,
-                    weaponRateOfFireSlider, weaponMagazineCapacitySliderText, weaponMagazineCountSliderText,
-                    weaponRangeText, weaponDamageSliderText, weaponRateOfFireSliderText)
+                    weaponMagazineCapacitySlider, weaponMagazineCountSlider, weaponRangeSlider,
+                    weaponDamageSlider, weaponRateOfFireSlider, weaponMagazineCapacitySliderText,
+                    weaponMagazineCountSliderText, weaponRangeText, weaponDamageSliderText,
+                    weaponRateOfFireSliderText)
   type.Operation("OpenCraftPanel", &Self::OpenCraftPanel).Operation("OpenBuyPanel", &Self::OpenBuyPanel);
 }
 
@@ -129,9 +132,13 @@ void MenuCharacterItemManager::ButtonControl() {
   weaponBuyButton->SetInteractable(selectedIs(WeaponProgress::Crafted));
 }
 
-void MenuCharacterItemManager::OpenCraftPanel() { craftBuyManager->OpenCraftPanel(currentWeaponUI, currentCharacter); }
+void MenuCharacterItemManager::OpenCraftPanel() {
+  craftBuyManager->OpenCraftPanel(currentWeaponUI, currentCharacter);
+}
 
-void MenuCharacterItemManager::OpenBuyPanel() { craftBuyManager->OpenBuyPanel(currentWeaponUI, currentCharacter); }
+void MenuCharacterItemManager::OpenBuyPanel() {
+  craftBuyManager->OpenBuyPanel(currentWeaponUI, currentCharacter);
+}
 
 void MenuCharacterItemManager::OnItemUpdated(MenuCharacterItemUpdateType type, Ref<MenuCharacterItemUI> row) {
   if (type == MenuCharacterItemUpdateType::ItemCrafted) {

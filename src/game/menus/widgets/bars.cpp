@@ -38,7 +38,8 @@ void WeaponBars::Show(std::string_view weapon, Range unit) const {
   rateOfFire.Show(static_cast<int>(static_cast<float>(fastest) - 200 * item.m_itemBaseRateOfFire), fastest);
 
   const auto* gun = item.As<ShootableItemDefinition>();
-  for (const auto& panel : {magazineCapacityPanel, magazineCountPanel, rangePanel}) panel->SetActive(gun != nullptr);
+  for (const auto& panel : {magazineCapacityPanel, magazineCountPanel, rangePanel})
+    panel->SetActive(gun != nullptr);
   if (!gun) return;
 
   const ShootableItemMagazineInfo& magazines = ItemInformation::shootableItemMagazineInfo.At(weapon);

@@ -19,10 +19,8 @@ struct Currency {
 
 Currency CurrencyOf(NotEnoughInfo kind) {
   switch (kind) {
-    case NotEnoughInfo::Gold:
-      return {Database::Gold, MenusHooks::OpenWithGold, "gold6"};
-    case NotEnoughInfo::Cash:
-      return {Database::Cash, MenusHooks::OpenWithCash, "inappcash4 1"};
+    case NotEnoughInfo::Gold: return {Database::Gold, MenusHooks::OpenWithGold, "gold6"};
+    case NotEnoughInfo::Cash: return {Database::Cash, MenusHooks::OpenWithCash, "inappcash4 1"};
     case NotEnoughInfo::MetalPart:
       return {Database::CharacterMetalPart, MenusHooks::OpenWithResources, "scrap"};
   }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/serialized_dictionary.h"
 #include "engine/core/component.h"
+#include "game/shell/serialized_dictionary.h"
 
 namespace Korvan {
 
@@ -17,7 +17,9 @@ enum class NotEnoughInfo { Gold, Cash, MetalPart };
 KORVAN_ENUM(NotEnoughInfo, Gold, Cash, MetalPart)
 
 struct Price {
-  static Price InMoney(int amount, bool gold) { return {amount, gold ? NotEnoughInfo::Gold : NotEnoughInfo::Cash}; }
+  static Price InMoney(int amount, bool gold) {
+    return {amount, gold ? NotEnoughInfo::Gold : NotEnoughInfo::Cash};
+  }
 
   // Takes it from the balance without saving; or takes nothing, offers the store and gives false.
   [[nodiscard]] bool PayOrOfferStore() const;
