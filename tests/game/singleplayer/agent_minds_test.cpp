@@ -1,6 +1,8 @@
 #include "engine/input/inject.h"
 #include "game/singleplayer/agents/projectile.h"
 #include "game/singleplayer/agents_test.h"
+#include "services/rooms/network_view.h"
+#include "support/relay/local_relay.h"
 
 namespace Korvan::Drellmoor::AI {
 namespace {
@@ -98,6 +100,25 @@ TEST_F(AgentMinds, ABlowHitsOneEnemyInItsConeAndOneIsPendingAtATime) {
   EXPECT_TRUE(aside->healthLow && !aside->isDead);
   aside->ReceiveDamage(50);
   EXPECT_TRUE(aside->isDead && aside->currentHP == 0);
+}
+
+TEST_F(AgentMinds, ABlowOnAnotherPlayersCharacterGoesToThatPlayerAlone) {
+  Rooms::LocalRelay relay;
+  relay.Enter();
+  Rooms::Peer &bob = relay.AddPeer("Bob").Enter(), &carol = relay.AddPeer("Carol").Enter();
+  Grid();
+  const auto attacker = Agent({0, 0, 0}, "enemyTags: [Player], _detectionRadius: 0");
+  const Ref<Object> original = Build(
+      "{tag: Player, position: [0, 0, 50], SphereCollider: {}, NetworkView: {}, TavrinAIController: {}}");
+  Step();
+  const Ref<Object> copy =
+      NetworkView::Instantiate(original, bob.self.actor * Rooms::kViewsPerActor, {0, 0, 2}, Quat());
+  Step(2);
+  attacker->DealDamage();
+  Step(2);
+  EXPECT_THAT(bob.TakeCalls("TransferPlayerDamage"), testing::ElementsAre(Rooms::Value::Array(20.f)));
+  EXPECT_THAT(carol.TakeCalls("TransferPlayerDamage"), testing::IsEmpty());
+  EXPECT_EQ(copy->Get<TavrinAIController>()->currentHP, 100);
 }
 
 TEST_F(AgentMinds, ABystanderLeavesItsZombieAlone) {

@@ -1,3 +1,4 @@
+#include "engine/navigation/nav_mesh_agent.h"
 #include "game/singleplayer/agents_test.h"
 
 namespace Korvan::Drellmoor::AI {
@@ -103,6 +104,17 @@ TEST_F(AgentPaths, AHunterStopsWhenItDiesOrItsTargetGoes) {
     EXPECT_EQ(hunter->Self().Position(), rest);
     if (victim) Destroy(victim->Self());
   }
+}
+
+TEST_F(AgentPaths, AHunterCanUseTheNavigationMeshInstead) {
+  Wall({0, -0.5f, 0}, {30, 1, 30});
+  Wall({0, 1, 0}, {9, 2, 1});
+  Build("{TavrinAIManager: {}, NavMeshSurface: {size: [30, 10, 30]}}");
+  const auto hunter = Agent({0, 0, -6}, kHunter), victim = Victim({0, 0, 6});
+  hunter->pathfindSource = PathfindSource::Navmesh;
+  hunter->Self().Add<NavMeshAgent>()->stoppingDistance = 1.5f;
+  Play(8);
+  EXPECT_LT(victim->currentHP, 100);
 }
 
 TEST_F(AgentPaths, SteeringBendsRoundAnObstacle) {

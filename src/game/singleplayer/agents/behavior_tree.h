@@ -24,24 +24,26 @@ class BehaviorNode {
 };
 using BehaviorNodes = std::vector<std::unique_ptr<BehaviorNode>>;
 
-// Ends with the first child that does not fail.
-class Selector : public BehaviorNode {
+class CompositeNode : public BehaviorNode {
  public:
-  explicit Selector(BehaviorNodes nodes) : nodes(std::move(nodes)) {}
-  BehaviorStates Evaluate(Agent& agent) const override;
+  explicit CompositeNode(BehaviorNodes nodes) : nodes(std::move(nodes)) {}
 
- private:
+ protected:
   BehaviorNodes nodes;
 };
 
-// Ends with the first child that fails. It goes on after one that is running.
-class Sequence : public BehaviorNode {
+// Ends with the first child that does not fail.
+class Selector : public CompositeNode {
  public:
-  explicit Sequence(BehaviorNodes nodes) : nodes(std::move(nodes)) {}
+  using CompositeNode::CompositeNode;
   BehaviorStates Evaluate(Agent& agent) const override;
+};
 
- private:
-  BehaviorNodes nodes;
+// Ends with the first child that fails. It goes on after one that is running.
+class Sequence : public CompositeNode {
+ public:
+  using CompositeNode::CompositeNode;
+  BehaviorStates Evaluate(Agent& agent) const override;
 };
 
 class Inverter : public BehaviorNode {
