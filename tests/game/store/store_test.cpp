@@ -1,5 +1,6 @@
 #include "engine/content/scenes.h"
 #include "game/character/energy/energy.h"
+#include "game/menus/module.h"
 #include "game/shell/events/game_event.h"
 #include "game/social/social_test.h"
 #include "game/store/adverts/interstitials.h"
@@ -18,7 +19,7 @@ namespace {
 class StoreTest : public SocialTest {
  protected:
   StoreTest() {
-    for (const auto install : {InstallDevice, InstallStore}) InstallOnce(install);
+    for (const auto install : {InstallDevice, InstallMenus, InstallStore}) InstallOnce(install);
   }
 };
 
