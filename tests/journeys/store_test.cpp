@@ -61,12 +61,13 @@ TEST_F(StoreAndProfile, ARenameCostsGoldLastsAndShowsInOthersProfileViews) {
   Rename(alice, "SixteenCharacter").UntilText("can't exceed 15 characters").Tap("Close");
   Rename(alice, "BOB").UntilText("already being used").Tap("Close");
   EXPECT_EQ(alice.Pref("Gold"), 35);
-  Rename(alice.Do("skip-clock 11").Do("clear-log"), "Ёжик в тумане 1").UntilText("has been changed");
-  alice.UntilLog("User Saved To Server").Restart().UntilLog("Response Success").UntilText("Ёжик в тумане 1");
+  Rename(alice.Do("skip-clock 11").Do("clear-log"), "ШУМНЫЕ ЩУКИ 100").UntilText("has been changed");
+  alice.UntilLog("User Saved To Server").Restart().UntilLog("Response Success").UntilText("ШУМНЫЕ ЩУКИ 100");
   EXPECT_EQ(alice.Pref("Gold"), 0);
+  EXPECT_THAT(alice.UntilText("#").Ask("text-problems").AsList(), testing::IsEmpty());
 
   bob.Do("show-profile " + alice.Pref<std::string>("IdNumber"))
-      .UntilText("Ёжик в тумане 1")
+      .UntilText("ШУМНЫЕ ЩУКИ 100")
       .UntilText("4321");
 }
 
