@@ -22,10 +22,10 @@ void MenuInventoryController::Describe(Type<MenuInventoryController>& type) {
 
 void MenuInventoryController::LoadInventory() {
   const CharacterInfos& saved = CharacterRuntimeItemInfoManager::Instance()->characterInfos;
-  if (saved.CurrentCharacterName.empty()) return Log::Info("Karakter ismi boş Sıkıntı var");
-  cName = saved.CurrentCharacterName;
-  tempInventoryList = EquippedWeapons();
   ResetInventory();
+  cName = saved.CurrentCharacterName;
+  if (cName.empty()) return Log::Info("Karakter ismi boş Sıkıntı var");
+  tempInventoryList = EquippedWeapons();
 
   // A save may name weapons that this version doesn't know. They stay in it, unseen.
   for (const auto& [weapon, properties] : saved.characterRuntimeInfo.At(cName).characterRuntimeWeaponInfo) {
@@ -108,6 +108,7 @@ void MenuInventoryController::Unequip(const std::string& weapon) {
 }
 
 void MenuInventoryController::SaveData() {
+  if (cName.empty()) return;
   CharacterRuntimeItemInfoManager::Instance()->SaveDictionaryToDatabase();
   const bool changed = !std::ranges::is_permutation(EquippedWeapons(), tempInventoryList);
   Log::Info("Inventory changed ? {}", ToText(changed));
