@@ -84,6 +84,7 @@ TEST_F(CharacterMenu, ABoughtCharacterIsTheCurrentOneAfterARestartAndInAMatch) {
   EXPECT_EQ(alice.Pref("Cash"), 0);
   EXPECT_TRUE(Has(alice, "/Character_Gabriel"));
   EXPECT_FALSE(Has(alice, "/Character_Alex"));
+  EXPECT_EQ(alice.Ask("player-property CharacterName"), "Character_GabrielPun");
 
   AtHome(alice.Kill().Start());
   EXPECT_EQ(alice.Pref("Cash"), 0);
@@ -91,6 +92,7 @@ TEST_F(CharacterMenu, ABoughtCharacterIsTheCurrentOneAfterARestartAndInAMatch) {
   alice.Tap("CHARACTERS").Tap("Alex");
   EXPECT_FALSE(CanTap(alice, "Inventory"));
   EXPECT_TRUE(Has(alice.Tap("SELECT"), "/Character_Alex"));
+  EXPECT_EQ(alice.Ask("player-property CharacterName"), "Character_AlexPun");
   alice.Tap("Back").Tap("Gabriel").Tap("SELECT");
   EXPECT_TRUE(Has(InAMatch(alice), "/Character_Gabriel"));
 }
