@@ -49,7 +49,7 @@ class CharacterSync : public Component {
   Ref<Locomotion> locomotion;
   Ref<Health> health;
   Ref<Inventory> inventory;
-  PoseStream poses{15, 1};
+  PoseStream poses{12, 1};
   // News waits for the next pose, to share its datagram.
   std::vector<Vec3> uses;
   bool vitalsChanged = false, itemsChanged = false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "services/room_protocol/messages.h"
@@ -14,7 +15,7 @@ namespace Korvan::Rooms {
 namespace {
 
 constexpr int kChannels = 2;
-constexpr int kSoonestTimeoutMs = 5000, kLatestTimeoutMs = 8000;
+constexpr int kSilenceMs = 5000;
 // Seats for those who are only to be told that the relay is full.
 constexpr std::size_t kSpareSeats = 16;
 // What a peer may leave unacknowledged.
@@ -48,6 +49,7 @@ class Seat final : public Link {
 
   ENetPeer* peer = nullptr;
   std::size_t backlog = 0;
+  enet_uint32 heardAt = 0;
   bool open = false;
 };
 
@@ -95,6 +97,7 @@ class UdpHost::Sockets {
       if (count == kEventsAService) break;
       found = enet_host_check_events(host, &event);
     }
+    DropSilentPeers();
     enet_host_flush(host);
     FitSeats();
   }
@@ -106,8 +109,8 @@ class UdpHost::Sockets {
  private:
   void Handle(const ENetEvent& event) {
     Seat& seat = seats[event.peer - host->peers];
+    seat.heardAt = host->serviceTime;
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
-      enet_peer_timeout(seat.peer, 0, kSoonestTimeoutMs, kLatestTimeoutMs);
       // Otherwise a jittery round trip would thin out the poses.
       enet_peer_throttle_configure(seat.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 2, 0);
       seat.open = true;
@@ -117,6 +120,17 @@ class UdpHost::Sockets {
       handler.Received(seat, {reinterpret_cast<const char*>(packet->data), packet->dataLength});
     } else {
       handler.Closed(seat, CauseOf(event.data, std::exchange(seat.open, false)));
+    }
+  }
+
+  // ENet's own timeout is checked at doubling intervals, so a room might wait twice as long for a dead master.
+  void DropSilentPeers() {
+    for (Seat& seat : std::span(seats).first(host->peerCount)) {
+      const enet_uint32 now = host->serviceTime;
+      if (!seat.open || std::min(now - seat.heardAt, now - seat.peer->lastReceiveTime) < kSilenceMs) continue;
+      enet_peer_disconnect_now(seat.peer, 0);
+      seat.open = false;
+      handler.Closed(seat, DisconnectCause::Lost);
     }
   }
 
@@ -151,7 +165,7 @@ Link* UdpHost::Dial(const Address& address) {
   const std::optional<ENetAddress> remote = Resolve(address);
   ENetPeer* peer = remote ? enet_host_connect(sockets->host, &*remote, kChannels, 0) : nullptr;
   if (!peer) return nullptr;
-  enet_peer_timeout(peer, 0, kSoonestTimeoutMs, kSoonestTimeoutMs);
+  enet_peer_timeout(peer, 0, kSilenceMs, kSilenceMs);
   return &sockets->seats[peer - sockets->host->peers];
 }
 

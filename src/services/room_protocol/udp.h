@@ -5,7 +5,7 @@
 #include "services/room_protocol/link.h"
 #include "services/settings/settings.h"
 
-// Links over UDP, by ENet. A peer that has been silent for about five seconds is lost.
+// Links over UDP, by ENet. A peer that has been silent for five seconds is lost.
 namespace Korvan::Rooms {
 
 class UdpHost {

@@ -68,6 +68,11 @@ Player& Journey::Join(const std::string& name, PlayerSetup setup) {
   return players.emplace_back(*this, name, std::move(setup)).Start();
 }
 
+UdpProxy& Journey::AddProxy(BadLink link) {
+  if (speed <= 0) throw std::logic_error("a proxy needs the journey's speed: call GoOnline first");
+  return proxies.emplace_back(relayPort.Number(), BadLink{link.delay / speed, link.jitter / speed, link.loss});
+}
+
 void Journey::Skip(TimeSpan span) {
   skipped.ticks += span.ticks;
   if (server.Running()) server.Ask("date " + Now().ToIso());

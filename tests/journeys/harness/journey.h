@@ -4,6 +4,7 @@
 
 #include "journeys/harness/player.h"
 #include "support/free_port.h"
+#include "support/udp_proxy.h"
 #include "support/world_test.h"
 
 namespace Korvan {
@@ -43,6 +44,9 @@ class Journey : public testing::Test {
   void RunAt(double newSpeed);
   void GoOnline(double newSpeed = kUsualSpeed) { RunAt(newSpeed), server.Start(); }
   Player& Join(const std::string& name = "alice", PlayerSetup setup = {});
+  // A way to the relay for one player or several, with the delay and jitter in game seconds:
+  //   Join("bob", {.environment = {{"KORVAN_RELAY", AddProxy({.delay = 0.15, .loss = 0.05}).Address()}}});
+  UdpProxy& AddProxy(BadLink link);
   // Moves the date for the server and all players, running or not, without running any frames.
   void Skip(TimeSpan span);
 
@@ -53,6 +57,7 @@ class Journey : public testing::Test {
   LocalServer server{*this};
 
  private:
+  std::list<UdpProxy> proxies;
   std::list<Player> players;
   double speed = 0;
   DateTime epoch = DateTime::UtcNow();

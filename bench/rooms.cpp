@@ -1,0 +1,177 @@
+#include <enet/enet.h>
+
+#include <algorithm>
+#include <list>
+
+#include "app/pacer.h"
+#include "bench/harness.h"
+#include "engine/animation/animator.h"
+#include "server/relay/relay_service.h"
+#include "services/controller_network/figure_sync.h"
+#include "support/process.h"
+#include "support/udp_proxy.h"
+
+namespace Korvan::Bench {
+namespace {
+
+using namespace Rooms;
+
+const Address kAnyPort{"127.0.0.1", 0};
+
+// Sends every packet back, with nothing of ours.
+class BareEcho {
+ public:
+  ~BareEcho() {
+    thread = {};
+    enet_host_destroy(host);
+  }
+  std::uint16_t Port() const { return host->address.port; }
+
+ private:
+  ENetAddress address{ENET_HOST_TO_NET_32(INADDR_LOOPBACK), 0};
+  ENetHost* host = enet_host_create(&address, 8, 2, 0, 0);
+  std::jthread thread{[this](const std::stop_token& stop) {
+    for (ENetEvent event; !stop.stop_requested();) {
+      if (enet_host_service(host, &event, 5) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE)
+        enet_peer_send(event.peer, 0, event.packet);
+    }
+  }};
+};
+
+class Caller final : private LinkHandler {
+ public:
+  explicit Caller(std::uint16_t port) : link(host.Dial({"127.0.0.1", port})) {
+    while (!open) host.Service(0.01);
+  }
+
+  std::string Await() {
+    while (answer.empty()) host.Service(0.01);
+    return std::exchange(answer, {});
+  }
+  std::string Ask(const std::string& message) {
+    link->Send(message, Delivery::Reliable);
+    return Await();
+  }
+  double MicrosecondsFor(const std::string& message) {
+    const double start = SteadySeconds();
+    Ask(message);
+    return (SteadySeconds() - start) * 1e6;
+  }
+
+ private:
+  void Opened(Link&) override { open = true; }
+  void Received(Link&, std::string_view message) override { answer = message; }
+  void Closed(Link&, DisconnectCause) override { throw std::runtime_error("the other end has gone"); }
+
+  UdpHost host{*this};
+  Link* link;
+  bool open = false;
+  std::string answer;
+};
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+// An event to all comes back through the relay. The two take turns, so that load strikes both alike.
+void RelayRoundTrip(benchmark::State& state) {
+  const RelayService relay(kAnyPort, "key", 1000);
+  const BareEcho echo;
+  Caller player(relay.Port()), bare(echo.Port());
+  const auto challenge = std::get<Down::Challenge>(DecodeNotice(player.Await()));
+  player.Ask(EncodeRequest(Up::Hello{.proof = Proof("key", challenge.text)}));
+  player.Ask(EncodeRequest(Up::Create{}));
+
+  const std::string event = EncodeRequest(Up::Raise{183, Value::Array(2, 1, true, false, 5.5f, 185.5f), To::All()});
+  std::vector<double> relayed, echoed;
+  for ([[maybe_unused]] auto turn : state) {
+    relayed.push_back(player.MicrosecondsFor(event));
+    echoed.push_back(bare.MicrosecondsFor(event));
+  }
+  state.counters["relay_us"] = Median(relayed);
+  state.counters["echo_us"] = Median(echoed);
+  state.counters["ratio"] = Median(relayed) / Median(echoed);
+}
+BENCHMARK(RelayRoundTrip)->Iterations(5000);
+
+// In rings, at a shamble.
+void MillAbout(const std::vector<Ref<FigureSync>>& zombies) {
+  for (float radius = 3; const Ref<FigureSync>& zombie : zombies) {
+    const float speed = 1.5f + 0.2f * std::sin(static_cast<float>(Time::Now()) + radius);
+    const Quat heading = Euler({0, glm::degrees(static_cast<float>(Time::Now()) * 1.5f / radius + radius), 0});
+    zombie->Self().SetRotation(heading);
+    zombie->Self().SetLocalPosition(heading * -kRight * radius);
+    zombie->Self().GetInChildren<Animator>()->SetFloat("speed", speed);
+    radius += 0.3f;
+  }
+}
+
+// Six players strafe and fire at each other without a pause, in real time. This process is the master, and the
+// last of five korvan-drives is watched through a proxy. An iteration is a second.
+void RoomTraffic(benchmark::State& state, bool withZombies) {
+  constexpr int kPlayers = 6;
+  FreshGame game("Skirmish");
+  Settings& settings = Settings::Current();
+  const RelayService relay(kAnyPort, settings.handshakeKey, 1);
+  const UdpProxy proxy(relay.Port(), {});
+  settings.relay.port = relay.Port();
+  Pacer pacer(0.1);
+  const auto play = [&](int frames, const std::vector<Ref<FigureSync>>& zombies = {}) {
+    for (int frame = 0; frame < frames; ++frame) {
+      MillAbout(zombies);
+      pacer.Await(1.0 / Drive::Session::kFrameRate);
+      game->Step();
+    }
+  };
+  Connect();
+  while (!IsReady()) play(1);
+  game->Run("enter-room yard Skirmish/GiantPun 1");
+
+  const TemporaryFolder home;
+  std::list<Process> others;
+  for (int number = 1; number < kPlayers; ++number) {
+    others.emplace_back(Process::Setup{
+        {ProgramPath("korvan-drive"), "--scene=Skirmish", "--speed=1", fmt::format("--profile=p{}", number)},
+        {{"KORVAN_HOME", home.Path()},
+         {"KORVAN_HANDSHAKE_KEY", settings.handshakeKey},
+         {"KORVAN_SERVER", settings.server.Text()},
+         {"KORVAN_NTP", settings.ntp.Text()},
+         {"KORVAN_RELAY", number == kPlayers - 1 ? proxy.Address() : settings.relay.Text()}},
+        home.Path() + "/log"});
+    others.back().WriteLine(fmt::format("enter-room yard Skirmish/GiantPun {}", number % 2 + 1));
+  }
+  while (FindAllWithTag("Player").size() < kPlayers) play(1);
+  play(120);
+
+  const auto tell = [&](int number, const std::string& command) {
+    if (number > 0) std::next(others.begin(), number - 1)->WriteLine(command);
+    if (number == 0) game->Run(command);
+  };
+  Find<FigureSync>(Include::Inactive)->Self().Parent()->SetActive(withZombies);
+  const std::vector<Ref<FigureSync>> zombies = FindAll<FigureSync>();
+  for (int number = 0; number < kPlayers; ++number) tell(number, "key MouseLeft down");
+  const auto down = proxy.BytesToClients(), up = proxy.BytesFromClients();
+  const double start = SteadySeconds();
+  game->ClearTimings();
+  for (bool left = false; [[maybe_unused]] auto second : state) {
+    left = !left;
+    for (int number = 0; number < kPlayers; ++number) {
+      tell(number, left ? "key D up" : "key A up");
+      tell(number, left ? "key A down" : "key D down");
+      tell(number, number == 1 ? "aim-at /default" : fmt::format("aim-at /p{}", number ^ 1));
+    }
+    play(Drive::Session::kFrameRate, zombies);
+  }
+  const double seconds = SteadySeconds() - start;
+  state.counters["down_bytes_a_second"] = static_cast<double>(proxy.BytesToClients() - down) / seconds;
+  state.counters["up_bytes_a_second"] = static_cast<double>(proxy.BytesFromClients() - up) / seconds;
+  state.counters["p50_ms"] = game->LogicMilliseconds(0.5);
+  state.counters["p99_ms"] = game->LogicMilliseconds(0.99);
+  state.counters["health_lost"] = 100'000 - game->Run("health /p4").AsDouble();
+}
+BENCHMARK_CAPTURE(RoomTraffic, SixPlayers, false)->Iterations(10)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(RoomTraffic, WithFortyZombies, true)->Iterations(10)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace Korvan::Bench
