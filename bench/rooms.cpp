@@ -83,7 +83,8 @@ void RelayRoundTrip(benchmark::State& state) {
   player.Ask(EncodeRequest(Up::Hello{.proof = Proof("key", challenge.text)}));
   player.Ask(EncodeRequest(Up::Create{}));
 
-  const std::string event = EncodeRequest(Up::Raise{183, Value::Array(2, 1, true, false, 5.5f, 185.5f), To::All()});
+  const std::string event =
+      EncodeRequest(Up::Raise{183, Value::Array(2, 1, true, false, 5.5f, 185.5f), To::All()});
   std::vector<double> relayed, echoed;
   for ([[maybe_unused]] auto turn : state) {
     relayed.push_back(player.MicrosecondsFor(event));
@@ -99,7 +100,8 @@ BENCHMARK(RelayRoundTrip)->Iterations(5000);
 void MillAbout(const std::vector<Ref<FigureSync>>& zombies) {
   for (float radius = 3; const Ref<FigureSync>& zombie : zombies) {
     const float speed = 1.5f + 0.2f * std::sin(static_cast<float>(Time::Now()) + radius);
-    const Quat heading = Euler({0, glm::degrees(static_cast<float>(Time::Now()) * 1.5f / radius + radius), 0});
+    const Quat heading =
+        Euler({0, glm::degrees(static_cast<float>(Time::Now()) * 1.5f / radius + radius), 0});
     zombie->Self().SetRotation(heading);
     zombie->Self().SetLocalPosition(heading * -kRight * radius);
     zombie->Self().GetInChildren<Animator>()->SetFloat("speed", speed);
@@ -107,8 +109,8 @@ void MillAbout(const std::vector<Ref<FigureSync>>& zombies) {
   }
 }
 
-// Six players strafe and fire at each other without a pause, in real time. This process is the master, and the
-// last of five korvan-drives is watched through a proxy. An iteration is a second.
+// Six players strafe and fire at each other without a pause, in real time. This process is the master, and
+// the last of five korvan-drives is watched through a proxy. An iteration is a second.
 void RoomTraffic(benchmark::State& state, bool withZombies) {
   constexpr int kPlayers = 6;
   FreshGame game("Skirmish");

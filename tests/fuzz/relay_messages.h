@@ -14,7 +14,8 @@ inline constexpr char kBetweenMessages = '\xc1';
 
 // Each message alone, and all of them in a row.
 template <class Message>
-std::vector<std::string> SeedsOf(const std::vector<Message>& messages, std::string (*encode)(const Message&)) {
+std::vector<std::string> SeedsOf(const std::vector<Message>& messages,
+                                 std::string (*encode)(const Message&)) {
   std::vector<std::string> seeds(1);
   for (const Message& message : messages) {
     seeds.push_back(encode(message));

@@ -31,10 +31,13 @@ struct Feed final : Uplink {
 };
 
 struct Target : Component {
-  static void Describe(Type<Target>& type) { type.Operation("Hit", &Target::Hit).Operation("Wipe", &Target::Wipe); }
+  static void Describe(Type<Target>& type) {
+    type.Operation("Hit", &Target::Hit).Operation("Wipe", &Target::Wipe);
+  }
 
   void Wake() override {
-    Get<NetworkView>()->sampled.Add(this, [this](const NetworkView::Sample& sample) { poses.Receive(sample); });
+    Get<NetworkView>()->sampled.Add(this,
+                                    [this](const NetworkView::Sample& sample) { poses.Receive(sample); });
   }
   void Update() override {
     const Vec3 position = poses.Play().value_or(Snapshot{}).position;
@@ -58,15 +61,30 @@ void Hear(const std::string& message) {
 std::vector<std::string> Seeds() {
   const Properties table{{"kill", 1}};
   const Blob samples{Pack(7) + Pack(Blob{"\1\2\3\4\5\6"})};
-  return SeedsOf<Notice>(
-      {kJoined, Down::Pong{0, 9, 2}, Down::Entered{{3, "Cy"}}, Down::Renamed{1, "Di"}, Down::Changed{1, 2, table},
-       Down::Unchanged{2, table}, Down::Changed{2, 2, table}, Configure{true}, Down::Raised{{1, true}, 1, "x"},
-       Down::Called{{1, true}, 7, "Hit", {1, "a", Vec3(1), {}}}, Down::Called{{1, true}, 7, "Wipe"},
-       Down::Called{{1, true}, 7, "SetOwner", {1}}, Down::Called{{3, false}, 3001, "Hit", {}, true},
-       Down::Streamed{1, 100, samples}, Down::Streamed{1, 200, samples}, Down::Departed{1}, Down::Left{},
-       Down::EnteredLobby{"x"}, Down::RoomList{{{"a"}}}, Down::Friends{{"u"}}, Down::Refused{}, Down::Challenge{"c"},
-       Down::Welcome{}},
-      EncodeNotice);
+  return SeedsOf<Notice>({kJoined,
+                          Down::Pong{0, 9, 2},
+                          Down::Entered{{3, "Cy"}},
+                          Down::Renamed{1, "Di"},
+                          Down::Changed{1, 2, table},
+                          Down::Unchanged{2, table},
+                          Down::Changed{2, 2, table},
+                          Configure{true},
+                          Down::Raised{{1, true}, 1, "x"},
+                          Down::Called{{1, true}, 7, "Hit", {1, "a", Vec3(1), {}}},
+                          Down::Called{{1, true}, 7, "Wipe"},
+                          Down::Called{{1, true}, 7, "SetOwner", {1}},
+                          Down::Called{{3, false}, 3001, "Hit", {}, true},
+                          Down::Streamed{1, 100, samples},
+                          Down::Streamed{1, 200, samples},
+                          Down::Departed{1},
+                          Down::Left{},
+                          Down::EnteredLobby{"x"},
+                          Down::RoomList{{{"a"}}},
+                          Down::Friends{{"u"}},
+                          Down::Refused{},
+                          Down::Challenge{"c"},
+                          Down::Welcome{}},
+                         EncodeNotice);
 }
 
 void Run(std::string_view input) {
@@ -88,7 +106,8 @@ void Run(std::string_view input) {
     }
     for (const std::string& message : Split(input, kBetweenMessages)) {
       Hear(message);
-      Require(!InRoom() || (FindPlayer(LocalActor()) && FindPlayer(MasterActor())), "a room holds us and a master");
+      Require(!InRoom() || (FindPlayer(LocalActor()) && FindPlayer(MasterActor())),
+              "a room holds us and a master");
       Require(std::isfinite(Clock()), "the clock is a number");
     }
     Require(Faults::Count() == 0, "nothing faults");

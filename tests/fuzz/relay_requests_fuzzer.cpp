@@ -19,8 +19,9 @@ std::vector<std::string> Seeds() {
   return SeedsOf<Request>(
       {Up::Change{1, table, {{"a", {}}}}, Up::Rename{"Bo"}, Configure{true, false, {{"a"}}},
        Up::Raise{1, "x", To::Actor(1)}, Up::Call{2001, "Say", {1}, To::AllBuffered()}, Up::Stream{5, {"xy"}},
-       Up::Ping{1}, Up::Kick{1}, Up::Leave{}, Up::EnterLobby{""}, Up::FindFriends{{"u"}}, Up::JoinRandom{self, table, 6},
-       Up::Join{self, "room"}, Up::Leave{}, Up::Create{self, "", {.properties = table}, "x"}, Up::Hello{}},
+       Up::Ping{1}, Up::Kick{1}, Up::Leave{}, Up::EnterLobby{""}, Up::FindFriends{{"u"}},
+       Up::JoinRandom{self, table, 6}, Up::Join{self, "room"}, Up::Leave{},
+       Up::Create{self, "", {.properties = table}, "x"}, Up::Hello{}},
       EncodeRequest);
 }
 

@@ -9,7 +9,8 @@ class Skirmish : public Journey {
  protected:
   Player& Enter(const std::string& name, int side, const std::string& relay = {}) {
     Player& player =
-        Join(name, {.scene = "Skirmish", .environment = {{"KORVAN_RELAY", relay.empty() ? relayPort.Address() : relay}}});
+        Join(name, {.scene = "Skirmish",
+                    .environment = {{"KORVAN_RELAY", relay.empty() ? relayPort.Address() : relay}}});
     return player.Do(fmt::format("enter-room yard Skirmish/AlexPun {}", side));
   }
 };

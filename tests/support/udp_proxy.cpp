@@ -45,8 +45,8 @@ Datagram ReceiveFrom(int socket) {
 
 void Send(const Datagram& datagram) {
   const sockaddr_in to = Loopback(datagram.port);
-  sendto(datagram.socket, datagram.bytes.data(), datagram.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
-         sizeof to);
+  sendto(datagram.socket, datagram.bytes.data(), datagram.bytes.size(), 0,
+         reinterpret_cast<const sockaddr*>(&to), sizeof to);
 }
 
 }  // namespace

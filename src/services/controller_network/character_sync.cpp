@@ -20,17 +20,25 @@ namespace {
 constexpr float kRapidFire = 0.3f;
 constexpr float kStrongestForce = 100;
 
+// Small numbers take fewer bytes, so the velocity is coarse and the look counts from the heading.
+constexpr float kVelocityScale = 10;
+
 Snapshot SnapshotOf(const CharacterPose& pose) {
+  const Vec3 velocity = pose.velocity / kVelocityScale;
   return {pose.position,
           pose.yaw,
-          {pose.look.x, pose.look.y, pose.velocity.x, pose.velocity.z, pose.velocity.y},
+          {DeltaAngle(pose.yaw, pose.look.x), pose.look.y, velocity.x, velocity.z, velocity.y},
           pose.abilities << 1 | std::uint32_t{pose.grounded}};
 }
 
 CharacterPose PoseOf(const Snapshot& snapshot) {
   const auto& values = snapshot.values;
-  return {snapshot.position,      {values[2], values[4], values[3]}, snapshot.yaw,
-          {values[0], values[1]}, (snapshot.flags & 1) != 0,         snapshot.flags >> 1};
+  return {.position = snapshot.position,
+          .velocity = Vec3(values[2], values[4], values[3]) * kVelocityScale,
+          .yaw = snapshot.yaw,
+          .look = {DeltaAngle(0, snapshot.yaw + values[0]), values[1]},
+          .grounded = (snapshot.flags & 1) != 0,
+          .abilities = snapshot.flags >> 1};
 }
 
 template <class T>

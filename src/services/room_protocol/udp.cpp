@@ -123,7 +123,8 @@ class UdpHost::Sockets {
     }
   }
 
-  // ENet's own timeout is checked at doubling intervals, so a room might wait twice as long for a dead master.
+  // ENet's own timeout is checked at doubling intervals, so a room might wait twice as long for a dead
+  // master.
   void DropSilentPeers() {
     for (Seat& seat : std::span(seats).first(host->peerCount)) {
       const enet_uint32 now = host->serviceTime;
@@ -146,8 +147,7 @@ UdpHost::UdpHost(LinkHandler& handler, const Address& address) {
   const std::optional<ENetAddress> local = Resolve(address);
   if (local)
     sockets = std::make_unique<Sockets>(handler, &*local, kMaxPlayersOnline + kSpareSeats, kMaxRequestBytes);
-  if (!sockets || !sockets->host)
-    throw std::runtime_error("cannot listen on the UDP address " + address.Text());
+  if (!sockets || !sockets->host) throw std::runtime_error("can't listen on " + address.Text() + " for UDP");
 }
 
 UdpHost::UdpHost(LinkHandler& handler)

@@ -22,8 +22,8 @@ void EnterRoom(Session& game, const std::string& name) {
   if (!entered) Refuse("the room did not let us in");
 }
 
-// For scenes that have no menu to lead into a room and no match to run it. Each character takes the name of its
-// player's profile.
+// For scenes that have no menu to lead into a room and no match to run it. Each character takes the name of
+// its player's profile.
 const Command kEnterRoom("enter-room", "NAME [CHARACTER GROUP]", [](Session& game, Arguments& arguments) {
   const std::string room = arguments.Word();
   Rooms::SetNickName(Settings::Current().profile);
@@ -60,7 +60,8 @@ const Command kUntilCharacters("until characters", "COUNT", [](Session& game, Ar
   const int wanted = RoundToInt(arguments.Number());
   game.StepUntil(fmt::format("the room had {} characters", wanted), [&] {
     int count = 0;
-    for (const Rooms::Player& player : Rooms::Players()) count += CharacterSpawnManager::CharacterOf(player.actor) ? 1 : 0;
+    for (const Rooms::Player& player : Rooms::Players())
+      count += CharacterSpawnManager::CharacterOf(player.actor) ? 1 : 0;
     return count == wanted;
   });
 });

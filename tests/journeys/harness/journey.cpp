@@ -70,7 +70,8 @@ Player& Journey::Join(const std::string& name, PlayerSetup setup) {
 
 UdpProxy& Journey::AddProxy(BadLink link) {
   if (speed <= 0) throw std::logic_error("a proxy needs the journey's speed: call GoOnline first");
-  return proxies.emplace_back(relayPort.Number(), BadLink{link.delay / speed, link.jitter / speed, link.loss});
+  return proxies.emplace_back(relayPort.Number(),
+                              BadLink{link.delay / speed, link.jitter / speed, link.loss});
 }
 
 void Journey::Skip(TimeSpan span) {

@@ -34,13 +34,14 @@ const Properties kAlex{{"CharacterName", "Skirmish/AlexPun"}};
 class SkirmishTest : public WorldTest {
  protected:
   SkirmishTest() {
-    for (auto install : {InstallRender, InstallAudio, InstallUi, InstallAnimation, InstallPhysics, InstallRooms,
-                         InstallController, InstallControllerNetwork}) {
+    for (auto install : {InstallRender, InstallAudio, InstallUi, InstallAnimation, InstallPhysics,
+                         InstallRooms, InstallController, InstallControllerNetwork}) {
       InstallOnce(install);
     }
     Scenes::LoadNow("Skirmish");
     spawner = Find<CharacterSpawnManager>(Include::Inactive);
-    Events::OnPlayerEnteredRoom.Add(spawner, [this](int actor, const Ref<Object>&) { announced.push_back(actor); });
+    Events::OnPlayerEnteredRoom.Add(spawner,
+                                    [this](int actor, const Ref<Object>&) { announced.push_back(actor); });
     SetLocalProperties(kAlex);
   }
 
@@ -164,7 +165,9 @@ TEST_F(MirrorTest, ACopyWalksEvenlyThroughJitterAndLossAndJumpsOnlyAtATeleport) 
   const Ref<Locomotion> original = mine->Get<Locomotion>();
   std::vector<float> strides;
   Vec3 last = copy->Position();
-  const auto measure = [&] { strides.push_back(glm::distance(copy->Position(), std::exchange(last, copy->Position()))); };
+  const auto measure = [&] {
+    strides.push_back(glm::distance(copy->Position(), std::exchange(last, copy->Position())));
+  };
   Mirror(5, [&] {
     original->Turn({1.5f, 0});
     original->Move({0, 1});
@@ -216,7 +219,8 @@ TEST_F(MirrorTest, ACopyShowsItemsShotsHealthDeathAndRespawn) {
 
 TEST_F(MirrorTest, DamageIsJudgedOnlyAtTheVictimsOwner) {
   std::vector<Ref<Object>> asked;
-  ControllerHooks::blocksTeamDamage.Connect([&](Ref<Object> attacker) { return asked.push_back(attacker), false; });
+  ControllerHooks::blocksTeamDamage.Connect(
+      [&](Ref<Object> attacker) { return asked.push_back(attacker), false; });
   const Ref<Collider> head = copy->FindDescendant("Head")->Get<Collider>();
   copy->Get<Health>()->Damage({.amount = 40, .attacker = mine, .collider = head});
   copy->Get<Health>()->Damage(5);
@@ -226,7 +230,8 @@ TEST_F(MirrorTest, DamageIsJudgedOnlyAtTheVictimsOwner) {
   ASSERT_THAT(blows, SizeIs(1));
 
   Ref<Collider> struck;
-  Events::OnHealthDamage.Of(mine).Add(mine, [&](float, Vec3, Vec3, Ref<Object>, Ref<Collider> part) { struck = part; });
+  Events::OnHealthDamage.Of(mine).Add(
+      mine, [&](float, Vec3, Vec3, Ref<Object>, Ref<Collider> part) { struck = part; });
   Value::List blow = blows[0].As<Value::List>();
   bob->Ask(Up::Call{1001, "TakeDamage", blow, To::Others()});  // in our own name
   blow[0] = 2001;
@@ -264,7 +269,8 @@ TEST_F(SkirmishTest, ZombiesFollowWhoeverIsMaster) {
   third.heard.clear();
   master.Disconnect();
   Play(0.2f);
-  EXPECT_THAT(third.Take<Down::Streamed>().at(0).samples.bytes, testing::HasSubstr(sample(300).samples.bytes));
+  EXPECT_THAT(third.Take<Down::Streamed>().at(0).samples.bytes,
+              testing::HasSubstr(sample(300).samples.bytes));
 }
 
 }  // namespace
