@@ -15,6 +15,11 @@ namespace {
 constexpr float kDensity = 2;
 constexpr int kSamples = 4;
 
+void Pose(Object& object) {
+  object.Send("PoseForPicture");
+  for (const Ref<Object>& child : object.Children()) Pose(*child);
+}
+
 void AddTree(MeshBuffer& buffer, const Object& object) {
   for (const Ref<MeshRenderer>& renderer : object.GetAll<MeshRenderer>()) {
     if (renderer->Enabled() && renderer->mesh) buffer.Add(*renderer);
@@ -56,7 +61,7 @@ void ModelSprite::Bind(int unit) {
 void ModelSprite::Draw() {
   MeshBuffer buffer;
   if (model) {
-    model->Root()->Send("PoseForPicture");
+    Pose(*model->Root());
     AddTree(buffer, *model->Root());
   }
   if (mesh) AddMesh(buffer, mesh);

@@ -15,7 +15,7 @@ class ModelSprite : public Sprite {
   Vec2 Size() const override { return size; }
   void Bind(int unit = 0) override;
 
-  // A template is shown as it is authored: nothing in it wakes, but its root is sent "PoseForPicture".
+  // A template is shown as it is authored: nothing in it wakes, but its objects are sent "PoseForPicture".
   Shared<Template> model;
   Shared<Mesh> mesh;
   Vec2 size{256};

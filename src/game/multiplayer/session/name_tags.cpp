@@ -1,6 +1,9 @@
 #include "game/multiplayer/session/name_tags.h"
 
+#include <algorithm>
+
 #include "engine/core/number_format.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "game/backend/data/local_database.h"
 
@@ -12,6 +15,16 @@ void NameSyncer::Wake() {
   nameTm = holder->FindDescendant("3dNameText")->Get<Text>();
   clanName = holder->FindDescendant("3dClanName")->Get<Text>();
   numberTm = holder->FindDescendant("number")->Get<Text>();
+  nearScale = holder->LocalScale();
+}
+
+// Grows with the distance, so that it stays readable down a street.
+void NameSyncer::LateUpdate() {
+  constexpr float kNear = 4, kFar = 24;
+  const Ref<Camera> camera = holder->IsActive() ? Camera::Main() : nullptr;
+  if (!camera) return;
+  const float distance = glm::distance(camera->Self().Position(), holder->Position());
+  holder->SetLocalScale(nearScale * (std::clamp(distance, kNear, kFar) / kNear));
 }
 
 void NameSyncer::SetName(const std::string& name) { nameTm->SetText(Text::Escape(name)); }

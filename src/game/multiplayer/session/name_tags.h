@@ -18,10 +18,12 @@ class NameSyncer : public Component {
   void OpenCloseMyTitle(bool shown) { cerceve->SetActive(shown); }
 
   void Wake() override;
+  void LateUpdate() override;
 
  private:
   Ref<Text> nameTm, clanName, numberTm;
   Ref<Object> cerceve, holder;
+  Vec3 nearScale{1};
 };
 
 // Fills a character's name tag on every client. It is added once the character has its tag, and adds the
