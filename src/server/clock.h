@@ -10,6 +10,7 @@ class Clock {
   explicit Clock(double speed) : speed(speed) {}
 
   void Advance(double realSeconds) { real += realSeconds; }
+  double Speed() const { return speed; }
   // Both count from the server's start.
   double RealSeconds() const { return real; }
   double Seconds() const { return real * speed; }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "server/accounts.h"
+#include "server/relay/relay_service.h"
 
 namespace Korvan::Server {
 namespace {
@@ -33,6 +34,7 @@ struct Order {
   }
 
   GameServer& server;
+  Rooms::RelayService* relay;
   Store& store;
   std::istringstream words;
   Json value;
@@ -76,6 +78,12 @@ void SetDate(Order& order) {
   order.server.realm.clock.SetDate(*date);
 }
 
+void SkipRooms(Order& order) {
+  const auto seconds = static_cast<double>(order.Number());
+  if (!order.relay || seconds < 0) throw DataError("only a running relay's clocks move, and only forwards");
+  order.relay->Skip(seconds / order.server.realm.clock.Speed());
+}
+
 void Give(Order& order, std::string_view kind) {
   const std::string player = order.Player();
   const std::string type = order.Word();
@@ -93,15 +101,16 @@ const std::map<std::string_view, void (*)(Order&)> kOrders = {
     {"reset", Reset},
     {"stale", Stale},
     {"date", SetDate},
+    {"skip-rooms", SkipRooms},
     {"gift", [](Order& order) { Give(order, "gift"); }},
     {"clan-gift", [](Order& order) { Give(order, "clan_gift"); }},
 };
 
 }  // namespace
 
-Json Obey(GameServer& server, std::string_view line) {
+Json Obey(GameServer& server, std::string_view line, Rooms::RelayService* relay) {
   try {
-    Order order{server, server.realm.store, std::istringstream(std::string(line))};
+    Order order{server, relay, server.realm.store, std::istringstream(std::string(line))};
     const std::string name = order.Word();
     if (!kOrders.contains(name)) throw DataError(fmt::format("there is no order {}", name));
     kOrders.at(name)(order);
@@ -111,7 +120,7 @@ Json Obey(GameServer& server, std::string_view line) {
   }
 }
 
-bool Console::Poll(GameServer& server) {
+bool Console::Poll(GameServer& server, Rooms::RelayService& relay) {
   pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
   if (poll(&input, 1, 0) <= 0) return true;
   char chunk[4096];
@@ -120,7 +129,7 @@ bool Console::Poll(GameServer& server) {
 
   unread.append(chunk, size);
   for (std::size_t end = 0; (end = unread.find('\n')) != std::string::npos; unread.erase(0, end + 1)) {
-    fmt::print("{}\n", Obey(server, std::string_view(unread).substr(0, end)).Dump());
+    fmt::print("{}\n", Obey(server, std::string_view(unread).substr(0, end), &relay).Dump());
   }
   std::fflush(stdout);
   return true;

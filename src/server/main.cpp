@@ -61,7 +61,7 @@ void Run(const Options& options) {
       .infos = ReadInfos(options.infos),
       .speed = options.speed,
   });
-  const Rooms::RelayService relay({options.host.empty() ? settings.relay.host : options.host,
+  Rooms::RelayService relay({options.host.empty() ? settings.relay.host : options.host,
                                    options.relayPort.value_or(settings.relay.port)},
                                   settings.handshakeKey, options.speed);
   SocketIo::WebSockets sockets(server);
@@ -79,7 +79,7 @@ void Run(const Options& options) {
   while (!stopRequested) {
     sockets.RunFor(kTickSeconds);
     server.Advance(SocketIo::SteadySeconds() - start - clock.RealSeconds());
-    if (options.console && !console.Poll(server)) break;
+    if (options.console && !console.Poll(server, relay)) break;
     if (options.exitWhenIdle && idle.IsOver(clock.RealSeconds(), server.WasVisited() || relay.WasVisited(),
                                             server.ConnectionCount() > 0 || relay.IsOccupied()))
       break;

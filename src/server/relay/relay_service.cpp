@@ -10,7 +10,7 @@ RelayService::RelayService(const Address& address, std::string key, double speed
       thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
 Relay& RelayService::Timely() {
-  relay.SetTime(SocketIo::SteadySeconds());
+  relay.SetTime(SocketIo::SteadySeconds() + skipped);
   return relay;
 }
 

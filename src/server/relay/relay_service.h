@@ -17,6 +17,8 @@ class RelayService final : private LinkHandler {
   std::uint16_t Port() const { return port; }
   bool IsOccupied() const { return occupied; }
   bool WasVisited() const { return visited; }
+  // Moves every room's clock on.
+  void Skip(double realSeconds) { skipped += realSeconds; }
 
  private:
   void Run(const std::stop_token& stop);
@@ -30,6 +32,7 @@ class RelayService final : private LinkHandler {
   UdpHost host;
   std::uint16_t port = host.Port();
   std::atomic<bool> occupied = false, visited = false;
+  std::atomic<double> skipped = 0;
   std::jthread thread;
 };
 

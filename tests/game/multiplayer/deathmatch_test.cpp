@@ -193,10 +193,16 @@ TEST_P(WalkOut, WinsAndPaysOnceIfAMinuteWasPlayed) {
 
 INSTANTIATE_TEST_SUITE_P(After, WalkOut, testing::Values(std::pair{55, 350}, std::pair{61, 410}));
 
-TEST_F(Match, TheRoomIsHiddenForTheLastMinute) {
+TEST_F(Match, CountsDownToGoAndHidesTheRoomForTheLastMinute) {
   Load();
   Arrive("bob");
-  Play(5 + 119);
+  for (const char* shown : {"4", "3", "2", "1", "GO"}) {
+    EXPECT_EQ(TextAt("Countdown/Number"), shown);
+    Play(1);
+  }
+  EXPECT_FALSE(Shown("Countdown"));
+  EXPECT_EQ(TextAt("Score/Clock"), "02:59");
+  Play(119);
   EXPECT_TRUE(Rooms::CurrentRoom().visible);
   Play(2);
   EXPECT_FALSE(Rooms::CurrentRoom().visible);

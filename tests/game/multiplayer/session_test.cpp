@@ -116,6 +116,21 @@ TEST_F(OnlineMenu, ALeaverResetsTheCountdownAndOnlyTheMasterStartsTheMatch) {
   EXPECT_EQ(Rooms::CurrentRoom().properties.Get("Status", GameStatus::Lobby), GameStatus::Ingame);
 }
 
+TEST_F(OnlineMenu, AGuestLoadsThreeSecondsAfterTheMastersWord) {
+  Peer& master = Rival();
+  master.Ask(Rooms::Up::JoinLobby{"DeathMatch"});
+  master.Enter();
+  Open();
+  Tap("Find");
+  Play(10);
+  master.Raise(DeathMatch::kLoadMatch, {});
+  Play(2.9f);
+  EXPECT_EQ(Logged("Starting Game"), 0);
+  Play(0.2f);
+  EXPECT_EQ(Logged("Starting Game"), 1);
+  EXPECT_EQ(Preferences::GetInt("GameMode"), 1);
+}
+
 TEST_F(OnlineMenu, TheRoomOfTheLastMatchDoesNotBlockTheNext) {
   Rival().Enter("DeathMatch-42", {.visible = false});
   Open();

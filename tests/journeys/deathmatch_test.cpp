@@ -1,0 +1,215 @@
+#include <future>
+
+#include "game/multiplayer/deathmatch/controller.h"
+#include "game/multiplayer/deathmatch/scoreboard.h"
+#include "journeys/harness/journey.h"
+#include "services/socketio/websockets.h"
+
+namespace Korvan {
+namespace {
+
+using DeathMatch::kBlue;
+using DeathMatch::kRed;
+using Players = std::vector<Player*>;
+using testing::UnorderedElementsAre;
+
+// Slow enough for six starved processes to fight it out within a match; the rest of the match is skipped.
+constexpr double kSpeed = 3;
+
+// Each step is the same for all, and they take it at the same time.
+void Together(const Players& players, const std::function<void(Player&)>& step) {
+  std::vector<std::future<void>> steps;
+  for (Player* player : players) steps.push_back(std::async(std::launch::async, step, std::ref(*player)));
+  for (auto& taken : steps) taken.get();
+}
+
+// For what no `until` command can wait for.
+void Await(Player& player, std::string_view what, const std::function<bool()>& holds) {
+  for (const double deadline = SocketIo::SteadySeconds() + 30; !holds(); player.Wait(0.2)) {
+    if (SocketIo::SteadySeconds() > deadline) throw std::runtime_error(player.Name() + " never saw " + std::string(what));
+  }
+}
+
+class TeamDeathMatch : public Journey {
+ protected:
+  TeamDeathMatch() { GoOnline(kSpeed); }
+
+  Player& Arrive(const std::string& name, const std::string& relay = {}) {
+    PlayerSetup setup{.seed = ++seed};
+    if (!relay.empty()) setup.environment["KORVAN_RELAY"] = relay;
+    return Join(name, setup);
+  }
+  static Player& OpenOnline(Player& player) { return player.UntilLog("User Saved To Server").Tap("PLAY ONLINE"); }
+  static Player& Search(Player& player) { return OpenOnline(player).Tap("FIND MATCH").UntilLog("Left Lobby"); }
+
+  static DeathMatchPlayerInfoDict Records(Player& player) {
+    return player.Get<DeathMatchPlayerInfoDict>("/DeathMatch", "DeathMatchController", "playerDatas");
+  }
+  static int TeamOf(Player& player) {
+    for (const auto& [actor, record] : Records(player)) {
+      if (record.username == player.Name()) return record.teamId;
+    }
+    return DeathMatch::kNoTeam;
+  }
+  static Vec3 PositionOf(Player& player) { return FromJson<Vec3>(player.Ask("character")["position"]); }
+  static bool IsAtHome(Player& player) { return PositionOf(player).z * (TeamOf(player) == kRed ? -1 : 1) > 31; }
+  static void LeaveBase(Player& player) {
+    player.Do(TeamOf(player) == kRed ? "run-to South/Base/Gate" : "run-to North/Base/Gate");
+    player.Do("run-to Junction 5");
+  }
+
+  // "bob 0/1", red's rows first.
+  static std::vector<std::string> Results(Player& player) {
+    player.Until("tappable MAIN MENU");
+    std::vector<std::string> rows;
+    for (const char* side : {"Red", "Blue"}) {
+      for (int number = 1; number <= 3; ++number) {
+        const std::string row = fmt::format("Right/Table/{}/Row {}", side, number);
+        if (!player.Get<bool>(row, "Object", "active")) continue;
+        const auto info = player.Get<DMScoreboardPlayerInfo>(row, "DeathMatchScoreboardPlayerInfo", "playerInfo");
+        rows.push_back(fmt::format("{} {}/{}", info.nickname, info.killCount, info.deathCount));
+      }
+    }
+    return rows;
+  }
+
+  int seed = 0;
+};
+
+TEST_F(TeamDeathMatch, TwoPlayFromTheSearchToTheRewardAndAThirdJoinsLate) {
+  Player& alice = Arrive("alice");
+  Player& bob = Arrive("bob");
+  Player& carol = Arrive("carol");
+  Search(alice).UntilText("LOOKING FOR PLAYERS");
+  Search(bob);
+  Together({&alice, &bob}, [](Player& player) {
+    player.UntilText("GET READY").UntilText("02:");
+    EXPECT_TRUE(IsAtHome(player));
+    LeaveBase(player);
+  });
+  EXPECT_EQ(TeamOf(alice) + TeamOf(bob), kRed + kBlue);
+  EXPECT_EQ(alice.Get("@bob", "Outline", "color"), "#CF2E28");
+
+  Together({&alice, &bob}, [&](Player& player) {
+    if (&player == &alice) return void(alice.Do("shoot @bob"));
+    EXPECT_TRUE(bob.UntilText("KILLED BY").Until("gone KILLED BY").Wait(0.1).Running());
+    EXPECT_EQ(bob.Get("Killer/Words/Name", "Text", "text"), "alice");
+    EXPECT_TRUE(IsAtHome(bob));
+  });
+
+  // At equal sizes a newcomer is red.
+  Search(carol).UntilText("0").UntilLog("NewPlayerTeamInfo event data").Until("characters 3");
+  EXPECT_EQ(TeamOf(carol), kRed);
+  EXPECT_EQ(carol.Get<float>("/DeathMatch", "DeathMatchController", "endGameTimerValue"),
+            alice.Get<float>("/DeathMatch", "DeathMatchController", "endGameTimerValue"));
+  const std::string clock = alice.Get("Score/Clock", "Text", "text");
+  EXPECT_LE(carol.Wait(1).Get("Score/Clock", "Text", "text"), clock);
+
+  Player& mate = TeamOf(alice) == kRed ? alice : bob;
+  EXPECT_EQ(carol.Get('@' + mate.Name(), "Outline", "color"), "#21CF28");
+  const Json health = mate.Ask("health @" + mate.Name());
+  if (&mate == &alice) LeaveBase(carol);
+  Await(carol, "its shot blocked", [&] {
+    return carol.Do("aim-at @" + mate.Name()).Hold("MouseLeft", 0.1).Logged("Damage visual effect blocked") > 0;
+  });
+  EXPECT_EQ(mate.Wait(1).Ask("health @" + mate.Name()), health);
+
+  server.Ask("skip-rooms 180");
+  EXPECT_THAT(Results(alice), UnorderedElementsAre("alice 1/0", "bob 0/1", "carol 0/0"));
+  EXPECT_EQ(alice.Get("Score/Clock", "Text", "text"), "00:00");
+  alice.UntilText("YOU WIN").UntilLog("Exp miktarı başarıyla güncellendi xp: 800");
+  EXPECT_EQ(alice.Pref("Cash"), 410);
+  EXPECT_EQ(bob.UntilText("YOU LOSE").Pref("Cash"), 350);
+
+  // The others still hold the room that bears her id.
+  alice.Tap("MAIN MENU").UntilScene("MENU").Do("clear-log").Tap("PLAY ONLINE").Tap("FIND MATCH");
+  Await(alice, "a new room", [&] { return alice.Ask("room")["actor"] == 1; });
+}
+
+TEST_F(TeamDeathMatch, LosingTheRelayLeadsBackToAWorkingMenu) {
+  const Players players{&Arrive("alice"), &Arrive("bob")};
+  for (Player* player : players) Search(*player);
+  for (Player* player : players) player->UntilText("02:");
+  server.Kill();
+  Together(players, [](Player& player) { player.UntilText("CONNECTION LOST").UntilScene("MENU"); });
+
+  server.Start();
+  Player& alice = *players[0];
+  Await(alice, "the online page", [&] {
+    alice.Try("tap NoServer/Window/Body/Button");
+    alice.Try("tap PLAY ONLINE");
+    return alice.Sees("FIND MATCH");
+  });
+  alice.Tap("FIND MATCH");
+  Await(alice, "a new room", [&] { return alice.Ask("room")["actor"] == 1; });
+}
+
+struct Trouble {
+  const char* name;
+  BadLink link;
+  bool masterDies = false;
+};
+void PrintTo(const Trouble& trouble, std::ostream* stream) { *stream << trouble.name; }
+
+class SixPlayers : public TeamDeathMatch, public testing::WithParamInterface<Trouble> {};
+
+TEST_P(SixPlayers, FinishWithEqualScoreboards) {
+  const std::string line = AddProxy(GetParam().link).Address();
+  Players players;
+  for (const char* name : {"alice", "bob", "carol", "dave", "erin", "frank"}) players.push_back(&Arrive(name, line));
+  Search(*players[0]);
+  Together({players.begin() + 1, players.end()}, Search);
+  Together(players, [](Player& player) { player.UntilText("02:").Until("characters 6"); });
+
+  Players reds, blues;
+  for (Player* player : players) (TeamOf(*player) == kRed ? reds : blues).push_back(player);
+  ASSERT_EQ(reds.size(), 3);
+  if (TeamOf(*players[0]) == kRed) std::swap(reds, blues);
+  // The master's team stands in a row and is shot at the same moment, so that three clients count at once.
+  const Players &shooters = reds, &victims = blues;
+  const auto volley = [&](std::size_t first) {
+    for (std::size_t i = first; i < 3; ++i) {
+      shooters[i]->Do(fmt::format("visit {} -4 0", i * 2));
+      victims[i]->Do(fmt::format("visit {} 1 180", i * 2));
+    }
+    Together({shooters.begin() + first, shooters.end()}, [&](Player& shooter) {
+      const Player* victim = victims[std::ranges::find(shooters, &shooter) - shooters.begin()];
+      Await(shooter, "its target", [&] { return shooter.Get<Vec3>('@' + victim->Name(), "Object", "position").z < 2 && shooter.Get<Vec3>('@' + victim->Name(), "Object", "position").z > 0; });
+      shooter.Do("shoot @" + victim->Name());
+    });
+    for (std::size_t i = first; i < 3; ++i) Await(*victims[i], "a respawn", [&] { return IsAtHome(*victims[i]); });
+  };
+  volley(0);
+  if (GetParam().masterDies) {
+    players[0]->Kill();
+    players.erase(players.begin());
+    Together(players, [](Player& player) { player.Until("characters 5"); });
+  }
+  volley(1);
+
+  const char* score = TeamOf(*shooters[0]) == kRed ? "Score/Red/Points" : "Score/Blue/Points";
+  Together(players, [&](Player& player) {
+    Await(player, "all five kills", [&] {
+      int kills = 0;
+      for (const auto& [actor, record] : Records(player)) kills += record.killCount;
+      return kills == 5 && player.Get(score, "Text", "text") == "5";
+    });
+  });
+  server.Ask("skip-rooms 180");
+
+  std::vector<std::string> expected;
+  for (std::size_t i = 0; i < 3; ++i) {
+    expected.push_back(fmt::format("{} {}/0", shooters[i]->Name(), i == 0 ? 1 : 2));
+    if (victims[i]->Running()) expected.push_back(fmt::format("{} 0/{}", victims[i]->Name(), i == 0 ? 1 : 2));
+  }
+  const auto rows = Results(*players[0]);
+  EXPECT_THAT(rows, testing::UnorderedElementsAreArray(expected));
+  for (Player* player : players) EXPECT_EQ(Results(*player), rows) << player->Name();
+}
+
+INSTANTIATE_TEST_SUITE_P(DeathMatch, SixPlayers,
+                         testing::Values(Trouble{"GoodLine"}, Trouble{"BadLine", {.delay = 0.15, .loss = 0.05}},
+                                         Trouble{"MasterKilled", {}, true}));
+
+}  // namespace
+}  // namespace Korvan
