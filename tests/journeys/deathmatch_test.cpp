@@ -40,7 +40,11 @@ class TeamDeathMatch : public Journey {
     return Join(name, setup);
   }
   static Player& OpenOnline(Player& player) { return player.UntilLog("User Saved To Server").Tap("PLAY ONLINE"); }
-  static Player& Search(Player& player) { return OpenOnline(player).Tap("FIND MATCH").UntilLog("Left Lobby"); }
+  static Player& Search(Player& player) {
+    OpenOnline(player).Tap("FIND MATCH");
+    Await(player, "a room", [&] { return player.Ask("room")["actor"].AsInt() > 0; });
+    return player;
+  }
 
   static DeathMatchPlayerInfoDict Records(Player& player) {
     return player.Get<DeathMatchPlayerInfoDict>("/DeathMatch", "DeathMatchController", "playerDatas");
@@ -98,7 +102,7 @@ TEST_F(TeamDeathMatch, TwoPlayFromTheSearchToTheRewardAndAThirdJoinsLate) {
   });
 
   // At equal sizes a newcomer is red.
-  Search(carol).UntilText("0").UntilLog("NewPlayerTeamInfo event data").Until("characters 3");
+  Search(carol).UntilLog("NewPlayerTeamInfo event data").Until("characters 3");
   EXPECT_EQ(TeamOf(carol), kRed);
   EXPECT_EQ(carol.Get<float>("/DeathMatch", "DeathMatchController", "endGameTimerValue"),
             alice.Get<float>("/DeathMatch", "DeathMatchController", "endGameTimerValue"));

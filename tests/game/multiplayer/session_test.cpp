@@ -118,7 +118,7 @@ TEST_F(OnlineMenu, ALeaverResetsTheCountdownAndOnlyTheMasterStartsTheMatch) {
 
 TEST_F(OnlineMenu, AGuestLoadsThreeSecondsAfterTheMastersWord) {
   Peer& master = Rival();
-  master.Ask(Rooms::Up::JoinLobby{"DeathMatch"});
+  master.Ask(Rooms::Up::EnterLobby{"DeathMatch"});
   master.Enter();
   Open();
   Tap("Find");
