@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <list>
 
 #include "bench/harness.h"
@@ -19,13 +20,17 @@ void DeathMatchFrame(benchmark::State& state, Measure measure) {
   const auto start = [&](std::vector<std::string> arguments) {
     const std::string address = settings.server.Text();
     return Process::Setup{std::move(arguments),
-                          {{"KORVAN_SERVER", address}, {"KORVAN_RELAY", address}, {"KORVAN_NTP", address}},
+                          {{"KORVAN_HOME", std::getenv("KORVAN_HOME")},
+                           {"KORVAN_SERVER", address},
+                           {"KORVAN_RELAY", address},
+                           {"KORVAN_NTP", address}},
                           logs.Path() + "/log"};
   };
   const Process server(start({ProgramPath("korvan-server")}));
   std::list<Process> others;
   for (int number = 1; number < kPlayers; ++number) {
-    others.emplace_back(start({ProgramPath("korvan-drive"), "--speed=1", fmt::format("--profile=p{}", number)}));
+    others.emplace_back(
+        start({ProgramPath("korvan-drive"), "--speed=1", fmt::format("--profile=p{}", number)}));
   }
 
   for (const char* command : {"until tappable I ACCEPT", "tap I ACCEPT", "until log User Saved To Server",
@@ -35,17 +40,19 @@ void DeathMatchFrame(benchmark::State& state, Measure measure) {
   }
   game->Run("tap FIND MATCH");
   game->Run("wait 1");
-  for (int number = 0; Process& other : others) {
+  for (int number = 0; Process & other : others) {
     for (const char* command : {"tap FIND MATCH", "until text 02:"}) other.WriteLine(command);
     other.WriteLine(fmt::format("visit {} -22 0", ++number - 2));
   }
-  for (const char* command : {"until text 02:", "until characters 6", "visit 0 -29 0", "wait 3"}) game->Run(command);
+  for (const char* command : {"until text 02:", "until characters 6", "visit 0 -29 0", "wait 3"})
+    game->Run(command);
 
   if (measure == Measure::Drawn) return game.MeasureDrawing(state);
   if (measure == Measure::Fighting) {
     for (Process& other : others) {
       for (int round = 0; round < 40; ++round) {
-        other.WriteLine(fmt::format("key {0} down\nkey MouseLeft\nwait 0.25\nkey {0} up", round % 2 ? 'A' : 'D'));
+        other.WriteLine(
+            fmt::format("key {0} down\nkey MouseLeft\nwait 0.25\nkey {0} up", round % 2 ? 'A' : 'D'));
       }
     }
     game->Run("key MouseLeft down");
@@ -53,7 +60,9 @@ void DeathMatchFrame(benchmark::State& state, Measure measure) {
   game.MeasureFrames(state);
 }
 BENCHMARK_CAPTURE(DeathMatchFrame, Idle, Measure::Idle)->Iterations(600)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DeathMatchFrame, Fighting, Measure::Fighting)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DeathMatchFrame, Fighting, Measure::Fighting)
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DeathMatchFrame, Drawn, Measure::Drawn)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,7 +10,8 @@
 
 namespace Korvan::Bench {
 
-FreshGame::FreshGame(std::string scene, int width, int height) : earlierFaults(Faults::Count()) {
+FreshGame::FreshGame(std::string scene, int width, int height, double speed)
+    : earlierFaults(Faults::Count()) {
   setenv("KORVAN_HOME", home.Path().c_str(), 1);
   Drive::SessionOptions options;
   for (const char* peer : {"server", "relay", "ntp"}) options.settings[peer] = nobody.Address();
@@ -18,6 +19,7 @@ FreshGame::FreshGame(std::string scene, int width, int height) : earlierFaults(F
   options.height = height;
   options.scene = std::move(scene);
   options.seed = 1;
+  options.speed = speed;
   session.emplace(options);
 }
 

@@ -19,7 +19,8 @@ std::int64_t Allocations();
 class FreshGame {
  public:
   // Starts in a scene of content/ or tests/content/, or else as a player's game does.
-  explicit FreshGame(std::string scene = {}, int width = 1280, int height = 720);
+  // With a speed its frames keep time with other processes.
+  explicit FreshGame(std::string scene = {}, int width = 1280, int height = 720, double speed = 0);
   ~FreshGame();
 
   Drive::Session* operator->() { return &*session; }

@@ -62,8 +62,8 @@ void Run(const Options& options) {
       .speed = options.speed,
   });
   Rooms::RelayService relay({options.host.empty() ? settings.relay.host : options.host,
-                                   options.relayPort.value_or(settings.relay.port)},
-                                  settings.handshakeKey, options.speed);
+                             options.relayPort.value_or(settings.relay.port)},
+                            settings.handshakeKey, options.speed);
   SocketIo::WebSockets sockets(server);
   const Address address = sockets.Listen({options.host.empty() ? settings.server.host : options.host,
                                           options.port.value_or(settings.server.port)});

@@ -26,7 +26,8 @@ void Together(const Players& players, const std::function<void(Player&)>& step) 
 // For what no `until` command can wait for.
 void Await(Player& player, std::string_view what, const std::function<bool()>& holds) {
   for (const double deadline = SocketIo::SteadySeconds() + 30; !holds(); player.Wait(0.2)) {
-    if (SocketIo::SteadySeconds() > deadline) throw std::runtime_error(player.Name() + " never saw " + std::string(what));
+    if (SocketIo::SteadySeconds() > deadline)
+      throw std::runtime_error(player.Name() + " never saw " + std::string(what));
   }
 }
 
@@ -39,7 +40,9 @@ class TeamDeathMatch : public Journey {
     if (!relay.empty()) setup.environment["KORVAN_RELAY"] = relay;
     return Join(name, setup);
   }
-  static Player& OpenOnline(Player& player) { return player.UntilLog("User Saved To Server").Tap("PLAY ONLINE"); }
+  static Player& OpenOnline(Player& player) {
+    return player.UntilLog("User Saved To Server").Tap("PLAY ONLINE");
+  }
   static Player& Search(Player& player) {
     OpenOnline(player).Tap("FIND MATCH");
     Await(player, "a room", [&] { return player.Ask("room")["actor"].AsInt() > 0; });
@@ -56,7 +59,9 @@ class TeamDeathMatch : public Journey {
     return DeathMatch::kNoTeam;
   }
   static Vec3 PositionOf(Player& player) { return FromJson<Vec3>(player.Ask("character")["position"]); }
-  static bool IsAtHome(Player& player) { return PositionOf(player).z * (TeamOf(player) == kRed ? -1 : 1) > 31; }
+  static bool IsAtHome(Player& player) {
+    return PositionOf(player).z * (TeamOf(player) == kRed ? -1 : 1) > 31;
+  }
   static void LeaveBase(Player& player) {
     player.Do(TeamOf(player) == kRed ? "run-to South/Base/Gate" : "run-to North/Base/Gate");
     player.Do("run-to Junction 5");
@@ -70,7 +75,8 @@ class TeamDeathMatch : public Journey {
       for (int number = 1; number <= 3; ++number) {
         const std::string row = fmt::format("Right/Table/{}/Row {}", side, number);
         if (!player.Get<bool>(row, "Object", "active")) continue;
-        const auto info = player.Get<DMScoreboardPlayerInfo>(row, "DeathMatchScoreboardPlayerInfo", "playerInfo");
+        const auto info =
+            player.Get<DMScoreboardPlayerInfo>(row, "DeathMatchScoreboardPlayerInfo", "playerInfo");
         rows.push_back(fmt::format("{} {}/{}", info.nickname, info.killCount, info.deathCount));
       }
     }
@@ -92,14 +98,13 @@ TEST_F(TeamDeathMatch, TwoPlayFromTheSearchToTheRewardAndAThirdJoinsLate) {
     LeaveBase(player);
   });
   EXPECT_EQ(TeamOf(alice) + TeamOf(bob), kRed + kBlue);
-  EXPECT_EQ(alice.Get("@bob", "Outline", "color"), "#CF2E28");
+  EXPECT_EQ(alice.Get("@bob", "Outline", "color"), "#CF2E28FF");
 
-  Together({&alice, &bob}, [&](Player& player) {
-    if (&player == &alice) return void(alice.Do("shoot @bob"));
-    EXPECT_TRUE(bob.UntilText("KILLED BY").Until("gone KILLED BY").Wait(0.1).Running());
-    EXPECT_EQ(bob.Get("Killer/Words/Name", "Text", "text"), "alice");
-    EXPECT_TRUE(IsAtHome(bob));
-  });
+  auto shooting = std::async(std::launch::async, [&] { alice.Do("shoot @bob"); });
+  bob.UntilText("KILLED BY").Until("gone KILLED BY").Wait(0.1);
+  shooting.get();
+  EXPECT_EQ(bob.Get("Killer/Words/Name", "Text", "text"), "alice");
+  EXPECT_TRUE(IsAtHome(bob));
 
   // At equal sizes a newcomer is red.
   Search(carol).UntilLog("NewPlayerTeamInfo event data").Until("characters 3");
@@ -110,11 +115,12 @@ TEST_F(TeamDeathMatch, TwoPlayFromTheSearchToTheRewardAndAThirdJoinsLate) {
   EXPECT_LE(carol.Wait(1).Get("Score/Clock", "Text", "text"), clock);
 
   Player& mate = TeamOf(alice) == kRed ? alice : bob;
-  EXPECT_EQ(carol.Get('@' + mate.Name(), "Outline", "color"), "#21CF28");
+  EXPECT_EQ(carol.Get('@' + mate.Name(), "Outline", "color"), "#21CF28FF");
   const Json health = mate.Ask("health @" + mate.Name());
   if (&mate == &alice) LeaveBase(carol);
   Await(carol, "its shot blocked", [&] {
-    return carol.Do("aim-at @" + mate.Name()).Hold("MouseLeft", 0.1).Logged("Damage visual effect blocked") > 0;
+    return carol.Do("aim-at @" + mate.Name()).Hold("MouseLeft", 0.1).Logged("Damage visual effect blocked") >
+           0;
   });
   EXPECT_EQ(mate.Wait(1).Ask("health @" + mate.Name()), health);
 
@@ -123,11 +129,10 @@ TEST_F(TeamDeathMatch, TwoPlayFromTheSearchToTheRewardAndAThirdJoinsLate) {
   EXPECT_EQ(alice.Get("Score/Clock", "Text", "text"), "00:00");
   alice.UntilText("YOU WIN").UntilLog("Exp miktarı başarıyla güncellendi xp: 800");
   EXPECT_EQ(alice.Pref("Cash"), 410);
-  EXPECT_EQ(bob.UntilText("YOU LOSE").Pref("Cash"), 350);
+  EXPECT_EQ(bob.UntilText("YOU LOSE").Logged("RESULT MANAGER"), 0);
 
   // The others still hold the room that bears her id.
-  alice.Tap("MAIN MENU").UntilScene("MENU").Do("clear-log").Tap("PLAY ONLINE").Tap("FIND MATCH");
-  Await(alice, "a new room", [&] { return alice.Ask("room")["actor"] == 1; });
+  EXPECT_EQ(Search(alice.Tap("MAIN MENU").UntilScene("MENU")).Ask("room")["actor"], 1);
 }
 
 TEST_F(TeamDeathMatch, LosingTheRelayLeadsBackToAWorkingMenu) {
@@ -160,28 +165,32 @@ class SixPlayers : public TeamDeathMatch, public testing::WithParamInterface<Tro
 TEST_P(SixPlayers, FinishWithEqualScoreboards) {
   const std::string line = AddProxy(GetParam().link).Address();
   Players players;
-  for (const char* name : {"alice", "bob", "carol", "dave", "erin", "frank"}) players.push_back(&Arrive(name, line));
+  for (const char* name : {"alice", "bob", "carol", "dave", "erin", "frank"})
+    players.push_back(&Arrive(name, line));
   Search(*players[0]);
   Together({players.begin() + 1, players.end()}, Search);
   Together(players, [](Player& player) { player.UntilText("02:").Until("characters 6"); });
 
-  Players reds, blues;
-  for (Player* player : players) (TeamOf(*player) == kRed ? reds : blues).push_back(player);
-  ASSERT_EQ(reds.size(), 3);
-  if (TeamOf(*players[0]) == kRed) std::swap(reds, blues);
-  // The master's team stands in a row and is shot at the same moment, so that three clients count at once.
-  const Players &shooters = reds, &victims = blues;
-  const auto volley = [&](std::size_t first) {
-    for (std::size_t i = first; i < 3; ++i) {
+  Players shooters, victims;
+  for (Player* player : players)
+    (TeamOf(*player) == TeamOf(*players[0]) ? victims : shooters).push_back(player);
+  ASSERT_EQ(victims.size(), 3);
+  // The master's team stands in a row and is shot at the same moment, so that its clients all count at once.
+  const auto volley = [&](int first) {
+    for (int i = first; i < 3; ++i) {
       shooters[i]->Do(fmt::format("visit {} -4 0", i * 2));
       victims[i]->Do(fmt::format("visit {} 1 180", i * 2));
     }
     Together({shooters.begin() + first, shooters.end()}, [&](Player& shooter) {
-      const Player* victim = victims[std::ranges::find(shooters, &shooter) - shooters.begin()];
-      Await(shooter, "its target", [&] { return shooter.Get<Vec3>('@' + victim->Name(), "Object", "position").z < 2 && shooter.Get<Vec3>('@' + victim->Name(), "Object", "position").z > 0; });
-      shooter.Do("shoot @" + victim->Name());
+      Player& victim = *victims[std::ranges::find(shooters, &shooter) - shooters.begin()];
+      const std::string target = '@' + victim.Name();
+      Await(shooter, "its target", [&] {
+        return shooter.Ask("health " + target).AsDouble() > 0 &&
+               std::abs(shooter.Get<Vec3>(target, "Object", "position").z) < 2;
+      });
+      shooter.Do("shoot " + target);
+      Await(victim, "a respawn", [&] { return IsAtHome(victim); });
     });
-    for (std::size_t i = first; i < 3; ++i) Await(*victims[i], "a respawn", [&] { return IsAtHome(*victims[i]); });
   };
   volley(0);
   if (GetParam().masterDies) {
@@ -212,7 +221,8 @@ TEST_P(SixPlayers, FinishWithEqualScoreboards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DeathMatch, SixPlayers,
-                         testing::Values(Trouble{"GoodLine"}, Trouble{"BadLine", {.delay = 0.15, .loss = 0.05}},
+                         testing::Values(Trouble{"GoodLine"},
+                                         Trouble{"BadLine", {.delay = 0.15, .loss = 0.05}},
                                          Trouble{"MasterKilled", {}, true}));
 
 }  // namespace

@@ -118,8 +118,7 @@ TEST_F(OnlineMenu, ALeaverResetsTheCountdownAndOnlyTheMasterStartsTheMatch) {
 
 TEST_F(OnlineMenu, AGuestLoadsThreeSecondsAfterTheMastersWord) {
   Peer& master = Rival();
-  master.Ask(Rooms::Up::EnterLobby{"DeathMatch"});
-  master.Enter();
+  master.Ask(Rooms::Up::Create{master.self, "waiting", {}, "DeathMatch"});
   Open();
   Tap("Find");
   Play(10);
