@@ -21,6 +21,8 @@ FreshGame::FreshGame(std::string scene, int width, int height, double speed)
   options.seed = 1;
   options.speed = speed;
   session.emplace(options);
+  // Unaccepted, the privacy notice covers the menu.
+  session->Run("set-pref PrivacyPolicy \"1\"");
 }
 
 FreshGame::~FreshGame() {

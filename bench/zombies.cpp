@@ -46,6 +46,16 @@ void HordeFrame(benchmark::State& state) {
 }
 BENCHMARK(HordeFrame)->Arg(40)->Arg(160)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
+// They wander, and notice nobody.
+void IdleHorde(benchmark::State& state) {
+  FreshGame game("Town Walk");
+  game->Run("wait 1");
+  StartFight(40, 0);
+  game->Run("wait 20");
+  game.MeasureFrames(state);
+}
+BENCHMARK(IdleHorde)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+
 void DrawnHorde(benchmark::State& state, float sight, const char* view) {
   FreshGame game("Town Walk", 960, 540);
   game->Run("wait 1");
@@ -55,9 +65,9 @@ void DrawnHorde(benchmark::State& state, float sight, const char* view) {
   game->Run("wait 0.6");
   game.MeasureDrawing(state);
 }
-BENCHMARK_CAPTURE(DrawnHorde, Roaming, 18, "visit 0 -16 0")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnHorde, Roaming, 26, "visit 0 -16 0")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawnHorde, AllInView, 200, "visit 0 -24 0")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawnHorde, AcrossTheTown, 18, "visit 62 25 250")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnHorde, AcrossTheTown, 26, "visit 62 25 250")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BakeTown(benchmark::State& state) {
   const FreshGame game("Town Walk");

@@ -10,8 +10,12 @@ constexpr float kChunkMetres = 20;
 constexpr double kSettleSeconds = 0.5;
 // In square metres: less than a texel or two of the shadow map.
 constexpr float kSmallestCaster = 0.01f;
-// About twenty figures.
-constexpr std::size_t kJointedCasterTriangles = 13000;
+// However far a figure is, it keeps the triangles of this size, which make its outline.
+constexpr float kSmallestLimb = 0.004f;
+// Figures are watched far more closely than scenery, and are made of small triangles throughout.
+constexpr float kFigureShare = 0.1f;
+// About a dozen figures.
+constexpr std::size_t kJointedCasterTriangles = 7000;
 
 // Never destroyed: renderers leave their chunks as late as the end of the process.
 std::map<Chunk::Key, Chunk>& Chunks() {
@@ -145,7 +149,8 @@ void Batches::Gather(const View& view, const Frustum* shadowed) {
     const bool visible = view.frustum.Touches(bounds);
     if (!visible && !casts) continue;
     const float distance = glm::distance(bounds.Center(), view.position);
-    items.push_back({{surface, visible, casts}, IsOpaque(surface) ? distance : -distance, renderer});
+    const float smallest = visible ? std::min(Detail::Speck(view, bounds) * kFigureShare, kSmallestLimb) : kSmallestLimb;
+    items.push_back({{surface, visible, casts}, IsOpaque(surface) ? distance : -distance, renderer, smallest});
   }
   RationShadows();
   std::ranges::sort(items, {}, [](const Item& item) { return std::tie(item.role, item.order); });
@@ -154,7 +159,7 @@ void Batches::Gather(const View& view, const Frustum* shadowed) {
   runs.clear();
   for (const Item& item : items) {
     if (runs.empty() || runs.back().role != item.role) runs.push_back({item.role, buffer.IndexCount()});
-    buffer.Add(*item.renderer);
+    buffer.Add(*item.renderer, item.smallest);
     runs.back().count = buffer.IndexCount() - runs.back().first;
   }
   if (!runs.empty()) buffer.UploadTo(movingGeometry);

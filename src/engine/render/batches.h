@@ -57,6 +57,7 @@ class Batches {
     Role role;
     float order;
     MeshRenderer* renderer;
+    float smallest;
   };
   struct VisibleChunk {
     const Chunk* chunk;

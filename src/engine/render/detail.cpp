@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/graphics.h"
 #include "engine/render/mesh_buffer.h"
 
 namespace Korvan {
@@ -32,11 +33,12 @@ Detail Detail::Sort(std::span<const WorldVertex> vertices, std::vector<std::uint
 }
 
 float Detail::Speck(const View& view, const Bounds& bounds) {
-  // As a share of the picture's height: two pixels of 540. Fog hides more, up to a silhouette.
-  constexpr float kSpeckSide = 2.f / 540, kLeastContrast = 0.08f;
+  // In shares of the picture's height: 2.5 pixels of 540, and less on a finer screen. Fog hides more.
+  constexpr float kLeastContrast = 0.08f;
+  const float speck = 2.5f / std::max(540.f, 0.75f * static_cast<float>(Screen::Size().y));
   const Vec3 nearest = glm::clamp(view.position, bounds.min, bounds.max);
   const float depth = view.camera.orthographic ? 1 : glm::distance(nearest, view.position);
-  const float side = kSpeckSide * 2 * depth / view.camera.Projection()[1][1];
+  const float side = speck * 2 * depth / view.camera.Projection()[1][1];
   const float contrast = std::clamp(1 - glm::dot(view.fogPlane, Vec4(nearest, 1)), kLeastContrast, 1.f);
   return side * side / contrast;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <glm/matrix.hpp>
+#include <array>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -173,6 +175,22 @@ Pieces Build(const std::vector<MeshPart>& parts, const Style& inherited) {
   return all;
 }
 
+void SortBySize(MeshData& data) {
+  std::multimap<float, std::array<std::uint32_t, 3>, std::greater<>> triangles;
+  for (std::size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+    const std::array corners{data.indices[i], data.indices[i + 1], data.indices[i + 2]};
+    const auto at = [&](int corner) { return data.vertices[corners[corner]].position; };
+    // Glowing eyes stay, however far.
+    const float glow = data.vertices[corners[0]].glow;
+    triangles.emplace(glm::length(glm::cross(at(1) - at(0), at(2) - at(0))) / 2 + glow, corners);
+  }
+  data.indices.clear();
+  for (const auto& [area, corners] : triangles) {
+    data.triangleAreas.push_back(area);
+    data.indices.insert(data.indices.end(), corners.begin(), corners.end());
+  }
+}
+
 MeshData Merge(const Pieces& pieces) {
   std::multimap<std::string_view, const Piece&> byJoint;
   for (const Piece& piece : pieces) byJoint.emplace(piece.joint, piece);
@@ -189,6 +207,7 @@ MeshData Merge(const Pieces& pieces) {
     data.vertices.insert(data.vertices.end(), piece.vertices.begin(), piece.vertices.end());
     for (const std::uint32_t index : piece.indices) data.indices.push_back(first + index);
   }
+  if (!data.sections.empty() && !data.sections.back().joint.empty()) SortBySize(data);
   return data;
 }
 

@@ -74,6 +74,8 @@ struct MeshData {
 
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
+  // Only for a jointed mesh, whose triangles come largest first so that a far figure can leave out the rest.
+  std::vector<float> triangleAreas;
   std::vector<Section> sections;
   Bounds bounds;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/mesh_buffer.h"
 
 #include <algorithm>
+#include <functional>
 #include <glm/matrix.hpp>
 
 #include "engine/render/detail.h"
@@ -30,7 +31,7 @@ void MeshBuffer::Clear() {
 }
 
 template <class Shade>
-void MeshBuffer::AddVertices(MeshRenderer& renderer, const Shade& shade) {
+void MeshBuffer::AddVertices(MeshRenderer& renderer, float smallest, const Shade& shade) {
   const MeshData& data = renderer.mesh->Data();
   const auto first = static_cast<std::uint32_t>(vertices.size());
   vertices.resize(first + data.vertices.size());
@@ -46,19 +47,21 @@ void MeshBuffer::AddVertices(MeshRenderer& renderer, const Shade& shade) {
   }
 
   const std::size_t firstIndex = indices.size();
-  indices.resize(firstIndex + data.indices.size());
+  const auto specks = data.triangleAreas.end() - std::ranges::upper_bound(data.triangleAreas, smallest, std::greater());
+  const auto kept = std::span(data.indices).first(data.indices.size() - 3 * specks);
+  indices.resize(firstIndex + kept.size());
   const auto added = std::span(indices).subspan(firstIndex);
-  std::ranges::transform(data.indices, added.begin(), [first](std::uint32_t index) { return first + index; });
+  std::ranges::transform(kept, added.begin(), [first](std::uint32_t index) { return first + index; });
   const bool mirrored = glm::determinant(glm::mat3(renderer.Self().WorldMatrix())) < 0;
   if (mirrored) std::ranges::reverse(added);
 }
 
-void MeshBuffer::Add(MeshRenderer& renderer) {
+void MeshBuffer::Add(MeshRenderer& renderer, float smallest) {
   const Material* material = renderer.material.get();
   const Color plain = material ? renderer.tint * material->color : renderer.tint;
   const Color painted = plain * renderer.paint;
   const float leastGlow = material && !material->lit ? 1 : 0;
-  AddVertices(renderer, [&](const MeshVertex& vertex, const glm::mat3& turn, WorldVertex& out) {
+  AddVertices(renderer, smallest, [&](const MeshVertex& vertex, const glm::mat3& turn, WorldVertex& out) {
     out.color = WorldVertex::Pack(vertex.color * (vertex.paint ? painted : plain));
     out.normal = PackNormal(turn * vertex.normal, std::max(vertex.glow, leastGlow));
     out.uv = vertex.uv;
@@ -67,7 +70,7 @@ void MeshBuffer::Add(MeshRenderer& renderer) {
 
 void MeshBuffer::AddHull(MeshRenderer& renderer, const Outline& outline) {
   const WorldVertex::Bytes color = WorldVertex::Pack(outline.color);
-  AddVertices(renderer, [&](const MeshVertex& vertex, const glm::mat3& turn, WorldVertex& out) {
+  AddVertices(renderer, 0, [&](const MeshVertex& vertex, const glm::mat3& turn, WorldVertex& out) {
     out.color = color;
     out.normal = PackNormal(turn * vertex.outward, 0);
     out.uv = {outline.width, 0};

@@ -37,7 +37,8 @@ struct WorldVertex {
 class MeshBuffer {
  public:
   void Clear();
-  void Add(MeshRenderer& renderer);
+  // A jointed mesh leaves out its triangles below that area.
+  void Add(MeshRenderer& renderer, float smallest = 0);
   // In the outline's colour, with the way it grows for a normal and its width for u.
   void AddHull(MeshRenderer& renderer, const Outline& outline);
   // A convex polygon.
@@ -50,7 +51,7 @@ class MeshBuffer {
 
  private:
   template <class Shade>
-  void AddVertices(MeshRenderer& renderer, const Shade& shade);
+  void AddVertices(MeshRenderer& renderer, float smallest, const Shade& shade);
 
   std::vector<WorldVertex> vertices;
   std::vector<std::uint32_t> indices;

@@ -239,5 +239,22 @@ TEST_F(SharedZombies, AGuestObeysOnlyTheMasterAndTakesOverEachTimeOneLeaves) {
   }
 }
 
+TEST_F(SharedZombies, ACopyThatMissedTheDamageDiesAndRisesWithTheMasters) {
+  relay.AddPeer("Bob").Enter();
+  relay.Enter();
+  LoadHorde();
+  const auto streamed = zombie->Get<Animator>();
+  for (const float secondsDead : {0.5f, 5.f}) {
+    streamed->SetBool("deadOnMaster", true);
+    Play(secondsDead);
+    EXPECT_EQ(HealthOf(zombie), 0);
+    streamed->SetBool("deadOnMaster", false);
+    Step(2);
+    EXPECT_EQ(HealthOf(zombie), 100);
+    Play(4);
+    EXPECT_FALSE(IsAtItsLair()) << "only the master's stream moves it";
+  }
+}
+
 }  // namespace
 }  // namespace Korvan
