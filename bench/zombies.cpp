@@ -26,14 +26,18 @@ void StartFight(std::int64_t zombies, float sight) {
   FindWithTag("Player")->Get<Health>()->invulnerable = true;
   for (int i = 0; i < 5; ++i) {
     const Ref<Object> runner = BuildFromText(
-        "{use: Figures/Character_Rico, tag: Player, layer: $layer.character, Animator: {parameters: {moveZ: 4}},"
-        " Rigidbody: {isKinematic: true}, CapsuleCollider: {radius: 0.35, height: 1.8, center: [0, 0.9, 0]}}");
+        "{use: Figures/Character_Rico, tag: Player, layer: $layer.character, Animator: {parameters: {moveZ: "
+        "4}},"
+        " Rigidbody: {isKinematic: true}, CapsuleCollider: {radius: 0.35, height: 1.8, center: [0, 0.9, "
+        "0]}}");
     RunTask(runner, Circle(runner, 72.f * static_cast<float>(i)));
   }
   const Ref<Object> lairs = BuildFromText("children: [{position: $at, repeat: vuzad/sites/zombies}]");
   const auto kind = Resources::Require<Template>("zombies/zombie");
   for (std::int64_t i = 0; i < zombies; ++i)
-    Instantiate(kind, Random::Pick(lairs->Children())->Position(), Quat())->Get<ZombieDetection>()->Hunt("Player", sight);
+    Instantiate(kind, Random::Pick(lairs->Children())->Position(), Quat())
+        ->Get<ZombieDetection>()
+        ->Hunt("Player", sight);
 }
 
 // From their first steps to the brawl on the square.
@@ -65,9 +69,18 @@ void DrawnHorde(benchmark::State& state, float sight, const char* view) {
   game->Run("wait 0.6");
   game.MeasureDrawing(state);
 }
-BENCHMARK_CAPTURE(DrawnHorde, Roaming, 26, "visit 0 -16 0")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawnHorde, AllInView, 200, "visit 0 -24 0")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawnHorde, AcrossTheTown, 26, "visit 62 25 250")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnHorde, Roaming, 26, "visit 0 -16 0")
+    ->Iterations(60)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnHorde, AllInView, 200, "visit 0 -24 0")
+    ->Iterations(60)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnHorde, AcrossTheTown, 26, "visit 62 25 250")
+    ->Iterations(60)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BakeTown(benchmark::State& state) {
   const FreshGame game("Town Walk");

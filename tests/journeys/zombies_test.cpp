@@ -6,8 +6,12 @@ namespace {
 class ZombiesOnVuzad : public Journey {
  protected:
   static std::string Zombie(int index) { return "Horde/Zombie " + std::to_string(500 + index); }
-  static Vec3 PlaceOf(Player& player, const std::string& zombie) { return player.Get<Vec3>(zombie, "Object", "position"); }
-  static float HealthOf(Player& player, const std::string& path) { return FromJson<float>(player.Ask("health " + path)); }
+  static Vec3 PlaceOf(Player& player, const std::string& zombie) {
+    return player.Get<Vec3>(zombie, "Object", "position");
+  }
+  static float HealthOf(Player& player, const std::string& path) {
+    return FromJson<float>(player.Ask("health " + path));
+  }
   // Lets the player's frames run until it holds, for some minutes of game time at most.
   static bool Eventually(Player& player, const auto& holds) {
     for (int tries = 0; tries < 1500; ++tries, player.Wait(0.1)) {

@@ -149,8 +149,10 @@ void Batches::Gather(const View& view, const Frustum* shadowed) {
     const bool visible = view.frustum.Touches(bounds);
     if (!visible && !casts) continue;
     const float distance = glm::distance(bounds.Center(), view.position);
-    const float smallest = visible ? std::min(Detail::Speck(view, bounds) * kFigureShare, kSmallestLimb) : kSmallestLimb;
-    items.push_back({{surface, visible, casts}, IsOpaque(surface) ? distance : -distance, renderer, smallest});
+    const float smallest =
+        visible ? std::min(Detail::Speck(view, bounds) * kFigureShare, kSmallestLimb) : kSmallestLimb;
+    items.push_back(
+        {{surface, visible, casts}, IsOpaque(surface) ? distance : -distance, renderer, smallest});
   }
   RationShadows();
   std::ranges::sort(items, {}, [](const Item& item) { return std::tie(item.role, item.order); });

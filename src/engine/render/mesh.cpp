@@ -1,9 +1,9 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
-#include <glm/matrix.hpp>
 #include <array>
 #include <functional>
+#include <glm/matrix.hpp>
 #include <map>
 #include <tuple>
 

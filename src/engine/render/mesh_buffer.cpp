@@ -47,7 +47,8 @@ void MeshBuffer::AddVertices(MeshRenderer& renderer, float smallest, const Shade
   }
 
   const std::size_t firstIndex = indices.size();
-  const auto specks = data.triangleAreas.end() - std::ranges::upper_bound(data.triangleAreas, smallest, std::greater());
+  const auto specks =
+      data.triangleAreas.end() - std::ranges::upper_bound(data.triangleAreas, smallest, std::greater());
   const auto kept = std::span(data.indices).first(data.indices.size() - 3 * specks);
   indices.resize(firstIndex + kept.size());
   const auto added = std::span(indices).subspan(firstIndex);

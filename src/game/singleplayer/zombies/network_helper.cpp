@@ -32,6 +32,8 @@ void NetworkHelper::Describe(Type<NetworkHelper>& type) {
 void NetworkHelper::Wake() {
   pView = Get<NetworkView>();
   system = Get<ZombieSystem>();
+  healthScript = Get<Health>();
+  _animator = Get<Animator>();
   Every(kCheckSeconds, kCheckSeconds, [this] { CheckMasterClient(); });
 }
 
@@ -39,14 +41,14 @@ void NetworkHelper::Wake() {
 void NetworkHelper::LateUpdate() {
   if (pView->IsMine()) {
     deadOnMaster = system->IsDead();
-    return system->animator->SetBool("deadOnMaster", deadOnMaster);
+    return _animator->SetBool("deadOnMaster", deadOnMaster);
   }
-  if (deadOnMaster == system->animator->GetBool("deadOnMaster")) return;
+  if (deadOnMaster == _animator->GetBool("deadOnMaster")) return;
   deadOnMaster = !deadOnMaster;
   if (deadOnMaster) {
-    system->health->Damage(system->health->HealthValue());
+    healthScript->Damage(healthScript->HealthValue());
   } else if (system->IsDead()) {
-    system->health->HealthAttribute().Reset();
+    healthScript->HealthAttribute().Reset();
   }
 }
 
@@ -67,16 +69,16 @@ void NetworkHelper::TransferDamage(float damage) {
 }
 
 void NetworkHelper::TransferZombieDamage(const Rooms::Sender&, float damage, int ownerActor) {
-  if (ownerActor == pView->OwnerActor()) system->health->Damage(damage);
+  if (ownerActor == pView->OwnerActor()) healthScript->Damage(damage);
 }
 
 void NetworkHelper::TriggerAttackAnimation(const Rooms::Sender& sender) {
   if (!sender.wasMaster) return;
   Log::Info("Triggering Attack Animation");
-  system->animator->SetTrigger("Attack");
+  _animator->SetTrigger("Attack");
   After(kTriggerSeconds, [this] { ResetTrigger(); });
 }
 
-void NetworkHelper::ResetTrigger() { system->animator->ResetTrigger("Attack"); }
+void NetworkHelper::ResetTrigger() { _animator->ResetTrigger("Attack"); }
 
 }  // namespace Korvan

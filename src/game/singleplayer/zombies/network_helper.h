@@ -25,8 +25,10 @@ class NetworkHelper : public Component {
   void TransferZombieDamage(const Rooms::Sender& sender, float damage, int ownerActor);
   void TriggerAttackAnimation(const Rooms::Sender& sender);
 
+  Ref<Health> healthScript;
   Ref<NetworkView> pView;
   Ref<ZombieSystem> system;
+  Ref<Animator> _animator;
   bool deadOnMaster = false;
 };
 
