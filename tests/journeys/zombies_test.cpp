@@ -31,8 +31,8 @@ class ZombiesOnVuzad : public Journey {
 
 TEST_F(ZombiesOnVuzad, AGuestsKillShowsOnBothAndTheHordeOutlivesTheMaster) {
   GoOnline(3);
-  Player& alice = Join("alice", {.scene = "Empty"}).Do("enter-room create Shared Town");
-  Player& bob = Join("bob", {.scene = "Empty"}).Do("enter-room join Shared Town");
+  Player& alice = Join("alice", {.scene = "Shared Town"}).Do("enter-room town Character_AlexPun 1");
+  Player& bob = Join("bob", {.scene = "Shared Town"}).Do("enter-room town Character_AlexPun 1");
   ASSERT_TRUE(Eventually(bob, [&] { return bob.Try("character").ok; }));
 
   std::string victim;
