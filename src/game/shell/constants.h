@@ -12,6 +12,7 @@ namespace Korvan::Constants {
 inline constexpr char Menu[] = "MENU";
 inline constexpr char LoadingSc[] = "LoadingScreen";
 inline constexpr char DeathMatch[] = "DeathMatch_v1.2";
+inline constexpr char Vuzad[] = "Vuzad";
 inline constexpr char City_Map[] = "City Map";
 
 // The display name of each multiplayer region, by its code.

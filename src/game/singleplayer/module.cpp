@@ -7,6 +7,13 @@
 #include "game/singleplayer/agents/tactics.h"
 #include "game/singleplayer/agents/wave_demo.h"
 #include "game/singleplayer/friendly_ai.h"
+#include "game/singleplayer/levels/capture_area.h"
+#include "game/singleplayer/levels/end_screens.h"
+#include "game/singleplayer/levels/goal_display.h"
+#include "game/singleplayer/levels/level_list.h"
+#include "game/singleplayer/levels/level_loader.h"
+#include "game/singleplayer/levels/modes.h"
+#include "game/singleplayer/levels/secure_the_area.h"
 #include "game/singleplayer/scene_scripts.h"
 #include "game/singleplayer/zombies/kestrum_ai_behaviors.h"
 #include "game/singleplayer/zombies/network_helper.h"
@@ -22,12 +29,19 @@ void RegisterAgents() {
   Register<AI::Tile, TacticsPlayer, TurnManager, AI::PlayerController, GameManager>();
 }
 
+void RegisterLevels() {
+  Register<GameStarter, GameStartDemo, SceneModeManager, ModeManager, LevelItem, LevelMenuUIupdate>();
+  Register<LevelLoader, SecureTheArea, Area, CaptureArea, GoalDisplay>();
+  Register<LevelEndManager, WinScreenAnimationController, LoseScreenAnimationController>();
+}
+
 }  // namespace
 
 void InstallSingleplayer() {
   Register<FriendlyAI, ObjectPooler, ObjectPoolerElement, CameraFollow, ReferencedFrom, EnemyScript,
            EnemyInformation>();
   RegisterAgents();
+  RegisterLevels();
   Register<Kestrum::KestrumAIBehaviors, NetworkHelper, ZombieContainer, ZombieSO>();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/character/hooks.h"
 #include "game/menus/hooks.h"
+#include "game/singleplayer/hooks.h"
 #include "game/store/adverts/interstitials.h"
 #include "game/store/adverts/rewarded_videos.h"
 #include "game/store/purchases/in_app_manager.h"
@@ -34,6 +35,8 @@ void InstallStore() {
   Register<IronSourceManager, IronSourceInterstitialManager, InterstitialAdControl>();
 
   CharacterHooks::ShowAd.Connect(ShowAd);
+  SingleplayerHooks::PlayLevelName.Connect(
+      [](const std::string& level) { IronSourceInterstitialManager::PlayLevelName(level); });
   MenusHooks::OpenWithGold.Connect([] { OpenStore(QMIAPPCategories::gold); });
   MenusHooks::OpenWithCash.Connect([] { OpenStore(QMIAPPCategories::cash); });
   MenusHooks::OpenWithResources.Connect([] { OpenStore(QMIAPPCategories::resources); });

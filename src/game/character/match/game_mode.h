@@ -6,6 +6,7 @@ namespace Korvan {
 enum class GameMode { Offline, Online, Tutorial };
 
 GameMode CurrentGameMode();
+void SetGameMode(GameMode mode);
 // The fourth tutorial teaches finding ammunition, so it starts without any.
 bool StartsWithoutAmmunition();
 

@@ -6,12 +6,13 @@
 
 namespace Korvan {
 
-void CharacterSpawner::Start() {
+void CharacterSpawner::Spawn(const std::string& key, const Object& place) {
   const auto& saved = CharacterRuntimeItemInfoManager::Instance();
-  const std::string key = saved->CurrentKey();
   // A player who has not been to the menu yet owns nobody.
-  saved->AddNewCharacter(key);
-  Instantiate(Resources::Require<Template>(key), Self().Position(), Self().Rotation())->name = key;
+  saved->AddNewCharacter(saved->CurrentKey());
+  Instantiate(Resources::Require<Template>(key), place.Position(), place.Rotation())->name = key;
 }
+
+void CharacterSpawner::Start() { Spawn(CharacterRuntimeItemInfoManager::Instance()->CurrentKey(), Self()); }
 
 }  // namespace Korvan

@@ -123,7 +123,7 @@ Routine DeathMatchLobbyHandler::DelayStart() {
 void DeathMatchLobbyHandler::StartGame() {
   Preferences::Remove("FriendlyFire");
   Log::Info("Starting Game...");
-  Preferences::SetInt("GameMode", static_cast<int>(GameMode::Online));
+  SetGameMode(GameMode::Online);
   if (Rooms::IsMaster()) Rooms::SetRoomProperties({{"Status", GameStatus::Ingame}});
   ChangeScene(Constants::DeathMatch, /*online=*/true);
 }

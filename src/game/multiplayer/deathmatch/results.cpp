@@ -3,12 +3,10 @@
 #include <utility>
 
 #include "engine/core/number_format.h"
-#include "engine/core/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/backend/data/database.h"
-#include "game/backend/requests/rewards.h"
 
 namespace Korvan::Systems::DeathMatch {
 namespace {
@@ -24,24 +22,7 @@ constexpr float kGiftX = -544.5f, kPlayersBesideGiftX = 328.5f;
 void GiveRerward() {
   Database::Cash += kRewardCash;
   Database::Save(true);
-  // Without an owner: the player may be back in the menu before the reply.
-  API::EmitWinLevelExp({.xp = kRewardXp})
-      .Then([](const WinLevelExpResponse& reply) {
-        if (!reply.Success()) return;
-        Database::Xp += reply.amount;
-        Log::Info("Exp miktarı başarıyla güncellendi xp: {0}", reply.xp.Get());
-      })
-      .Catch(
-          [](const std::exception& error) { Log::Warning("No experience for the win: {}", error.what()); });
-}
-
-Routine FadeTo(Ref<Graphic> graphic, float alpha) {
-  const float from = graphic->GetColor().a;
-  co_await Tween(1, [=](float t) { graphic->SetAlpha(Lerp(from, alpha, t)); });
-}
-
-Routine SlideTo(const Ref<Object>& panel, float x) {
-  return MoveTo(panel, {x, panel->LocalPosition().y, 0}, 1);
+  ClaimWinExperience(kRewardXp);
 }
 
 }  // namespace
@@ -54,16 +35,12 @@ Outcome OutcomeFor(int team, Standing red, Standing blue) {
 
 void DeathMatchResultScreenAnimations::Describe(Type<DeathMatchResultScreenAnimations>& type) {
   using Self = DeathMatchResultScreenAnimations;
-  KORVAN_FIELD_LIST(type, tint, youWinUnderlineImage, leftPanel, rightPanel, mainMenuImage, mainMenuText)
-  type.Operation("StartAnimation", &Self::StartAnimation);
+  type.Base<EndScreenAnimation>();
+  KORVAN_FIELD_LIST(type, mainMenuImage, mainMenuText)
 }
 
 Routine DeathMatchResultScreenAnimations::PlayAnimation() {
-  Run(FadeTo(tint, 0.5f));
-  co_await Seconds(0.5);
-  Run(FadeTo(winloseLabel, 1));
-  Run(ScaleTo(youWinUnderlineImage->Self(), Vec3(1), 1));
-  co_await Seconds(1.25);
+  co_await Announce(winloseLabel, /*underlineSeconds=*/1);
   if (isWin) Run(SlideTo(leftPanel, kGiftX));
   co_await SlideTo(rightPanel, isWin ? kPlayersBesideGiftX : 0);
   mainMenuImage->Self().SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "game/multiplayer/deathmatch/controller.h"
 #include "game/multiplayer/deathmatch/scoreboard.h"
+#include "game/multiplayer/session/match_end.h"
 
 namespace Korvan {
 
@@ -20,21 +21,18 @@ struct Standing {
 Outcome OutcomeFor(int team, Standing red, Standing blue);
 
 // Brings the result screen in, piece by piece.
-class DeathMatchResultScreenAnimations : public Component {
+class DeathMatchResultScreenAnimations : public EndScreenAnimation {
  public:
   static void Describe(Type<DeathMatchResultScreenAnimations>& type);
-
-  void StartAnimation() { Run(PlayAnimation()); }
 
   Ref<Text> winloseLabel;
   // The reward has a panel beside the players'.
   bool isWin = false;
 
  private:
-  Routine PlayAnimation();
+  Routine PlayAnimation() override;
 
-  Ref<Image> tint, youWinUnderlineImage, mainMenuImage;
-  Ref<Object> leftPanel, rightPanel;
+  Ref<Image> mainMenuImage;
   Ref<Text> mainMenuText;
 };
 
