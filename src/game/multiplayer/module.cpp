@@ -2,6 +2,12 @@
 
 #include "game/backend/hooks.h"
 #include "game/character/hooks.h"
+#include "game/multiplayer/coop/controller.h"
+#include "game/multiplayer/coop/lighting.h"
+#include "game/multiplayer/coop/revive.h"
+#include "game/multiplayer/coop/room_list.h"
+#include "game/multiplayer/coop/room_panel.h"
+#include "game/multiplayer/pickups/pickup_manager.h"
 #include "game/multiplayer/deathmatch/controller.h"
 #include "game/multiplayer/deathmatch/hud.h"
 #include "game/multiplayer/deathmatch/kills.h"
@@ -19,6 +25,14 @@
 
 namespace Korvan {
 namespace {
+
+// For a hook that a scene without the manager leaves unanswered.
+template <class Manager>
+auto OnInstance(void (Manager::*operation)()) {
+  return [operation] {
+    if (const auto manager = Manager::Instance()) (*manager.*operation)();
+  };
+}
 
 void InstallSession() {
   Register<PhotonConnector, AuthenticationPhoton, PhotonRegionSelector, NetworkManager, LoadScenePhoton,
@@ -48,12 +62,34 @@ void InstallDeathMatch() {
   ControllerHooks::blocksTeamHit.Connect(DeathMatchIntegration::BlocksHit);
 }
 
+void InstallCoop() {
+  Register<PhotonRoomCreator, PhotonRoomLister, RoomListElement, PhotonRoomUI, PhotonPlayerInRoom,
+           PhotonRoomStarter, PhotonController, MapLightingManager>();
+  Register<CharacterReviveManager, CharacterReviveButton, CharacterReviveCollider, CharacterReSpawnerManager,
+           PlayerDamageTransfer>();
+
+  CharacterHooks::SetUpReviveCollider.Connect([](const Ref<Object>& reviveCollider, bool isMine) {
+    if (isMine && Rooms::InRoom()) reviveCollider->Parent()->Add<CharacterReviveCollider>();
+  });
+  CharacterHooks::RespawnCharacter.Connect(OnInstance(&CharacterReSpawnerManager::RespawnCharacter));
+}
+
+void InstallPickups() {
+  Register<PickupItemManager, PickupItemPun, PickUpItemTrigger, SpawnPointPickupItem, Hovering,
+           AmmoPickupItemInfo, HealthPickupItemInfo, MeleeWeaponPickupItemInfo>();
+
+  CharacterHooks::InitializePickups.Connect(OnInstance(&PickupItemManager::InitializeItem));
+  CharacterHooks::UseHealth.Connect(OnInstance(&PickupItemManager::UseHealth));
+}
+
 }  // namespace
 
 void InstallMultiplayer() {
   // One line a feature.
   InstallSession();
   InstallDeathMatch();
+  InstallCoop();
+  InstallPickups();
 }
 
 }  // namespace Korvan

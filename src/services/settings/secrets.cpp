@@ -1,8 +1,10 @@
 #include "services/settings/secrets.h"
 
 #include <fmt/format.h>
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <array>
 #include <stdexcept>
 #include <vector>
 
@@ -13,6 +15,18 @@ std::string RandomHex(int bytes) {
   if (RAND_bytes(random.data(), bytes) != 1)
     throw std::runtime_error("the system has no source of randomness");
   return fmt::format("{:02x}", fmt::join(random, ""));
+}
+
+std::string SaltedDigest(const std::string& password) {
+  constexpr int kSaltBytes = 16, kRounds = 100'000;
+  const std::string salt = RandomHex(kSaltBytes);
+  std::array<unsigned char, 32> digest{};
+  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                        reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                        kRounds, EVP_sha256(), digest.size(), digest.data()) != 1) {
+    throw std::runtime_error("PBKDF2 is not available");
+  }
+  return fmt::format("{}:{:02x}", salt, fmt::join(digest, ""));
 }
 
 }  // namespace Korvan
