@@ -15,7 +15,8 @@ inline constexpr int kPickupState = 151;
 inline constexpr int kRevive = 161;
 
 // The room's properties. The lobby lists all but the start time, so the password is there as a digest.
-inline constexpr char kRoomName[] = "RoomName", kPassword[] = "Password", kProtected[] = "IsPasswordProtected",
-                      kFriendlyFire[] = "FriendlyFire", kWeather[] = "Weather", kStartTime[] = "GameStartTime";
+inline constexpr char kRoomName[] = "RoomName", kPassword[] = "Password",
+                      kProtected[] = "IsPasswordProtected", kFriendlyFire[] = "FriendlyFire",
+                      kWeather[] = "Weather", kStartTime[] = "GameStartTime";
 
 }  // namespace Korvan::Coop

@@ -20,7 +20,8 @@ constexpr double kRespawnSeconds = 5;
 std::string CountdownText(double seconds) { return fmt::format("0{}", static_cast<int>(seconds)); }
 
 Ref<CharacterInfoController> OwnCharacter() {
-  return CharacterRuntimeItemInfoManager::Instance()->currentCharacterProperties.currentCharacterInfoController;
+  return CharacterRuntimeItemInfoManager::Instance()
+      ->currentCharacterProperties.currentCharacterInfoController;
 }
 
 }  // namespace

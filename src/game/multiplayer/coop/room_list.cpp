@@ -29,7 +29,8 @@ void RoomListElement::Setup(const std::string& roomName, int playerCount,
 
   const int weather = static_cast<int>(properties.Get(kWeather, Weather::Day));
   const std::string picture = fmt::format(fmt::runtime(mapIconName), 1, weather);
-  if (const auto sprite = ResourceHandler::Get<Sprite>(RT::CommonSpr, picture)) mapIconSprite->SetSprite(sprite);
+  if (const auto sprite = ResourceHandler::Get<Sprite>(RT::CommonSpr, picture))
+    mapIconSprite->SetSprite(sprite);
 }
 
 void RoomListElement::OnClickToRoom() const {
@@ -58,7 +59,8 @@ void PhotonRoomLister::Rebuild(const std::vector<Rooms::RoomInfo>& rooms) {
   for (const Ref<Object>& row : std::exchange(_listElements, {})) Destroy(row);
   for (const Rooms::RoomInfo& room : rooms) {
     // Rooms of other kinds share the lobby, and have no display name.
-    if (!room.open || !room.visible || room.playerCount == 0 || !room.properties.Contains(kRoomName)) continue;
+    if (!room.open || !room.visible || room.playerCount == 0 || !room.properties.Contains(kRoomName))
+      continue;
     _listElements.push_back(Instantiate(rowTemplate, gridElement));
     _listElements.back()->Get<RoomListElement>()->Setup(room.name, room.playerCount, room.properties);
   }

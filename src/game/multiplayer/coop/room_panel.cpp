@@ -9,7 +9,6 @@
 #include "game/multiplayer/coop/room_list.h"
 #include "game/shell/constants.h"
 #include "game/shell/flow/change_scene.h"
-#include "services/device/preferences.h"
 #include "services/settings/secrets.h"
 
 namespace Korvan {
@@ -66,7 +65,9 @@ void PhotonRoomUI::OpenRoomUI() {
   ShowSummary();
 }
 
-void PhotonRoomUI::LeaveRoom() { Rooms::InRoom() || Rooms::IsJoining() ? Rooms::LeaveRoom() : Rooms::LeaveLobby(); }
+void PhotonRoomUI::LeaveRoom() {
+  Rooms::InRoom() || Rooms::IsJoining() ? Rooms::LeaveRoom() : Rooms::LeaveLobby();
+}
 
 void PhotonRoomUI::OnJoinedRoom() {
   // The creator has listed itself.
@@ -201,7 +202,7 @@ void PhotonRoomStarter::StartGame() {
     Publish({{kStartTime, static_cast<float>(Rooms::Clock())}});
     Rooms::RaiseEvent(kStartGame, {}, Rooms::To::Others());
   }
-  Preferences::SetInt("GameMode", static_cast<int>(GameMode::Online));
+  SetGameMode(GameMode::Online);
   ChangeScene(Constants::Vuzad, /*online=*/true);
 }
 

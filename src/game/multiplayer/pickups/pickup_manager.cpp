@@ -60,7 +60,8 @@ void PickupItemManager::Wake() {
 }
 
 void PickupItemManager::InitializeItem() {
-  if (isFirstSpawn || Scenes::Current() != Constants::Vuzad || (Rooms::InRoom() && !Rooms::IsMaster())) return;
+  if (isFirstSpawn || Scenes::Current() != Constants::Vuzad || (Rooms::InRoom() && !Rooms::IsMaster()))
+    return;
   Log::Info("------- Itemler Dağıtılıyor ---------");
   Scatter(ammoObjects, "Ammo");
   Scatter(healthObjects, "Health");
@@ -124,7 +125,8 @@ void PickupItemManager::SetPickupItem(const Rooms::RoomEvent& event) {
   if (!data.If<Rooms::Value::List>()) return;
   const Pickups& pickups = data[1].As<bool>() ? ammoObjects : healthObjects;
   const int id = data[0].As<int>();
-  if (id < 0 || id >= std::ssize(pickups)) return Log::Warning("The master speaks of an unknown pickup, {}", id);
+  if (id < 0 || id >= std::ssize(pickups))
+    return Log::Warning("The master speaks of an unknown pickup, {}", id);
   pickups[id]->SetCurrentState(data[2].As<bool>(), data[3].As<int>(), data[4].As<float>());
 }
 
@@ -158,7 +160,8 @@ bool PickupItemManager::GiveAmmo(const AmmoPickupItemInfo& box) {
   const int amount = std::min(increment, max - gun->weaponAmount);
   if (amount < increment) {
     Log::Info(
-        "Mermi sayısı maksimum mermi sayısını geçtiği için mermi sayısı maksimuma eşitleniyor. maksimum mermi "
+        "Mermi sayısı maksimum mermi sayısını geçtiği için mermi sayısı maksimuma eşitleniyor. maksimum "
+        "mermi "
         "{} mevcut mermi{}",
         max, current + increment);
   }

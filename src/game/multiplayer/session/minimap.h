@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/content/template.h"
-#include "game/shell/singleton.h"
+#include "game/shell/first_instance.h"
 
 namespace Korvan {
 
 // On the camera that looks down for the minimap. Where the scene places it is its offset from the character.
-class MiniMapCamera : public SingletonBehaviour<MiniMapCamera> {
+class MiniMapCamera : public FirstInstance<MiniMapCamera> {
  public:
   static void Describe(Type<MiniMapCamera>& type);
 

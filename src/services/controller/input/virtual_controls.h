@@ -122,6 +122,8 @@ class VirtualControls : public Component {
   bool Allows(ControlAction action) const;
 
   void OnCreate() override { current = this; }
+  // Of a scene with several modes, the one that is played.
+  void Wake() override { current = this; }
   void OnDisable() override;
 
  private:
