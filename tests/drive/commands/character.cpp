@@ -1,51 +1,12 @@
+#include "drive/hands.h"
 #include "drive/session.h"
 #include "drive/targets.h"
-#include "engine/input/input.h"
-#include "services/controller/camera/camera_controller.h"
 #include "services/controller/health/health.h"
-#include "services/controller/input/locomotion_handler.h"
 #include "services/controller/items/inventory.h"
 
 // Playing the character as a person would: by the mouse and the keys, looking at what they do.
 namespace Korvan::Drive {
 namespace {
-
-Ref<Locomotion> Player() {
-  const Ref<CameraController> camera = CameraController::Current();
-  if (!camera || !camera->Character()) Refuse("the camera follows no character");
-  return camera->Character()->Get<Locomotion>();
-}
-
-Vec3 MiddleOf(const Ref<Object>& target) {
-  if (!target) Refuse("the target is gone");
-  const Ref<Collider> collider = target->GetInChildren<Collider>();
-  return collider ? collider->WorldCenter() : target->Position();
-}
-
-// Moves the mouse by what should bring the look to that direction, and gives how many degrees it is off.
-float TurnTowards(Vec3 direction) {
-  if (!Input::CursorCaptured()) Refuse("the cursor is free, so the mouse does not look");
-  const Ref<Locomotion> player = Player();
-  const Ref<PlayerInput> input = player->Get<PlayerInput>();
-  const Vec2 wanted = glm::degrees(Vec2(std::atan2(direction.x, direction.z),
-                                        std::atan2(-direction.y, std::hypot(direction.x, direction.z))));
-  const Vec2 off{DeltaAngle(player->Look().x, wanted.x), wanted.y - player->Look().y};
-  const Vec2 degreesAPixel = input->lookSensitivity * input->lookSensitivityMultiplier *
-                             PlayerInput::kMouseDegrees *
-                             (player->IsAiming() ? LocomotionHandler::kAimingTurn : 1);
-  Input::Inject(Input::Look{off / degreesAPixel});
-  return glm::length(off);
-}
-
-// Held for as long as it lives, also when the command is refused.
-class HeldKey {
- public:
-  explicit HeldKey(Key key) : key(key) { Input::Inject(Input::KeyChange{key, true}); }
-  ~HeldKey() { Input::Inject(Input::KeyChange{key, false}); }
-
- private:
-  Key key;
-};
 
 // In a straight line, until it is within that distance or the target has been taken away.
 void GoTo(Session& game, Arguments& arguments, bool sprinting) {
@@ -91,11 +52,7 @@ const Command kShoot("shoot", "PATH", [](Session& game, Arguments& arguments) {
   game.StepUntil("it was dead", [&] {
     if (!target || target->Get<Health>()->HealthValue() <= 0) return true;
     const bool onTarget = TurnTowards(MiddleOf(target) - Player()->AimOrigin()) < kOnTargetDegrees;
-    if (onTarget && !trigger) {
-      trigger.emplace(Key::MouseLeft);
-    } else {
-      trigger.reset();
-    }
+    Hold(trigger, Key::MouseLeft, onTarget && !trigger);
     return false;
   });
 });

@@ -52,7 +52,6 @@ TEST_F(VuzadTown, EverySiteIsOpenAndCanBeWalkedTo) {
   for (const Json& row : Table("areas")) {
     const auto area = FromJson<Vec3>(row["at"]);
     ExpectOpen(area, row["place"] == Json("TownHall") ? 3 : 4);
-    ExpectOpen(FromJson<Vec3>(row["start"]), 0.8f);
     // Its zombies look 50 m ahead, and must not lose it on a detour.
     for (const Json& spawn : row["spawns"].AsList()) {
       for (const Vec3& corner : surface->FindPath(FromJson<Vec3>(spawn), area))

@@ -4,6 +4,7 @@
 #include "game/character/definitions/characters.h"
 #include "game/singleplayer/levels/level_loader.h"
 #include "game/singleplayer/zombies/kestrum_ai_behaviors.h"
+#include "services/controller/health/health.h"
 
 namespace Korvan {
 
@@ -21,8 +22,10 @@ void CaptureArea::Wake() {
   loader->targetLevel = fmt::format("ca{}", captureAreaIndex);
   loader->PreloadedLevelSetup(*this);
   Level::Wake();
-  for (const auto& brain : Self().GetAllInChildren<ZombieSystem>(Include::Inactive))
+  for (const auto& brain : Self().GetAllInChildren<ZombieSystem>(Include::Inactive)) {
     zombies.emplace_back(brain->Self());
+    brain->Get<Health>()->onDeath.Add(this, &CaptureArea::ZombieKilled);
+  }
   RandomizeZombieModels();
 }
 

@@ -1,0 +1,178 @@
+#include <algorithm>
+
+#include "drive/hands.h"
+#include "drive/session.h"
+#include "drive/targets.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/pointer.h"
+#include "game/character/weapons/refill_zone.h"
+#include "services/controller/health/health.h"
+#include "services/controller/items/inventory.h"
+#include "services/zombie/zombie_system.h"
+
+// A scripted player. It sees the scene as a person sees the screen and the minimap, and acts only through the
+// mouse and the keys.
+namespace Korvan::Drive {
+namespace {
+
+constexpr int kFramesAThought = 12;
+
+Vec3 Here() { return Player()->Self().Position(); }
+float Apart(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// Runs along the navigation mesh, a frame a call.
+class Legs {
+ public:
+  void RunTowards(Vec3 goal) {
+    constexpr float kCornerReached = 0.4f;
+    if (frames++ % kFramesAThought == 0) way = WayTo(goal);
+    while (way.size() > 1 && Apart(way.front(), Here()) < kCornerReached) way.erase(way.begin());
+    TurnTowards((way.front() - Here()) * Vec3(1, 0, 1));
+    Hold(forward, Key::W, true);
+    Hold(sprint, Key::Shift, true);
+  }
+
+  void Stop() {
+    forward.reset();
+    sprint.reset();
+    frames = 0;
+  }
+
+ private:
+  static std::vector<Vec3> WayTo(Vec3 goal) {
+    const Ref<NavMeshSurface> surface = NavMeshSurface::Current();
+    std::vector<Vec3> corners = surface ? surface->FindPath(Here(), goal) : std::vector<Vec3>();
+    if (!corners.empty()) corners.erase(corners.begin());
+    corners.push_back(goal);
+    return corners;
+  }
+
+  std::vector<Vec3> way;
+  int frames = 0;
+  std::optional<HeldKey> forward, sprint;
+};
+
+// Shoots at the body of whichever zombie is nearest to its prey, and fetches ammunition when it has none.
+class Fighter {
+ public:
+  int Kills() const { return kills; }
+
+  void Act() {
+    if (target && target->IsDead()) {
+      ++kills;
+      target = {};
+    }
+    if (frames++ % kFramesAThought == 0) Choose();
+    tapped.reset();
+    if (const Ref<Object> supply = NeededSupply()) return Fetch(*supply);
+    if (target && CanHit(*target)) return Shoot();
+    CeaseFire();
+    const Ref<Object> goal = Goal();
+    goal ? legs.RunTowards(goal->Position()) : legs.Stop();
+  }
+
+ private:
+  static constexpr float kRange = 24, kTooClose = 3.5f, kPost = 5;
+
+  static bool CanHit(const ZombieSystem& zombie) {
+    const Vec3 from = Player()->AimOrigin(), to = MiddleOf(zombie.Self());
+    return glm::distance(from, to) < kRange && !Physics::Linecast(from, to, {Layers::kScenery});
+  }
+
+  static float DistanceToPrey(const ZombieSystem& zombie) {
+    const Ref<Object> prey = zombie.CurrentTarget();
+    return Apart(zombie.Self().Position(), prey ? prey->Position() : Here());
+  }
+
+  void Choose() {
+    constexpr float kHiddenMetres = 10;
+    area = FindWithTag("SecureArea");
+    target = {};
+    float least = Physics::kUnlimited;
+    for (const Ref<ZombieSystem>& zombie : FindAll<ZombieSystem>()) {
+      if (zombie->IsDead()) continue;
+      const float score = DistanceToPrey(*zombie) + (CanHit(*zombie) ? 0 : kHiddenMetres);
+      if (score >= least) continue;
+      least = score;
+      target = zombie;
+    }
+  }
+
+  // A defender lets them come.
+  Ref<Object> Goal() const {
+    if (target && (!area || DistanceToPrey(*target) < kPost)) return target->Self();
+    return area && Apart(area->Position(), Here()) > kPost ? area : Ref<Object>();
+  }
+
+  void Shoot() {
+    constexpr float kOnTargetDegrees = 2;
+    legs.Stop();
+    const bool onTarget = TurnTowards(MiddleOf(target->Self()) - Player()->AimOrigin()) < kOnTargetDegrees;
+    // Let go every other frame, for the guns that fire once a pull.
+    Hold(trigger, Key::MouseLeft, onTarget && !trigger);
+    Hold(backward, Key::S, !area && Apart(target->Self().Position(), Here()) < kTooClose);
+  }
+
+  void CeaseFire() {
+    trigger.reset();
+    backward.reset();
+  }
+
+  // A gun that has run dry leaves the fists in hand.
+  static Ref<Object> NeededSupply() {
+    const Ref<Item> item = Player()->Get<Inventory>()->ActiveItem();
+    if (!item || item->grip != Grip::Fists) return {};
+    const auto zones = FindAll<FillBulletArea>();
+    const auto nearest = std::ranges::min_element(
+        zones, {}, [](const auto& zone) { return Apart(zone->Self().Position(), Here()); });
+    return nearest == zones.end() ? Ref<Object>() : (*nearest)->Self();
+  }
+
+  void Fetch(const Object& supply) {
+    constexpr float kWithinReach = 1.5f;
+    CeaseFire();
+    Apart(supply.Position(), Here()) > kWithinReach ? legs.RunTowards(supply.Position()) : legs.Stop();
+    if (frames % kFramesAThought == 0) tapped.emplace(Key::E);
+    if (frames % kFramesAThought == kFramesAThought / 2) tapped.emplace(Key::Digit1);
+  }
+
+  Legs legs;
+  Ref<ZombieSystem> target;
+  Ref<Object> area;
+  std::optional<HeldKey> trigger, backward, tapped;
+  int frames = 0;
+  int kills = 0;
+};
+
+// Until a window opens, such as an end screen, or so many zombies have died in its sights.
+const Command kFight("fight", "[KILLS]", [](Session& game, Arguments& arguments) {
+  constexpr int kMostFrames = 240 * Session::kFrameRate;
+  const int wanted = arguments.Empty() ? -1 : static_cast<int>(arguments.Number());
+  int frames = 0;
+  {
+    Fighter fighter;
+    for (; !Ui::IsWindowOpen() && fighter.Kills() != wanted; game.Step()) {
+      if (++frames > kMostFrames) Refuse("the fight did not end; {} kills", fighter.Kills());
+      fighter.Act();
+    }
+  }
+  game.Step();
+  return Json(static_cast<double>(frames) / Session::kFrameRate);
+});
+
+const Command kTravelTo("travel-to", "PATH [DISTANCE]", [](Session& game, Arguments& arguments) {
+  const Ref<Object> goal = RequireObject(arguments.Word());
+  const double within = arguments.Empty() ? 1 : arguments.Number();
+  Legs legs;
+  game.StepUntil("the character arrived", [&] {
+    if (!goal || !goal->IsActive() || Apart(goal->Position(), Here()) <= within) return true;
+    legs.RunTowards(goal->Position());
+    return false;
+  });
+  legs.Stop();
+  game.Step();
+});
+
+}  // namespace
+}  // namespace Korvan::Drive
