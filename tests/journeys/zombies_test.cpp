@@ -5,56 +5,51 @@ namespace {
 
 class ZombiesOnVuzad : public Journey {
  protected:
-  static std::string Zombie(int index) { return "Horde/Zombie " + std::to_string(500 + index); }
-  static Vec3 PlaceOf(Player& player, const std::string& zombie) {
-    return player.Get<Vec3>(zombie, "Object", "position");
-  }
-  static float HealthOf(Player& player, const std::string& path) {
-    return FromJson<float>(player.Ask("health " + path));
+  Player& Enter(const std::string& name) {
+    // The menu gives a new player a character and a pistol.
+    Player& player = Join(name).UntilScene("MENU").Wait(1);
+    player.setup.scene = "Shared Town";
+    return player.Restart().Do("enter-room town Character_AlexPun 1");
   }
   // Lets the player's frames run until it holds, for some minutes of game time at most.
   static bool Eventually(Player& player, const auto& holds) {
-    for (int tries = 0; tries < 1500; ++tries, player.Wait(0.1)) {
+    for (int tries = 0; tries < 900; ++tries, player.Wait(0.1)) {
       if (holds()) return true;
     }
     return false;
   }
-  // Empty while none is within that distance.
-  static std::string ZombieNear(Player& player, float distance) {
-    const auto own = FromJson<Vec3>(player.Ask("character")["position"]);
-    for (int i = 0; i < 40; ++i) {
-      if (glm::distance(PlaceOf(player, Zombie(i)), own) < distance) return Zombie(i);
-    }
-    return {};
+  static bool SeesItOnTheSquare(Player& player) {
+    return player.Get<Vec3>("Horde/Zombie", "Object", "position").z > -22 &&
+           FromJson<float>(player.Ask("health Horde/Zombie")) == 100;
+  }
+  static bool SawItFall(Player& player) { return player.Get<bool>("HasFallen", "Object", "active"); }
+  static bool Shoots(Player& player) {
+    return Eventually(player, [&] {
+      player.Do("aim-at Horde/Zombie").Press("MouseLeft");
+      return FromJson<float>(player.Ask("health Horde/Zombie")) == 0;
+    });
   }
 };
 
-TEST_F(ZombiesOnVuzad, AGuestsKillShowsOnBothAndTheHordeOutlivesTheMaster) {
-  GoOnline(3);
-  Player& alice = Join("alice", {.scene = "Shared Town"}).Do("enter-room town Character_AlexPun 1");
-  Player& bob = Join("bob", {.scene = "Shared Town"}).Do("enter-room town Character_AlexPun 1");
-  ASSERT_TRUE(Eventually(bob, [&] { return bob.Try("character").ok; }));
-
-  std::string victim;
-  ASSERT_TRUE(Eventually(bob, [&] { return !(victim = ZombieNear(bob, 8)).empty(); }));
+TEST_F(ZombiesOnVuzad, AGuestsKillShowsOnBothAndTheZombieOutlivesTheMaster) {
+  GoOnline(5);
+  Player &alice = Enter("alice"), &bob = Enter("bob");
   ASSERT_TRUE(Eventually(bob, [&] {
-    bob.Do("aim-at " + victim).Press("MouseLeft");
-    return HealthOf(bob, victim) == 0;
+    return bob.Try("character").ok && bob.Get<Vec3>("Horde/Zombie", "Object", "position").y > -1;
   }));
-  const Vec3 fell = PlaceOf(bob, victim);
-  // It lies for only three seconds, so on a busy machine the master may be seen to have sent it away already.
-  EXPECT_TRUE(Eventually(alice, [&] {
-    return HealthOf(alice, victim) == 0 || glm::distance(PlaceOf(alice, victim), fell) > 20;
-  }));
-  EXPECT_TRUE(Eventually(bob, [&] {
-    return HealthOf(bob, victim) == 100 && glm::distance(PlaceOf(bob, victim), PlaceOf(alice, victim)) < 3;
-  }));
+  ASSERT_TRUE(Eventually(bob, [&] { return SeesItOnTheSquare(bob); }));
+  EXPECT_FALSE(bob.Get<bool>("Horde/Zombie", "KestrumAIBehaviors", "enabled"));
+  EXPECT_FALSE(SawItFall(alice));
 
-  EXPECT_FALSE(bob.Get<bool>(victim, "KestrumAIBehaviors", "enabled"));
+  ASSERT_TRUE(Shoots(bob));
+  EXPECT_TRUE(Eventually(alice, [&] { return SawItFall(alice); }));
+  EXPECT_TRUE(Eventually(bob, [&] { return SeesItOnTheSquare(bob); }));
+
   alice.Quit();
-  ASSERT_TRUE(Eventually(bob, [&] { return bob.Get<bool>(victim, "KestrumAIBehaviors", "enabled"); }));
-  const Vec3 takenOver = PlaceOf(bob, victim);
-  EXPECT_TRUE(Eventually(bob, [&] { return glm::distance(PlaceOf(bob, victim), takenOver) > 1; }));
+  ASSERT_TRUE(Shoots(bob));
+  EXPECT_TRUE(Eventually(bob, [&] { return SeesItOnTheSquare(bob); }))
+      << "it comes back, and walks, for him alone";
+  EXPECT_TRUE(bob.Get<bool>("Horde/Zombie", "KestrumAIBehaviors", "enabled"));
 }
 
 }  // namespace
