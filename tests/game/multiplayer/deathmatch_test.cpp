@@ -106,7 +106,6 @@ TEST_F(Match, APeerSpeaksNeitherForTheMasterNorForAnother) {
   SendRecord(mallory, kOldPlayer, kRed, /*actor=*/7);
   mallory.Raise(kTeam, Value::Array(1, 3 - TeamOf(1), false, false));
   mallory.Raise(kTimes, Value::Array(0.f, 0.f));
-  mallory.Raise(131, Value::Array("fake", 1));
   const int team = TeamOf(1);
   Step(3);
 
@@ -114,7 +113,25 @@ TEST_F(Match, APeerSpeaksNeitherForTheMasterNorForAnother) {
   EXPECT_EQ(match->myplayerInfo().username, "me");
   EXPECT_EQ(TeamOf(1), team);
   EXPECT_FALSE(match->isGameStart);
-  EXPECT_NE(TextAt("3dNameText"), "fake");
+}
+
+TEST_F(Match, ANameTagIsFilledByItsOwnerAloneWhoGetsOurNameInReturn) {
+  Load();
+  Peer& bob = Arrive("bob");
+  Peer& mallory = Arrive("mallory");
+  bob.Set(2, {{"clanName", "<b>Wolves</b>"}});
+  bob.Call(2001, "PlayerNameSerialize", To::AllBuffered(), "<color=red>bob");
+  mallory.Call(2001, "PlayerNameSerialize", To::AllBuffered(), "fake");
+  mallory.Raise(131, Value::Array("fake", 2));
+  mallory.Raise(131, Value::Array("mallory", 3));
+  Step(2);
+
+  const auto tag = [](int actor, const char* part) { return CharacterOf(actor)->FindDescendant(part); };
+  EXPECT_EQ(tag(2, "3dNameText")->Get<Text>()->PlainText(), "<color=red>bob");
+  EXPECT_EQ(tag(2, "3dClanName")->Get<Text>()->PlainText(), "<b>Wolves</b>");
+  EXPECT_EQ(tag(3, "3dNameText")->Get<Text>()->PlainText(), "mallory");
+  EXPECT_FALSE(tag(3, "3dClanName")->ActiveSelf());
+  EXPECT_THAT(bob.TakeEvents(131), ElementsAre(Value::Array("me", 1)));
 }
 
 TEST_F(Match, ANewMasterGivesTeamsToThoseWhomTheOldOneLeftWaiting) {

@@ -23,6 +23,8 @@ class OnlineMenu : public MultiplayerTest {
     Scenes::LoadNow("OnlineMenu");
     KVSocketManager::Verified = NetworkConnectionStatus::IsAuthencticated = true;
     Database::UserId = "42";
+    // Peers take it too, also those who come before this client has connected.
+    Rooms::SetVersion(AuthenticationPhoton::VERSION);
     Step();
   }
 
