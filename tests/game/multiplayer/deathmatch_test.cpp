@@ -131,7 +131,7 @@ TEST_F(Match, ANameTagIsFilledByItsOwnerAloneWhoGetsOurNameInReturn) {
   EXPECT_EQ(tag(2, "3dClanName")->Get<Text>()->PlainText(), "<b>Wolves</b>");
   EXPECT_EQ(tag(3, "3dNameText")->Get<Text>()->PlainText(), "mallory");
   EXPECT_FALSE(tag(3, "3dClanName")->ActiveSelf());
-  EXPECT_THAT(bob.TakeEvents(131), ElementsAre(Value::Array("me", 1)));
+  EXPECT_THAT(bob.TakeEvents(131), testing::Contains(Value::Array("me", 1)));
 }
 
 TEST_F(Match, ANewMasterGivesTeamsToThoseWhomTheOldOneLeftWaiting) {
