@@ -33,8 +33,9 @@ void DeathMatchFrame(benchmark::State& state, Measure measure) {
         start({ProgramPath("korvan-drive"), "--speed=1", fmt::format("--profile=p{}", number)}));
   }
 
-  for (const char* command : {"until tappable I ACCEPT", "tap I ACCEPT", "until log User Saved To Server",
-                              "tap PLAY ONLINE", "until tappable FIND MATCH", "wait 1"}) {
+  for (const char* command :
+       {"set-pref PrivacyPolicy \"1\"", "until log User Saved To Server", "until tappable PLAY ONLINE",
+        "tap PLAY ONLINE", "until tappable FIND MATCH", "wait 1"}) {
     for (Process& other : others) other.WriteLine(command);
     game->Run(command);
   }
