@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "game/shell/first_instance.h"
+#include "game/singleplayer/quests/quest.h"
+
+// A minute to shoot as many bottles as possible, which appear one at a time.
+namespace Korvan {
+
+class OnlineQuestShoot : public OnlineQuest {
+ public:
+  OnlineQuestShoot() : OnlineQuest(OnlineQuestType::ShootToObjectQuest, "Shoot") {}
+};
+
+class OnlineQuestShootPosition : public OnlineQuestPosition {
+ public:
+  KORVAN_FIELDS_AFTER(OnlineQuestPosition, spots, bottleArrowRotation)
+  OnlineQuestShootPosition() : OnlineQuestPosition(OnlineQuestType::ShootToObjectQuest) {}
+
+  // Its children are where a bottle can stand.
+  Ref<Object> spots;
+  Vec3 bottleArrowRotation{0};
+};
+
+// Hidden in the pool until it is shown. It counts when it closes, a moment after it was hit.
+class OnlineQuestShootBottle : public Component {
+ public:
+  KORVAN_FIELDS(bottleTransform, brokenTransform, bottleArrow)
+
+  void ShowBottle(Vec3 position, Vec3 arrowRotation);
+  void ShowBrokenBottle();
+  // Back into the pool, without counting.
+  void ResetBottle();
+
+  void OnCreate() override;
+
+ private:
+  void CloseBottle();
+
+  Ref<Object> bottleTransform, brokenTransform, bottleArrow;
+};
+
+// Its children are the bottles.
+class OnlineQuestPoolSystem : public FirstInstance<OnlineQuestPoolSystem> {
+ public:
+  // A hidden one at random, if there is any.
+  Ref<OnlineQuestShootBottle> GetBottle() const;
+};
+
+class OnlineQuestShootGame : public OnlineQuestGame {
+ private:
+  void Begin() override;
+  void End() override;
+  void NextBottle();
+  // Never the same spot twice in a row, unless it is the only one.
+  Ref<Object> GetBottlePosition();
+  void BrokenBottle();
+  void ShowCount() const;
+  void FinishQuest();
+
+  Ref<OnlineQuestShootBottle> currentBottle;
+  Ref<Object> lastSpot;
+  int brokenBottleCount = 0;
+};
+
+}  // namespace Korvan

@@ -1,0 +1,80 @@
+#include "game/singleplayer/quests/galleries.h"
+
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
+#include "game/shell/events/game_event.h"
+#include "services/controller/events.h"
+
+namespace Korvan {
+namespace {
+
+constexpr float kShortestWait = 2, kLongestWait = 4;
+constexpr float kRemainsSeconds = 1, kBallSeconds = 4;
+constexpr float kThrowNewtons = -400;
+
+}  // namespace
+
+void TargetGallery::Describe(Type<TargetGallery>& type) {
+  using Self = TargetGallery;
+  KORVAN_FIELD_LIST(type, kinds, points, hitSound, limit)
+}
+
+void TargetGallery::OnCreate() {
+  freePoints = points->Children();
+  std::erase_if(kinds, [](const TargetKind& kind) { return !kind.whole; });
+}
+
+void TargetGallery::Update() {
+  creationTime -= Time::Delta();
+  if (creationTime > 0 || count >= limit || freePoints.empty() || kinds.empty()) return;
+  CreateTarget();
+  Wait();
+}
+
+void TargetGallery::CreateTarget() {
+  const TargetKind& kind = Random::Pick(kinds);
+  const Ref<Object> point = Random::Pick(freePoints);
+  std::erase(freePoints, point);
+  ++count;
+  const auto target = Instantiate(kind.whole, point->Position(), point->Rotation(), Self())->Get<GalleryTarget>();
+  target->remains = kind.broken;
+  target->broke.Add(this, [this, point] { FreePoint(point); });
+}
+
+void TargetGallery::FreePoint(const Ref<Object>& point) {
+  if (hitSound) hitSound->Raise();
+  --count;
+  freePoints.push_back(point);
+  Wait();
+}
+
+void TargetGallery::Wait() { creationTime = Random::Range(kShortestWait, kLongestWait); }
+
+void GalleryTarget::Wake() { Events::OnObjectImpact.Of(Self()).Add(this, [this] { Break(); }); }
+
+void GalleryTarget::Break() {
+  // It lives to the frame's end, and every pellet of a shot is an impact.
+  if (!Self().IsActive()) return;
+  Self().SetActive(false);
+  broke();
+  if (remains) Destroy(Instantiate(remains, Self().Position(), Self().Rotation(), Self().Parent()), kRemainsSeconds);
+  Destroy(Self());
+}
+
+void Broken::OnCollisionEnter(Collider& other) {
+  if (other.Self().tag == "Ball") Break();
+}
+
+void Shooting::Update() {
+  if (!Input::Pressed(Key::MouseLeft)) return;
+  Instantiate(obj, Self().Position(), Self().Rotation());
+  Log::Info("Clicked!");
+}
+
+void Ball::Start() {
+  Get<Rigidbody>()->AddImpulse(Self().Forward() * (kThrowNewtons * Time::kFixedStep));
+  Destroy(Self(), kBallSeconds);
+}
+
+}  // namespace Korvan

@@ -1,0 +1,37 @@
+#include "game/singleplayer/quests/information.h"
+
+#include <boost/describe/enum_to_string.hpp>
+
+namespace Korvan {
+namespace {
+
+constexpr OnlineQuestReward InCash(int cash, int experience) {
+  return {.rewardPrice = cash, .rewardExp = experience, .scrapAmount = 3};
+}
+
+constexpr OnlineQuestReward kRescue = InCash(70, 1150);
+
+}  // namespace
+
+namespace OnlineQuestInformation {
+
+const Rewards OnlineQuestShootRewardInfo{
+    {15, InCash(45, 620)}, {20, InCash(50, 680)}, {25, InCash(55, 730)}, {30, InCash(60, 780)}};
+const Rewards OnlineQuestFindScrapRewardInfo{{1, InCash(70, 1000)}};
+const Rewards OnlineQuestRescueRewardInfo{{2, kRescue}, {3, kRescue}, {4, kRescue}, {5, kRescue}};
+
+}  // namespace OnlineQuestInformation
+
+const OnlineQuestReward* OnlineQuestFinish::Reward() const {
+  using namespace OnlineQuestInformation;
+  switch (questType) {
+    case OnlineQuestType::ShootToObjectQuest: return OnlineQuestShootRewardInfo.Find(rewardIndex);
+    case OnlineQuestType::FindScrapQuest: return OnlineQuestFindScrapRewardInfo.Find(rewardIndex);
+    case OnlineQuestType::RescueQuest: return OnlineQuestRescueRewardInfo.Find(rewardIndex);
+  }
+  return nullptr;
+}
+
+const char* NameOf(OnlineQuestType type) { return boost::describe::enum_to_string(type, ""); }
+
+}  // namespace Korvan

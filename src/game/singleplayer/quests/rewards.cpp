@@ -1,0 +1,36 @@
+#include "game/singleplayer/quests/rewards.h"
+
+#include <utility>
+
+#include "engine/core/number_format.h"
+#include "game/backend/data/database.h"
+#include "game/backend/experience.h"
+
+namespace Korvan {
+namespace {
+
+void PayMoneyAndParts(const OnlineQuestReward& reward) {
+  (reward.isRewardGold ? Database::Gold : Database::Cash) += reward.rewardPrice;
+  Database::CharacterMetalPart += reward.scrapAmount;
+}
+
+}  // namespace
+
+void OnlineQuestRewardManager::OnCreate() {
+  OnlineQuestInformation::OnlineQuestFinishEvent.Add(this, &OnlineQuestRewardManager::FinishQuest);
+}
+
+void OnlineQuestRewardManager::FinishQuest(const OnlineQuestFinish& finish) {
+  const OnlineQuestReward* reward = undoubled = finish.Reward();
+  if (!reward) return Log::Error("{} {} has no reward", NameOf(finish.questType), finish.rewardIndex);
+  PayMoneyAndParts(*reward);
+  EarnExperience(reward->rewardExp);
+  Database::Save(true);
+  Log::Info("Görev ödülleri verildi. Price {} gold? {}", reward->rewardPrice, ToText(reward->isRewardGold));
+}
+
+void OnlineQuestRewardManager::RewardWithAds() {
+  if (const OnlineQuestReward* reward = std::exchange(undoubled, nullptr)) PayMoneyAndParts(*reward);
+}
+
+}  // namespace Korvan

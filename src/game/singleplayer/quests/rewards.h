@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "game/singleplayer/quests/information.h"
+
+namespace Korvan {
+
+// Books a quest's reward the moment it is won; claiming only closes the panel.
+class OnlineQuestRewardManager : public Component {
+ public:
+  // The money and the metal parts of the last quest again, once.
+  void RewardWithAds();
+
+  void OnCreate() override;
+
+ private:
+  void FinishQuest(const OnlineQuestFinish& finish);
+
+  const OnlineQuestReward* undoubled = nullptr;
+};
+
+}  // namespace Korvan

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "game/singleplayer/quests/quest.h"
+
+// Five minutes to reach a search area, pick up the scrap that lies in it and bring it to the giver.
+namespace Korvan {
+
+class OnlineQuestFindScrap : public OnlineQuest {
+ public:
+  OnlineQuestFindScrap() : OnlineQuest(OnlineQuestType::FindScrapQuest, "Find Scrap") {}
+};
+
+class OnlineQuestFindScrapPosition : public OnlineQuestPosition {
+ public:
+  KORVAN_FIELDS_AFTER(OnlineQuestPosition, completeObject)
+  OnlineQuestFindScrapPosition() : OnlineQuestPosition(OnlineQuestType::FindScrapQuest) {}
+
+  // The hand-in, whose trigger calls the game's FinishQuest.
+  Ref<Object> completeObject;
+};
+
+class OnlineQuestFindScrapGame : public OnlineQuestGame {
+ public:
+  struct Area {
+    KORVAN_FIELDS(object, spots, distance)
+
+    // The children of `spots` are where a piece can lie.
+    Ref<Object> object, spots;
+    // The area is reached at less than this from its middle.
+    float distance = 0;
+  };
+
+  static void Describe(Type<OnlineQuestFindScrapGame>& type);
+
+  void TakeScrap(Object& piece);
+  void FinishQuest();
+
+ private:
+  void Begin() override;
+  void End() override;
+  void RandomScrapPosition();
+  Routine AwaitArrival();
+  void ShowCount() const;
+  void FailedQuest();
+
+  std::vector<Area> findScrapArea;
+  std::vector<Ref<Object>> scraps;
+  Area partArea;
+  int count = 0;
+};
+
+class OnlineQuestFindScrapObject : public OwnCharacterTrigger {
+ public:
+  KORVAN_FIELDS_AFTER(OwnCharacterTrigger, onlineQuestFindScrapGame)
+
+ private:
+  void Entered() override { onlineQuestFindScrapGame->TakeScrap(Self()); }
+
+  Ref<OnlineQuestFindScrapGame> onlineQuestFindScrapGame;
+};
+
+}  // namespace Korvan
