@@ -14,6 +14,14 @@
 #include "game/singleplayer/levels/level_loader.h"
 #include "game/singleplayer/levels/modes.h"
 #include "game/singleplayer/levels/secure_the_area.h"
+#include "game/singleplayer/quests/bottle_quest.h"
+#include "game/singleplayer/quests/dealer.h"
+#include "game/singleplayer/quests/galleries.h"
+#include "game/singleplayer/quests/hud.h"
+#include "game/singleplayer/quests/markers.h"
+#include "game/singleplayer/quests/rescue_quest.h"
+#include "game/singleplayer/quests/rewards.h"
+#include "game/singleplayer/quests/scrap_quest.h"
 #include "game/singleplayer/scene_scripts.h"
 #include "game/singleplayer/zombies/kestrum_ai_behaviors.h"
 #include "game/singleplayer/zombies/network_helper.h"
@@ -35,12 +43,23 @@ void RegisterLevels() {
   Register<LevelEndManager, WinScreenAnimationController, LoseScreenAnimationController>();
 }
 
+void RegisterQuests() {
+  Register<OnlineQuestPositionGenerator, OwnCharacterTrigger, OnlineQuestNPCTrigger, OnlineQuestRewardManager,
+           OnlineQuestDescriptionUI, OnlineQuestUIManager, QuestGoal, QuestPointer, Hover>();
+  Register<OnlineQuestShoot, OnlineQuestShootPosition, OnlineQuestShootGame, OnlineQuestShootBottle, OnlineQuestPoolSystem>();
+  Register<OnlineQuestFindScrap, OnlineQuestFindScrapPosition, OnlineQuestFindScrapGame, OnlineQuestFindScrapObject>();
+  Register<OnlineQuestRescue, OnlineQuestRescuePosition, OnlineQuestRescueGame, OnlineQuestRescueFriend,
+           OnlineQuestRescueButton, OnlineQuestRescueZombie, OnlineQuestManager>();
+  Register<ChickenShooterSystem, ChickenBurst, BreakableBottleManager, Broken, Shooting, Ball>();
+}
+
 }  // namespace
 
 void InstallSingleplayer() {
   Register<FriendlyAI, ObjectPooler, ObjectPoolerElement, CameraFollow, ReferencedFrom, EnemyScript,
            EnemyInformation>();
   RegisterAgents();
+  RegisterQuests();
   RegisterLevels();
   Register<Kestrum::KestrumAIBehaviors, NetworkHelper, ZombieContainer, ZombieSO>();
 }

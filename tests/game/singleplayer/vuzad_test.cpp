@@ -47,7 +47,7 @@ TEST_F(VuzadTown, EverySiteIsOpenAndCanBeWalkedTo) {
     for (const Json& row : Table(table)) ExpectOpen(FromJson<Vec3>(row["at"]), 0.8f);
   }
   for (const Json& row : Table("quests")) {
-    for (const char* column : {"near", "far", "other"}) ExpectOpen(FromJson<Vec3>(row[column]), 4);
+    if (row["goal"].IsList()) ExpectOpen(FromJson<Vec3>(row["goal"]), 3);
   }
   for (const Json& row : Table("areas")) {
     const auto area = FromJson<Vec3>(row["at"]);

@@ -1,5 +1,7 @@
 #include "game/singleplayer/quests/galleries.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
@@ -67,7 +69,8 @@ void Broken::OnCollisionEnter(Collider& other) {
 }
 
 void Shooting::Update() {
-  if (!Input::Pressed(Key::MouseLeft)) return;
+  const bool touched = std::ranges::any_of(Input::Pointers(), &Input::Pointer::pressed);
+  if (!touched && !Input::Pressed(Key::MouseLeft)) return;
   Instantiate(obj, Self().Position(), Self().Rotation());
   Log::Info("Clicked!");
 }

@@ -105,7 +105,10 @@ void OnlineQuestUIManager::Update() {
   ShowClock();
 }
 
-void OnlineQuestUIManager::ShowClock() { questStepTimeText->SetText(MinutesAndSeconds(static_cast<int>(timer))); }
+void OnlineQuestUIManager::ShowClock() {
+  const int seconds = static_cast<int>(timer);
+  questStepTimeText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+}
 
 void OnlineQuestUIManager::ShowFailure() {
   CloseAll();

@@ -4,7 +4,7 @@
 
 #include "engine/core/number_format.h"
 #include "game/backend/data/database.h"
-#include "game/backend/experience.h"
+#include "game/multiplayer/session/match_end.h"
 
 namespace Korvan {
 namespace {
@@ -24,7 +24,7 @@ void OnlineQuestRewardManager::FinishQuest(const OnlineQuestFinish& finish) {
   const OnlineQuestReward* reward = undoubled = finish.Reward();
   if (!reward) return Log::Error("{} {} has no reward", NameOf(finish.questType), finish.rewardIndex);
   PayMoneyAndParts(*reward);
-  EarnExperience(reward->rewardExp);
+  ClaimWinExperience(reward->rewardExp);
   Database::Save(true);
   Log::Info("Görev ödülleri verildi. Price {} gold? {}", reward->rewardPrice, ToText(reward->isRewardGold));
 }
