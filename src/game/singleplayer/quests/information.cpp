@@ -1,6 +1,6 @@
 #include "game/singleplayer/quests/information.h"
 
-#include <boost/describe/enum_to_string.hpp>
+#include <array>
 
 namespace Korvan {
 namespace {
@@ -32,6 +32,8 @@ const OnlineQuestReward* OnlineQuestFinish::Reward() const {
   return nullptr;
 }
 
-const char* NameOf(OnlineQuestType type) { return boost::describe::enum_to_string(type, ""); }
+const char* NameOf(OnlineQuestType type) {
+  return std::array{"ShootToObjectQuest", "FindScrapQuest", "RescueQuest"}.at(static_cast<std::size_t>(type));
+}
 
 }  // namespace Korvan

@@ -33,6 +33,11 @@ Vec2 ScreenOffsetOf(Vec3 point, const Camera& camera) {
 
 }  // namespace
 
+void QuestPointer::Describe(Type<QuestPointer>& type) {
+  using Self = QuestPointer;
+  KORVAN_FIELD_LIST(type, pointer, arrow, distanceText)
+}
+
 void QuestPointer::LateUpdate() {
   const Ref<Object> character = OwnCharacter();
   const QuestGoal* goal = character ? BestGoal(character->Position()) : nullptr;

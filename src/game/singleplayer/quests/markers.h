@@ -20,7 +20,7 @@ class QuestGoal : public Listed<QuestGoal> {
 // On the HUD: sits on the nearest goal with its distance, or at the screen's edge on the way to it.
 class QuestPointer : public Component {
  public:
-  KORVAN_FIELDS(pointer, arrow, distanceText)
+  static void Describe(Type<QuestPointer>& type);
 
   void LateUpdate() override;
 
