@@ -46,8 +46,10 @@ void RegisterLevels() {
 void RegisterQuests() {
   Register<OnlineQuestPositionGenerator, OwnCharacterTrigger, OnlineQuestNPCTrigger, OnlineQuestRewardManager,
            OnlineQuestDescriptionUI, OnlineQuestUIManager, QuestGoal, QuestPointer, Hover>();
-  Register<OnlineQuestShoot, OnlineQuestShootPosition, OnlineQuestShootGame, OnlineQuestShootBottle, OnlineQuestPoolSystem>();
-  Register<OnlineQuestFindScrap, OnlineQuestFindScrapPosition, OnlineQuestFindScrapGame, OnlineQuestFindScrapObject>();
+  Register<OnlineQuestShoot, OnlineQuestShootPosition, OnlineQuestShootGame, OnlineQuestShootBottle,
+           OnlineQuestPoolSystem>();
+  Register<OnlineQuestFindScrap, OnlineQuestFindScrapPosition, OnlineQuestFindScrapGame,
+           OnlineQuestFindScrapObject>();
   Register<OnlineQuestRescue, OnlineQuestRescuePosition, OnlineQuestRescueGame, OnlineQuestRescueFriend,
            OnlineQuestRescueButton, OnlineQuestRescueZombie, OnlineQuestManager>();
   Register<ChickenShooterSystem, ChickenBurst, BreakableBottleManager, Broken, Shooting, Ball>();

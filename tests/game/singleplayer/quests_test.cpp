@@ -30,7 +30,8 @@ class Quests : public WorldTest {
     InstallModules();
     Preferences::Clear();
     Build("{name: Ground, BoxCollider: {size: [140, 1, 140], center: [0, -0.5, 0]}}");
-    character = Build("{use: controller/character, position: [0, 0, -30], CharacterHealth: {invulnerable: true}}");
+    character =
+        Build("{use: controller/character, position: [0, 0, -30], CharacterHealth: {invulnerable: true}}");
     Build("{name: Scene, QMSceneManager: {}}")->Get<QMSceneManager>()->characterGameObject = character;
   }
 
@@ -113,7 +114,8 @@ TEST_F(Quests, AreDealtOnlyInARoomAndNotWhenClosedOrWithoutAPlace) {
   EXPECT_EQ(Logged("kapatılmış. GörevID 1 FindScrapQuest"), 1);
 
   DestroyNow(quests);
-  quests = Build("{use: quests/quests, children: [{OnlineQuestShoot: {onlineQuestID: 7, game: BottleGame}}]}");
+  quests =
+      Build("{use: quests/quests, children: [{OnlineQuestShoot: {onlineQuestID: 7, game: BottleGame}}]}");
   Step(2);
   EXPECT_EQ(Givers(), 4);
 }

@@ -61,8 +61,9 @@ void OnlineQuestShootBottle::ResetBottle() {
 }
 
 Ref<OnlineQuestShootBottle> OnlineQuestPoolSystem::GetBottle() const {
-  const auto bottlePool = Enumerables::FindAll(Self().GetAllInChildren<OnlineQuestShootBottle>(Include::Inactive),
-                                               [](const auto& bottle) { return !bottle->Self().ActiveSelf(); });
+  const auto bottlePool =
+      Enumerables::FindAll(Self().GetAllInChildren<OnlineQuestShootBottle>(Include::Inactive),
+                           [](const auto& bottle) { return !bottle->Self().ActiveSelf(); });
   return Enumerables::GetRadom(bottlePool);
 }
 
@@ -89,7 +90,8 @@ void OnlineQuestShootGame::NextBottle() {
 }
 
 Ref<Object> OnlineQuestShootGame::GetBottlePosition() {
-  const auto others = Enumerables::Remove(PositionAs<OnlineQuestShootPosition>().spots->Children(), {lastSpot});
+  const auto others =
+      Enumerables::Remove(PositionAs<OnlineQuestShootPosition>().spots->Children(), {lastSpot});
   if (!others.empty()) lastSpot = Random::Pick(others);
   return lastSpot;
 }
@@ -100,7 +102,9 @@ void OnlineQuestShootGame::BrokenBottle() {
   NextBottle();
 }
 
-void OnlineQuestShootGame::ShowCount() const { uiManager->ShowCount(brokenBottleCount, TierAbove(brokenBottleCount)); }
+void OnlineQuestShootGame::ShowCount() const {
+  uiManager->ShowCount(brokenBottleCount, TierAbove(brokenBottleCount));
+}
 
 void OnlineQuestShootGame::FinishQuest() {
   Log::Info("Süre doldu. Görev bitti.");

@@ -39,7 +39,8 @@ void OnlineQuestPositionGenerator::SetupQuest() {
   }
 }
 
-void OnlineQuestPositionGenerator::OnlineQuestEventListener(OnlineQuestEventType type, Ref<OnlineQuest> quest) {
+void OnlineQuestPositionGenerator::OnlineQuestEventListener(OnlineQuestEventType type,
+                                                            Ref<OnlineQuest> quest) {
   if (type == OnlineQuestEventType::Accept) {
     Log::Error("Görev kabul edildi. Diğer görevler kapatılıyor...");
     CloseMissionWithoutCurrentMission(*quest);
@@ -47,7 +48,8 @@ void OnlineQuestPositionGenerator::OnlineQuestEventListener(OnlineQuestEventType
     ResetPositionInfo();
     // A second dealing would wipe a quest that was taken from the first.
     nextDealing.Stop();
-    nextDealing = After(static_cast<float>(Random::Range(kShortestPause, kLongestPause + 1)), [this] { SetupQuest(); });
+    nextDealing =
+        After(static_cast<float>(Random::Range(kShortestPause, kLongestPause + 1)), [this] { SetupQuest(); });
   }
 }
 
@@ -61,7 +63,8 @@ void OnlineQuestPositionGenerator::CloseMissionWithoutCurrentMission(const Onlin
   }
 }
 
-Ref<OnlineQuestPosition> OnlineQuestPositionGenerator::GetOnlineQuestPositionByType(OnlineQuestType type) const {
+Ref<OnlineQuestPosition> OnlineQuestPositionGenerator::GetOnlineQuestPositionByType(
+    OnlineQuestType type) const {
   return Enumerables::GetRadom(Enumerables::FindAll(onlineQuestPositions, [type](const auto& position) {
     return position->onlineQuestType == type && position->isEmpty;
   }));

@@ -39,7 +39,8 @@ void TargetGallery::CreateTarget() {
   const Ref<Object> point = Random::Pick(freePoints);
   std::erase(freePoints, point);
   ++count;
-  const auto target = Instantiate(kind.whole, point->Position(), point->Rotation(), Self())->Get<GalleryTarget>();
+  const auto target =
+      Instantiate(kind.whole, point->Position(), point->Rotation(), Self())->Get<GalleryTarget>();
   target->remains = kind.broken;
   target->broke.Add(this, [this, point] { FreePoint(point); });
 }
@@ -53,14 +54,17 @@ void TargetGallery::FreePoint(const Ref<Object>& point) {
 
 void TargetGallery::Wait() { creationTime = Random::Range(kShortestWait, kLongestWait); }
 
-void GalleryTarget::Wake() { Events::OnObjectImpact.Of(Self()).Add(this, [this] { Break(); }); }
+void GalleryTarget::Wake() {
+  Events::OnObjectImpact.Of(Self()).Add(this, [this] { Break(); });
+}
 
 void GalleryTarget::Break() {
   // It lives to the frame's end, and every pellet of a shot is an impact.
   if (!Self().IsActive()) return;
   Self().SetActive(false);
   broke();
-  if (remains) Destroy(Instantiate(remains, Self().Position(), Self().Rotation(), Self().Parent()), kRemainsSeconds);
+  if (remains)
+    Destroy(Instantiate(remains, Self().Position(), Self().Rotation(), Self().Parent()), kRemainsSeconds);
   Destroy(Self());
 }
 

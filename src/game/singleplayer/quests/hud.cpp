@@ -27,7 +27,8 @@ void OnlineQuestDescriptionUI::LoadQuestDescription(const Ref<OnlineQuest>& ques
   currentQuest = quest;
   if (!quest) return panel->SetActive(false);
   if (!questDescriptionByType.Contains(quest->onlineQuestType)) return;
-  for (const auto& [type, description] : questDescriptionByType) description->SetActive(type == quest->onlineQuestType);
+  for (const auto& [type, description] : questDescriptionByType)
+    description->SetActive(type == quest->onlineQuestType);
   panel->SetActive(true);
 }
 
@@ -49,10 +50,11 @@ void OnlineQuestDescriptionUI::Answer(OnlineQuestEventType answer) {
 
 void OnlineQuestUIManager::Describe(Type<OnlineQuestUIManager>& type) {
   using Self = OnlineQuestUIManager;
-  KORVAN_FIELD_LIST(type, questDescription, questRewardManager, questStepInfo, questFinishInfo, questStepPanel,
-                    questCounter, questFinishPanel, questFailedPanel, questAbortedPanel, questStepDescriptionText,
-                    questStepTimeText, questCountText, questFinishPriceText, questFinishExpText, questFinishScrapText,
-                    questFinishDescriptionText, questFinishGoldIcon, questFinishCashIcon, watchAdsButton)
+  KORVAN_FIELD_LIST(type, questDescription, questRewardManager, questStepInfo, questFinishInfo,
+                    questStepPanel, questCounter, questFinishPanel, questFailedPanel, questAbortedPanel,
+                    questStepDescriptionText, questStepTimeText, questCountText, questFinishPriceText,
+                    questFinishExpText, questFinishScrapText, questFinishDescriptionText, questFinishGoldIcon,
+                    questFinishCashIcon, watchAdsButton)
   type.Operation("ClaimButton", &Self::ClaimButton)
       .Operation("WatchAdsButton", &Self::WatchAdsButton)
       .Operation("QuestAborted", &Self::QuestAborted);
@@ -154,7 +156,8 @@ void OnlineQuestUIManager::EndQuest() { OnlineQuestEvent(Reset, onlineQuest); }
 void OnlineQuestUIManager::CloseAll() {
   CancelAllCalls();
   isPlayingQuest = false;
-  for (const Ref<Object>& panel : {questStepPanel, questCounter, questFinishPanel, questFailedPanel, questAbortedPanel})
+  for (const Ref<Object>& panel :
+       {questStepPanel, questCounter, questFinishPanel, questFailedPanel, questAbortedPanel})
     panel->SetActive(false);
 }
 

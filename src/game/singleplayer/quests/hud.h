@@ -64,8 +64,8 @@ class OnlineQuestUIManager : public Component {
 
   Ref<OnlineQuestDescriptionUI> questDescription;
   Ref<OnlineQuestRewardManager> questRewardManager;
-  // Hidden texts, so that they are in the player's language: for each kind, the parent of its steps' texts, and
-  // the giver's thanks.
+  // Hidden texts, so that they are in the player's language: for each kind, the parent of its steps' texts,
+  // and the giver's thanks.
   ByQuestType<Ref<Object>> questStepInfo;
   ByQuestType<Ref<Text>> questFinishInfo;
 

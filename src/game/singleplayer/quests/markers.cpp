@@ -14,7 +14,9 @@ namespace {
 constexpr Vec2 kRim{0.33f, 0.26f};
 
 const QuestGoal* BestGoal(Vec3 from) {
-  const auto distanceTo = [from](const QuestGoal* goal) { return glm::distance(from, goal->Self().Position()); };
+  const auto distanceTo = [from](const QuestGoal* goal) {
+    return glm::distance(from, goal->Self().Position());
+  };
   const auto rank = [&](const QuestGoal* goal) { return std::tuple(goal->reach, distanceTo(goal)); };
   const QuestGoal* best = nullptr;
   for (const QuestGoal* goal : QuestGoal::All()) {
@@ -23,7 +25,8 @@ const QuestGoal* BestGoal(Vec3 from) {
   return best;
 }
 
-// From the middle of the screen, in shares of it. What is behind the camera lies far out, to the side and below.
+// From the middle of the screen, in shares of it. What is behind the camera lies far out, to the side and
+// below.
 Vec2 ScreenOffsetOf(Vec3 point, const Camera& camera) {
   const Vec3 seen = camera.WorldToViewport(point);
   if (seen.z > camera.nearClip) return Vec2(seen) - 0.5f;

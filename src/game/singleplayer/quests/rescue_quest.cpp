@@ -26,7 +26,9 @@ bool IsOwnCharacterUp() {
 
 }  // namespace
 
-void OnlineQuestManager::Describe(Type<OnlineQuestManager>& type) { type.Field("zombiSO", &OnlineQuestManager::zombiSO); }
+void OnlineQuestManager::Describe(Type<OnlineQuestManager>& type) {
+  type.Field("zombiSO", &OnlineQuestManager::zombiSO);
+}
 
 void OnlineQuestManager::Start() {
   visualEffectManager = Find<VisualEffectManager>();
@@ -56,13 +58,18 @@ void OnlineQuestManager::ShowHit(Vec3 point) const {
 }
 
 void OnlineQuestRescueZombie::OnCreate() {
-  Events::OnObjectImpact.Of(Self()).Add(this, [this](float amount, Vec3 point, Vec3 direction, const Ref<Object>& attacker,
-                                                     const Ref<Component>& weapon, const Ref<Collider>& collider) {
-    Log::Info("Hasar aldı {}", amount);
-    OnlineQuestManager::Instance()->ShowHit(point);
-    Get<Health>()->Damage({.amount = amount, .position = point, .direction = direction, .attacker = attacker,
-                           .weapon = weapon, .collider = collider});
-  });
+  Events::OnObjectImpact.Of(Self()).Add(
+      this, [this](float amount, Vec3 point, Vec3 direction, const Ref<Object>& attacker,
+                   const Ref<Component>& weapon, const Ref<Collider>& collider) {
+        Log::Info("Hasar aldı {}", amount);
+        OnlineQuestManager::Instance()->ShowHit(point);
+        Get<Health>()->Damage({.amount = amount,
+                               .position = point,
+                               .direction = direction,
+                               .attacker = attacker,
+                               .weapon = weapon,
+                               .collider = collider});
+      });
 }
 
 void OnlineQuestRescueFriend::Describe(Type<OnlineQuestRescueFriend>& type) {

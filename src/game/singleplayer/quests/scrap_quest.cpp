@@ -59,7 +59,9 @@ Routine OnlineQuestFindScrapGame::AwaitArrival() {
   ShowCount();
 }
 
-void OnlineQuestFindScrapGame::ShowCount() const { uiManager->ShowCount(count, static_cast<int>(scraps.size())); }
+void OnlineQuestFindScrapGame::ShowCount() const {
+  uiManager->ShowCount(count, static_cast<int>(scraps.size()));
+}
 
 void OnlineQuestFindScrapGame::TakeScrap(Object& piece) {
   piece.SetActive(false);
