@@ -40,12 +40,14 @@ class AnimatorController : public Asset {
     bool strafes = false;
     // Conditions, all of which must hold.
     std::vector<Json> given;
+    // It can only be entered from the states of these names, if there are any.
+    std::vector<std::string> after;
     // A trigger: it starts the state, which then plays once.
     Json on;
     // A parameter that gives the seconds the clip takes.
     Json lasts;
     float fade = 0.15f;
-    KORVAN_FIELDS(name, clip, gaits, strafes, given, on, lasts, fade)
+    KORVAN_FIELDS(name, clip, gaits, strafes, given, after, on, lasts, fade)
 
     std::vector<Condition> conditions;
     int trigger = kNone, duration = kNone;

@@ -1,6 +1,7 @@
 #include "server/relay/live_room.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Korvan::Rooms {
 namespace {
@@ -104,8 +105,8 @@ void LiveRoom::Handle(int actor, Up::Raise raise) {
 void LiveRoom::Handle(int actor, Up::Call call) {
   const bool buffered = call.to.group == To::Group::AllBuffered;
   const std::string message = EncodeNotice(Down::Called{
-      {actor, IsMaster(actor)}, call.view, std::move(call.operation), std::move(call.arguments), buffered});
-  if (buffered) Buffer({actor, call.view, message});
+      {actor, IsMaster(actor)}, call.view, call.operation, std::move(call.arguments), buffered});
+  if (buffered) Buffer({actor, call.view, call.operation, message});
   Send(actor, call.to, message);
 }
 
@@ -116,12 +117,27 @@ void LiveRoom::Handle(int actor, Up::Stream stream) {
 }
 
 void LiveRoom::Buffer(BufferedCall call) {
-  std::size_t bytes = call.message.size();
-  for (const BufferedCall& earlier : buffer) {
-    if (earlier.sender == call.sender) bytes += earlier.message.size();
-  }
-  if (bytes > kMaxBufferBytes) throw DataError("too many buffered calls");
+  const auto fits = [&] { return BufferedBytes(call.sender) + call.message.size() <= kMaxBufferBytes; };
+  if (!fits()) DropRepeatedCalls(call.sender);
+  if (!fits()) throw DataError("too many buffered calls");
   buffer.push_back(std::move(call));
+}
+
+std::size_t LiveRoom::BufferedBytes(int sender) const {
+  std::size_t bytes = 0;
+  for (const BufferedCall& call : buffer) bytes += call.sender == sender ? call.message.size() : 0;
+  return bytes;
+}
+
+// A session without an end would fill any buffer, so of each view's operation only the latest call stays.
+void LiveRoom::DropRepeatedCalls(int sender) {
+  std::set<std::pair<int, std::string>> seen;
+  std::vector<BufferedCall> kept;
+  for (auto call = buffer.rbegin(); call != buffer.rend(); ++call) {
+    if (call->sender != sender || seen.emplace(call->view, call->operation).second) kept.push_back(std::move(*call));
+  }
+  std::ranges::reverse(kept);
+  buffer = std::move(kept);
 }
 
 void LiveRoom::Send(int sender, const To& to, std::string_view message, Delivery delivery) {

@@ -38,12 +38,14 @@ class LiveRoom {
  private:
   struct BufferedCall {
     int sender, view;
-    std::string message;
+    std::string operation, message;
   };
 
   Player* Find(int actor);
   void Send(int sender, const To& to, std::string_view message, Delivery delivery = Delivery::Reliable);
   void Buffer(BufferedCall call);
+  std::size_t BufferedBytes(int sender) const;
+  void DropRepeatedCalls(int sender);
 
   Room state;
   // In step with the players.

@@ -78,7 +78,6 @@ TEST_F(RelayTest, DropsWhoBreaksTheProtocolAndNobodyElse) {
       {EncodeRequest(Up::Rename{kilobyte})},
       {EncodeRequest(Up::Join{{}, "another"})},
       {EncodeRequest(Up::Hello{})},
-      {EncodeRequest(Up::Call{1, kilobyte, {}, To::AllBuffered()}), 70},
       {EncodeRequest(Up::Raise{1, kilobyte, To::Actor(0)}), 2000},
   };
   Peer& witness = local.AddPeer().Enter();
@@ -93,6 +92,21 @@ TEST_F(RelayTest, DropsWhoBreaksTheProtocolAndNobodyElse) {
 
   for (int i = 0; i < 10; ++i) witness.Set(kRoomTable, {{std::to_string(i), kilobyte}});
   EXPECT_EQ(witness.Take<Down::Unchanged>().size(), 2) << "the table is full";
+}
+
+TEST_F(RelayTest, AFullBufferKeepsTheLatestOfEachCallAndDropsWhoeverNeedsMore) {
+  const std::string kilobyte(1000, 'x');
+  Peer& busy = local.AddPeer().Enter();
+  busy.Call(2, "Once", To::AllBuffered());
+  for (int i = 0; i < 100; ++i) busy.Call(1, "Often", To::AllBuffered(), i, kilobyte);
+  ASSERT_FALSE(busy.dropped);
+  Peer& late = local.AddPeer().Enter();
+  const auto replayed = late.Take<Down::Called>();
+  EXPECT_EQ(replayed.front().operation, "Once");
+  EXPECT_EQ(replayed.back().arguments[0], Value(99));
+
+  for (int view = 3; view < 73; ++view) busy.Call(view, "Often", To::AllBuffered(), kilobyte);
+  EXPECT_EQ(busy.dropped, DisconnectCause::BrokeProtocol);
 }
 
 TEST_F(RelayTest, MatchesRoomsByNameLobbyPartitionAndListedProperties) {
