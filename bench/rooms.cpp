@@ -1,6 +1,7 @@
 #include <enet/enet.h>
 
 #include <algorithm>
+#include <functional>
 #include <list>
 
 #include "app/pacer.h"
@@ -8,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "server/relay/relay_service.h"
 #include "services/controller_network/figure_sync.h"
+#include "services/zombie/zombie_detection.h"
 #include "support/process.h"
 #include "support/udp_proxy.h"
 
@@ -109,71 +111,106 @@ void MillAbout(const std::vector<Ref<FigureSync>>& zombies) {
   }
 }
 
-// Six players strafe and fire at each other without a pause, in real time. This process is the master, and
-// the last of five korvan-drives is watched through a proxy. An iteration is a second.
-void RoomTraffic(benchmark::State& state, bool withZombies) {
-  constexpr int kPlayers = 6;
-  FreshGame game("Skirmish");
-  Settings& settings = Settings::Current();
-  const RelayService relay(kAnyPort, settings.handshakeKey, 1);
-  const UdpProxy proxy(relay.Port(), {});
-  settings.relay.port = relay.Port();
-  Pacer pacer(0.1);
-  const auto play = [&](int frames, const std::vector<Ref<FigureSync>>& zombies = {}) {
+// Six players in a room, in real time. This process is the master, player 0, and the last of five
+// korvan-drives is watched through a proxy.
+class Party {
+ public:
+  static constexpr int kPlayers = 6;
+
+  explicit Party(const std::string& scene) : game(scene) {
+    Settings& settings = Settings::Current();
+    settings.relay.port = relay.Port();
+    for (Connect(); !IsReady();) Play(1);
+    for (int number = 1; number < kPlayers; ++number) {
+      others.emplace_back(
+          Process::Setup{{ProgramPath("korvan-drive"), "--scene=" + scene, "--speed=1",
+                          fmt::format("--profile=p{}", number)},
+                         {{"KORVAN_HOME", home.Path()},
+                          {"KORVAN_HANDSHAKE_KEY", settings.handshakeKey},
+                          {"KORVAN_SERVER", settings.server.Text()},
+                          {"KORVAN_NTP", settings.ntp.Text()},
+                          {"KORVAN_RELAY", number == kPlayers - 1 ? proxy.Address() : settings.relay.Text()}},
+                         home.Path() + "/log"});
+    }
+  }
+
+  void Tell(int number, const std::string& command) {
+    if (number > 0) std::next(others.begin(), number - 1)->WriteLine(command);
+    if (number == 0) game->Run(command);
+  }
+  void TellAll(const std::string& command) {
+    for (int number = 0; number < kPlayers; ++number) Tell(number, command);
+  }
+  void Play(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-      MillAbout(zombies);
+      MillAbout(puppets);
       pacer.Await(1.0 / Drive::Session::kFrameRate);
       game->Step();
     }
-  };
-  Connect();
-  while (!IsReady()) play(1);
-  game->Run("enter-room yard Skirmish/GiantPun 1");
+  }
+  void AwaitCharacters() {
+    while (FindAllWithTag("Player").size() < kPlayers) Play(1);
+  }
 
+  // All strafe and fire without a pause. An iteration is a second, in which each aims anew.
+  void Fight(benchmark::State& state, const std::function<std::string(int number)>& targetOf) {
+    TellAll("key MouseLeft down");
+    const auto down = proxy.BytesToClients(), up = proxy.BytesFromClients();
+    const double start = SteadySeconds();
+    game->ClearTimings();
+    for (bool left = false; [[maybe_unused]] auto second : state) {
+      left = !left;
+      TellAll(left ? "key D up" : "key A up");
+      TellAll(left ? "key A down" : "key D down");
+      for (int number = 0; number < kPlayers; ++number) Tell(number, "aim-at " + targetOf(number));
+      Play(Drive::Session::kFrameRate);
+    }
+    const double seconds = SteadySeconds() - start;
+    state.counters["down_bytes_a_second"] = static_cast<double>(proxy.BytesToClients() - down) / seconds;
+    state.counters["up_bytes_a_second"] = static_cast<double>(proxy.BytesFromClients() - up) / seconds;
+    state.counters["p50_ms"] = game->LogicMilliseconds(0.5);
+    state.counters["p99_ms"] = game->LogicMilliseconds(0.99);
+  }
+
+  FreshGame game;
+  // Zombies without brains, which the benchmark moves.
+  std::vector<Ref<FigureSync>> puppets;
+
+ private:
+  const RelayService relay{kAnyPort, Settings::Current().handshakeKey, 1};
+  const UdpProxy proxy{relay.Port(), {}};
   const TemporaryFolder home;
   std::list<Process> others;
-  for (int number = 1; number < kPlayers; ++number) {
-    others.emplace_back(Process::Setup{
-        {ProgramPath("korvan-drive"), "--scene=Skirmish", "--speed=1", fmt::format("--profile=p{}", number)},
-        {{"KORVAN_HOME", home.Path()},
-         {"KORVAN_HANDSHAKE_KEY", settings.handshakeKey},
-         {"KORVAN_SERVER", settings.server.Text()},
-         {"KORVAN_NTP", settings.ntp.Text()},
-         {"KORVAN_RELAY", number == kPlayers - 1 ? proxy.Address() : settings.relay.Text()}},
-        home.Path() + "/log"});
-    others.back().WriteLine(fmt::format("enter-room yard Skirmish/GiantPun {}", number % 2 + 1));
-  }
-  while (FindAllWithTag("Player").size() < kPlayers) play(1);
-  play(120);
+  Pacer pacer{0.1};
+};
 
-  const auto tell = [&](int number, const std::string& command) {
-    if (number > 0) std::next(others.begin(), number - 1)->WriteLine(command);
-    if (number == 0) game->Run(command);
-  };
-  Find<FigureSync>(Include::Inactive)->Self().Parent()->SetActive(withZombies);
-  const std::vector<Ref<FigureSync>> zombies = FindAll<FigureSync>();
-  for (int number = 0; number < kPlayers; ++number) tell(number, "key MouseLeft down");
-  const auto down = proxy.BytesToClients(), up = proxy.BytesFromClients();
-  const double start = SteadySeconds();
-  game->ClearTimings();
-  for (bool left = false; [[maybe_unused]] auto second : state) {
-    left = !left;
-    for (int number = 0; number < kPlayers; ++number) {
-      tell(number, left ? "key D up" : "key A up");
-      tell(number, left ? "key A down" : "key D down");
-      tell(number, number == 1 ? "aim-at /default" : fmt::format("aim-at /p{}", number ^ 1));
-    }
-    play(Drive::Session::kFrameRate, zombies);
+// In pairs, at each other.
+void RoomTraffic(benchmark::State& state, bool withZombies) {
+  Party party("Skirmish");
+  for (int number = 0; number < Party::kPlayers; ++number) {
+    party.Tell(number, fmt::format("enter-room yard Skirmish/GiantPun {}", number % 2 + 1));
   }
-  const double seconds = SteadySeconds() - start;
-  state.counters["down_bytes_a_second"] = static_cast<double>(proxy.BytesToClients() - down) / seconds;
-  state.counters["up_bytes_a_second"] = static_cast<double>(proxy.BytesFromClients() - up) / seconds;
-  state.counters["p50_ms"] = game->LogicMilliseconds(0.5);
-  state.counters["p99_ms"] = game->LogicMilliseconds(0.99);
-  state.counters["health_lost"] = 100'000 - game->Run("health /p4").AsDouble();
+  party.AwaitCharacters();
+  party.Play(120);
+  Find<FigureSync>(Include::Inactive)->Self().Parent()->SetActive(withZombies);
+  party.puppets = FindAll<FigureSync>();
+  party.Fight(state, [](int number) { return number == 1 ? "/default" : fmt::format("/p{}", number ^ 1); });
+  state.counters["health_lost"] = 100'000 - party.game->Run("health /p4").AsDouble();
 }
 BENCHMARK_CAPTURE(RoomTraffic, SixPlayers, false)->Iterations(10)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(RoomTraffic, WithFortyZombies, true)->Iterations(10)->Unit(benchmark::kSecond);
+
+// Co-op on Vuzad as it is played, with the whole horde drawn to the square.
+void CoopFrame(benchmark::State& state) {
+  Party party("Empty");
+  party.TellAll("enter-room town");
+  party.TellAll("play-online Vuzad");
+  party.AwaitCharacters();
+  for (const auto& senses : FindAll<ZombieDetection>()) senses->Hunt("Player", 200);
+  party.Play(8 * Drive::Session::kFrameRate);
+  party.Fight(state, [](int number) { return fmt::format("Horde/Zombie {}", 530 + number); });
+}
+BENCHMARK(CoopFrame)->Iterations(30)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Korvan::Bench

@@ -9,7 +9,9 @@ class CoopOnVuzad : public Journey {
   CoopOnVuzad() { GoOnline(3); }
 
   Player& Arrive(const std::string& name) { return Join(name, {.seed = ++seed}); }
-  static Player& OpenOnline(Player& player) { return player.UntilLog("User Saved To Server").Tap("PLAY ONLINE"); }
+  static Player& OpenOnline(Player& player) {
+    return player.UntilLog("User Saved To Server").Tap("PLAY ONLINE");
+  }
   static void StartTogether(Player& host, Player& guest) {
     OpenOnline(host).Tap("CREATE ROOM").Tap("Weathers/Night");
     OpenOnline(guest).Tap("FIND ROOM").UntilText(host.Name() + "'s room").UntilText("1/6").Tap("JOIN");
@@ -51,7 +53,9 @@ TEST_F(CoopOnVuzad, TwoMeetAtNightAndTheHordeOutlivesTheHost) {
   bob.Do(fmt::format("visit {} {} 0", lair.x, lair.z)).UntilLog("Alınan hasar 10,");
 
   alice.Press("P").Tap("LEAVE").UntilScene("MENU");
-  bob.Until("characters 1").Await("a brain", [&] { return bob.Get<bool>('"' + zombie + '"', "KestrumAIBehaviors", "enabled"); });
+  bob.Until("characters 1").Await("a brain", [&] {
+    return bob.Get<bool>('"' + zombie + '"', "KestrumAIBehaviors", "enabled");
+  });
   // The game goes on, and she can come back.
   alice.Tap("PLAY ONLINE").Tap("FIND ROOM").Tap("JOIN").UntilScene("Vuzad").Until("characters 2");
 }
@@ -70,7 +74,8 @@ TEST_F(CoopOnVuzad, TheDownedAreHelpedUpOrDieAndReturn) {
 
   bob.Do("hurt 1000").UntilText("BACK IN").Until("gone BACK IN");
   EXPECT_EQ(HealthOf(bob, "@bob"), whole);
-  alice.Await("bob whole again", [&] { return HealthOf(alice, "@bob") == whole; }).Until("gone HOLD TO REVIVE");
+  alice.Await("bob whole again", [&] { return HealthOf(alice, "@bob") == whole; })
+      .Until("gone HOLD TO REVIVE");
 }
 
 TEST_F(CoopOnVuzad, PickupsAreSharedAlsoWithALatecomer) {
@@ -84,7 +89,9 @@ TEST_F(CoopOnVuzad, PickupsAreSharedAlsoWithALatecomer) {
   for (const std::string& pack : {packs[0], packs[1]}) {
     const double before = clock();
     StepOn(alice, pack);
-    const auto returnsAt = [&] { return bob.Get<float>('"' + Supply(pack) + '"', "PickupItemPun", "activeTime"); };
+    const auto returnsAt = [&] {
+      return bob.Get<float>('"' + Supply(pack) + '"', "PickupItemPun", "activeTime");
+    };
     bob.Await("its new time", [&] { return returnsAt() >= before + 10; });
     EXPECT_FALSE(Lies(bob, pack));
     EXPECT_LE(returnsAt(), clock() + 20);

@@ -3,7 +3,6 @@
 #include "game/multiplayer/deathmatch/controller.h"
 #include "game/multiplayer/deathmatch/scoreboard.h"
 #include "journeys/harness/journey.h"
-#include "services/socketio/websockets.h"
 
 namespace Korvan {
 namespace {
@@ -23,14 +22,6 @@ void Together(const Players& players, const std::function<void(Player&)>& step) 
   for (auto& taken : steps) taken.get();
 }
 
-// For what no `until` command can wait for.
-void Await(Player& player, std::string_view what, const std::function<bool()>& holds) {
-  for (const double deadline = SocketIo::SteadySeconds() + 30; !holds(); player.Wait(0.2)) {
-    if (SocketIo::SteadySeconds() > deadline)
-      throw std::runtime_error(player.Name() + " never saw " + std::string(what));
-  }
-}
-
 class TeamDeathMatch : public Journey {
  protected:
   TeamDeathMatch() { GoOnline(kSpeed); }
@@ -45,7 +36,7 @@ class TeamDeathMatch : public Journey {
   }
   static Player& Search(Player& player) {
     OpenOnline(player).Tap("FIND MATCH");
-    Await(player, "a room", [&] { return player.Ask("room")["actor"].AsInt() > 0; });
+    player.Await("a room", [&] { return player.Ask("room")["actor"].AsInt() > 0; });
     return player;
   }
 
@@ -118,7 +109,7 @@ TEST_F(TeamDeathMatch, TwoPlayFromTheSearchToTheRewardAndAThirdJoinsLate) {
   EXPECT_EQ(carol.Get('@' + mate.Name(), "Outline", "color"), "#21CF28FF");
   const Json health = mate.Ask("health @" + mate.Name());
   if (&mate == &alice) LeaveBase(carol);
-  Await(carol, "its shot blocked", [&] {
+  carol.Await("its shot blocked", [&] {
     return carol.Do("aim-at @" + mate.Name()).Hold("MouseLeft", 0.1).Logged("Damage visual effect blocked") >
            0;
   });
@@ -144,13 +135,13 @@ TEST_F(TeamDeathMatch, LosingTheRelayLeadsBackToAWorkingMenu) {
 
   server.Start();
   Player& alice = *players[0];
-  Await(alice, "the online page", [&] {
+  alice.Await("the online page", [&] {
     alice.Try("tap NoServer/Window/Body/Button");
     alice.Try("tap PLAY ONLINE");
     return alice.Sees("FIND MATCH");
   });
   alice.Tap("FIND MATCH");
-  Await(alice, "a new room", [&] { return alice.Ask("room")["actor"] == 1; });
+  alice.Await("a new room", [&] { return alice.Ask("room")["actor"] == 1; });
 }
 
 struct Trouble {
@@ -184,12 +175,12 @@ TEST_P(SixPlayers, FinishWithEqualScoreboards) {
     Together({shooters.begin() + first, shooters.end()}, [&](Player& shooter) {
       Player& victim = *victims[std::ranges::find(shooters, &shooter) - shooters.begin()];
       const std::string target = '@' + victim.Name();
-      Await(shooter, "its target", [&] {
+      shooter.Await("its target", [&] {
         return shooter.Ask("health " + target).AsDouble() > 0 &&
                std::abs(shooter.Get<Vec3>(target, "Object", "position").z) < 2;
       });
       shooter.Do("shoot " + target);
-      Await(victim, "a respawn", [&] { return IsAtHome(victim); });
+      victim.Await("a respawn", [&] { return IsAtHome(victim); });
     });
   };
   volley(0);
@@ -202,7 +193,7 @@ TEST_P(SixPlayers, FinishWithEqualScoreboards) {
 
   const char* score = TeamOf(*shooters[0]) == kRed ? "Score/Red/Points" : "Score/Blue/Points";
   Together(players, [&](Player& player) {
-    Await(player, "all five kills", [&] {
+    player.Await("all five kills", [&] {
       int kills = 0;
       for (const auto& [actor, record] : Records(player)) kills += record.killCount;
       return kills == 5 && player.Get(score, "Text", "text") == "5";

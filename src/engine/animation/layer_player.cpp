@@ -41,7 +41,8 @@ const AnimatorController::State* LayerPlayer::Choose(const Input& input) const {
                              [&](const auto& condition) { return condition.Holds(input.values); })) {
       continue;
     }
-    const bool follows = state.after.empty() || std::ranges::find(state.after, StateName()) != state.after.end();
+    const bool follows =
+        state.after.empty() || std::ranges::find(state.after, StateName()) != state.after.end();
     if (!follows && &state != Current().state) continue;
     if (!state.gaits.empty() && glm::length(input.velocity) < kStandingSpeed) continue;
     if (state.trigger == kNone || input.values[state.trigger] != 0) return &state;

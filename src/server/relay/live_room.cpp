@@ -104,8 +104,8 @@ void LiveRoom::Handle(int actor, Up::Raise raise) {
 
 void LiveRoom::Handle(int actor, Up::Call call) {
   const bool buffered = call.to.group == To::Group::AllBuffered;
-  const std::string message = EncodeNotice(Down::Called{
-      {actor, IsMaster(actor)}, call.view, call.operation, std::move(call.arguments), buffered});
+  const std::string message = EncodeNotice(
+      Down::Called{{actor, IsMaster(actor)}, call.view, call.operation, std::move(call.arguments), buffered});
   if (buffered) Buffer({actor, call.view, call.operation, message});
   Send(actor, call.to, message);
 }
@@ -134,7 +134,8 @@ void LiveRoom::DropRepeatedCalls(int sender) {
   std::set<std::pair<int, std::string>> seen;
   std::vector<BufferedCall> kept;
   for (auto call = buffer.rbegin(); call != buffer.rend(); ++call) {
-    if (call->sender != sender || seen.emplace(call->view, call->operation).second) kept.push_back(std::move(*call));
+    if (call->sender != sender || seen.emplace(call->view, call->operation).second)
+      kept.push_back(std::move(*call));
   }
   std::ranges::reverse(kept);
   buffer = std::move(kept);

@@ -1,5 +1,7 @@
 #include "drive/session.h"
 #include "drive/targets.h"
+#include "engine/content/scenes.h"
+#include "game/character/match/game_mode.h"
 #include "services/controller/camera/camera_controller.h"
 #include "services/controller/events.h"
 #include "services/controller/health/health.h"
@@ -39,6 +41,21 @@ const Command kEnterRoom("enter-room", "NAME [CHARACTER GROUP]", [](Session& gam
     if (actor == Rooms::LocalActor()) Find<CameraController>()->SetCharacter(character);
   });
   spawner->Self().SetActive(true);
+});
+
+// As a room's starter does, but without the menu and the loading screen.
+const Command kPlayOnline("play-online", "SCENE", [](Session& game, Arguments& arguments) {
+  const std::string scene = arguments.Rest();
+  Rooms::SetLocalProperties({{"CharacterName", "Character_AlexPun"}});
+  SetGameMode(GameMode::Online);
+  Rooms::HoldUntilScene(scene);
+  Scenes::LoadNow(scene);
+  game.Step();
+});
+
+// For a journey that is not about zombies, and must not lose to them on a slow machine.
+const Command kHide("hide", "PATH", [](Session&, Arguments& arguments) {
+  RequireObject(arguments.Rest())->SetActive(false);
 });
 
 const Command kRoom("room", "", [](Session&, Arguments&) {

@@ -5,6 +5,7 @@
 #include "game/backend/data/database.h"
 #include "game/character/match/character_info_controller.h"
 #include "game/character/match/game_mode.h"
+#include "game/character/saved/saved_characters.h"
 #include "game/character/weapons/slot_manager.h"
 #include "game/multiplayer/coop/lighting.h"
 #include "game/multiplayer/coop/protocol.h"
@@ -15,6 +16,7 @@
 #include "game/multiplayer/pickups/pickup_manager.h"
 #include "game/shell/constants.h"
 #include "services/controller/health/health.h"
+#include "services/controller/items/inventory.h"
 #include "services/controller/movement/locomotion.h"
 #include "services/controller_network/spawn_manager.h"
 
@@ -42,7 +44,8 @@ class CoopMenu : public MultiplayerTest {
 
   Peer& Host(const std::string& room, const Rooms::Properties& settings, bool open = true) {
     const std::vector<std::string> listed{kRoomName, kProtected, kFriendlyFire, kWeather};
-    Peer& host = relay.AddPeer("host").Enter(room, {.open = open, .properties = settings, .listedKeys = listed});
+    Peer& host =
+        relay.AddPeer("host").Enter(room, {.open = open, .properties = settings, .listedKeys = listed});
     Step(5);
     return host;
   }
@@ -135,6 +138,7 @@ class CoopMap : public MultiplayerTest {
   void Load() {
     Rooms::SetLocalProperties({{"CharacterName", "Character_AlexPun"}});
     SetGameMode(GameMode::Online);
+    CharacterRuntimeItemInfoManager::Instance()->AddNewCharacter(kDefaultCharacter);
     relay.Enter();
     Scenes::LoadNow(Constants::Vuzad);
     At("/Online/Zombies")->SetActive(false);
@@ -162,7 +166,8 @@ class CoopMap : public MultiplayerTest {
     return !Pickup(name).IsVisible();
   }
   static auto OccupiedPoints() {
-    return std::ranges::count_if(FindAll<SpawnPointPickupItem>(), [](auto& point) { return !point->isEmpty; });
+    return std::ranges::count_if(FindAll<SpawnPointPickupItem>(),
+                                 [](auto& point) { return !point->isEmpty; });
   }
 };
 
@@ -170,7 +175,8 @@ TEST_F(CoopMap, AGuestTakesOrdersOnlyFromTheMaster) {
   Peer& master = Enter();
   Peer& rogue = Enter();
   Load();
-  master.Raise(CharacterSpawnManager::kCreateCharacters, Value::Array(Vec3(0, 0.2f, -14), Quat(1, 0, 0, 0), 3001, 3));
+  master.Raise(CharacterSpawnManager::kCreateCharacters,
+               Value::Array(Vec3(0, 0.2f, -14), Quat(1, 0, 0, 0), 3001, 3));
   Step(5);
   const float whole = OwnHealth().HealthValue();
   for (Peer* sender : {&rogue, &master}) {

@@ -36,6 +36,13 @@ Player& Player::Until(std::string_view condition) {
   }
 }
 
+Player& Player::Await(std::string_view what, const std::function<bool()>& holds) {
+  for (const double deadline = SteadySeconds() + kRealPatienceSeconds; !holds(); Wait(0.2)) {
+    if (SteadySeconds() > deadline) Fail("never saw " + std::string(what));
+  }
+  return *this;
+}
+
 Player& Player::Hold(const std::string& key, double seconds) {
   return Do("key " + key + " down").Wait(seconds).Do("key " + key + " up");
 }

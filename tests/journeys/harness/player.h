@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/date_time.h"
 #include "engine/core/describe.h"
 #include "journeys/harness/steered.h"
@@ -34,6 +36,8 @@ class Player : public Steered {
   Player& UntilScene(const std::string& name) { return Until("scene " + name); }
   Player& UntilText(const std::string& text) { return Until("text " + text); }
   Player& UntilLog(const std::string& text) { return Until("log " + text); }
+  // For what no `until` command can wait for.
+  Player& Await(std::string_view what, const std::function<bool()>& holds);
   // Both wait until the target can be tapped.
   Player& Tap(const std::string& target) { return Until("tappable " + target).Do("tap " + target); }
   Player& Down(const std::string& target) { return Until("tappable " + target).Do("down " + target); }
