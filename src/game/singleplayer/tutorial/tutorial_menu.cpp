@@ -1,0 +1,80 @@
+#include "game/singleplayer/tutorial/tutorial_menu.h"
+
+#include "engine/ui/button.h"
+#include "game/backend/data/database.h"
+#include "game/shell/assets/asset_loader.h"
+#include "game/singleplayer/levels/career.h"
+
+namespace Korvan {
+namespace {
+
+void Show(const std::vector<Ref<Object>>& objects, bool shown) {
+  for (const Ref<Object>& object : objects) object->SetActive(shown);
+}
+
+}  // namespace
+
+void TutorialLevelGridComponent::Describe(Type<TutorialLevelGridComponent>& type) {
+  using Self = TutorialLevelGridComponent;
+  KORVAN_FIELD_LIST(type, tutorialButtons, singlePlayerButton, singlePlayerLockIcon, tutorialButton)
+}
+
+void TutorialLevelGridComponent::Start() {
+  DisableAllTutorialButtons();
+  Database::LevelsUnlocked == 1 ? TutorialCompleted() : CheckForLevelsUnlocked();
+  const int next = Database::TutorialLevelIndex;
+  if (next >= 1 && next <= std::ssize(tutorialButtons)) tutorialButtons[next - 1]->SetInteractable(true);
+}
+
+void TutorialLevelGridComponent::DisableAllTutorialButtons() {
+  for (const Ref<Button>& button : tutorialButtons) button->SetInteractable(false);
+}
+
+void TutorialLevelGridComponent::CheckForLevelsUnlocked() {
+  if (Database::TutorialCompleted != 1) return;
+  // A paid skip may have opened more already.
+  for (const LevelType series : {LevelType::secure, LevelType::attack}) Career::OpenLevel(series, 1);
+  Database::LevelsUnlocked = 1;
+  TutorialCompleted();
+}
+
+void TutorialLevelGridComponent::TutorialCompleted() {
+  singlePlayerButton->SetInteractable(true);
+  tutorialButton->SetInteractable(false);
+  singlePlayerLockIcon->SetActive(false);
+  singlePlayerButton->onClick();
+}
+
+void TutorialProgress::Describe(Type<TutorialProgress>& type) {
+  using Self = TutorialProgress;
+  KORVAN_FIELD_LIST(type, tutorial, whenWon, whenNotWon, whenNext, whenAhead)
+  type.Operation("Refresh", &Self::Refresh);
+}
+
+void TutorialProgress::Refresh() {
+  const int next = Database::TutorialLevelIndex;
+  Show(whenWon, tutorial < next);
+  Show(whenNotWon, tutorial >= next);
+  Show(whenNext, tutorial == next);
+  Show(whenAhead, tutorial > next);
+}
+
+void MenuTutorialSystem::Describe(Type<MenuTutorialSystem>& type) {
+  using Self = MenuTutorialSystem;
+  KORVAN_FIELD_LIST(type, canvasAssetManager, panels)
+  type.Operation("StartTutorial", &Self::StartTutorial).Operation("NextPanel", &Self::NextPanel);
+}
+
+void MenuTutorialSystem::StartTutorial() {
+  canvasAssetManager->LoadAndOpen(/*autoActive=*/true);
+  currentPanel = 0;
+  NextPanel();
+}
+
+void MenuTutorialSystem::NextPanel() {
+  Show(panels, false);
+  if (currentPanel >= std::ssize(panels)) return canvasAssetManager->Self().SetActive(false);
+  panels[currentPanel++]->SetActive(true);
+}
+
+}  // namespace Korvan

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace Korvan {
+
+class AssetLoaderManager;
+class Button;
+
+// The menu's list of tutorials. It offers only the next one, and opens the career after the last.
+class TutorialLevelGridComponent : public Component {
+ public:
+  static void Describe(Type<TutorialLevelGridComponent>& type);
+
+  void DisableAllTutorialButtons();
+  void CheckForLevelsUnlocked();
+  // Trades the tutorial's tab for the career's.
+  void TutorialCompleted();
+
+  void Start() override;
+
+ private:
+  std::vector<Ref<Button>> tutorialButtons;
+  Ref<Button> singlePlayerButton, tutorialButton;
+  Ref<Object> singlePlayerLockIcon;
+};
+
+// Shows whether a tutorial has been won, comes next or lies further ahead.
+class TutorialProgress : public Component {
+ public:
+  static void Describe(Type<TutorialProgress>& type);
+
+  void Refresh();
+
+  void OnEnable() override { Refresh(); }
+
+ private:
+  int tutorial = 1;
+  std::vector<Ref<Object>> whenWon, whenNotWon, whenNext, whenAhead;
+};
+
+// The guide: panels that the player pages through.
+class MenuTutorialSystem : public Component {
+ public:
+  static void Describe(Type<MenuTutorialSystem>& type);
+
+  void StartTutorial();
+  // After the last panel it closes the guide.
+  void NextPanel();
+
+ private:
+  Ref<AssetLoaderManager> canvasAssetManager;
+  std::vector<Ref<Object>> panels;
+  // The one that comes next.
+  int currentPanel = 0;
+};
+
+}  // namespace Korvan
