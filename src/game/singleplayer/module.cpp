@@ -23,6 +23,9 @@
 #include "game/singleplayer/quests/rewards.h"
 #include "game/singleplayer/quests/scrap_quest.h"
 #include "game/singleplayer/scene_scripts.h"
+#include "game/singleplayer/tutorial/cues.h"
+#include "game/singleplayer/tutorial/lessons.h"
+#include "game/singleplayer/tutorial/tutorial_menu.h"
 #include "game/singleplayer/zombies/kestrum_ai_behaviors.h"
 #include "game/singleplayer/zombies/network_helper.h"
 #include "game/singleplayer/zombies/zombie_container.h"
@@ -55,6 +58,12 @@ void RegisterQuests() {
   Register<ChickenShooterSystem, ChickenBurst, BreakableBottleManager, Broken, Shooting, Ball>();
 }
 
+void RegisterTutorial() {
+  Register<TutorialManager, TutorialLevel, Tutorial1, Tutorial2, Tutorial4, Tutorial5, Tutorial6>();
+  Register<LevelTrigger, TutorialDownedTrigger, Objective, TutorialArrow, Instructions, TutorialEndScreen>();
+  Register<TutorialLevelGridComponent, TutorialProgress, TutorialInvitation, MenuTutorialSystem>();
+}
+
 }  // namespace
 
 void InstallSingleplayer() {
@@ -63,6 +72,7 @@ void InstallSingleplayer() {
   RegisterAgents();
   RegisterQuests();
   RegisterLevels();
+  RegisterTutorial();
   Register<Kestrum::KestrumAIBehaviors, NetworkHelper, ZombieContainer, ZombieSO>();
 }
 

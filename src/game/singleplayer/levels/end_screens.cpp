@@ -6,20 +6,11 @@
 #include "engine/ui/element.h"
 #include "game/shell/constants.h"
 #include "game/singleplayer/levels/career.h"
+#include "game/singleplayer/tutorial/tutorial_level.h"
 #include "services/device/preferences.h"
 #include "services/rooms/rooms.h"
 
 namespace Korvan {
-namespace {
-
-void NextTutorial() {
-  constexpr int kLastTutorial = 6;
-  const int played = Preferences::GetInt("TutIndex");
-  Career::Select(GameMode::Tutorial, played + 1);
-  Scenes::Load(played == kLastTutorial ? Constants::Menu : Constants::Vuzad);
-}
-
-}  // namespace
 
 void LevelEndManager::Describe(Type<LevelEndManager>& type) {
   type.Operation("Menu", &LevelEndManager::Menu)
@@ -37,7 +28,7 @@ void LevelEndManager::TryAgain() {
 }
 
 void LevelEndManager::NextLevel() {
-  if (CurrentGameMode() == GameMode::Tutorial) return NextTutorial();
+  if (CurrentGameMode() == GameMode::Tutorial) return TutorialLevel::GoOnAfter(Preferences::GetInt("TutIndex"));
   if (!Career::HasEnergy()) return;
   const LevelType series = Career::CurrentSeries();
   Career::Play(series, std::min(Career::CurrentLevel() + 1, Career::LastLevel(series)));

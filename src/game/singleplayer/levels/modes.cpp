@@ -3,6 +3,7 @@
 #include "game/shell/constants.h"
 #include "game/singleplayer/levels/career.h"
 #include "game/singleplayer/levels/level_loader.h"
+#include "game/singleplayer/tutorial/tutorial_level.h"
 #include "services/device/preferences.h"
 
 namespace Korvan {
@@ -47,7 +48,7 @@ void GameStartDemo::StartCityMap() { Career::GoTo(Constants::Vuzad); }
 
 void SceneModeManager::Describe(Type<SceneModeManager>& type) {
   using Self = SceneModeManager;
-  KORVAN_FIELD_LIST(type, disableWhenOffline, disableWhenTutorial, disableWhenOnline, levelLoader)
+  KORVAN_FIELD_LIST(type, disableWhenOffline, disableWhenTutorial, disableWhenOnline, levelLoader, tutorialLoader)
 }
 
 void SceneModeManager::Wake() {
@@ -66,9 +67,11 @@ void SceneModeManager::StartCareerLevel(int level) {
   levelLoader->LoadLevel();
 }
 
-void SceneModeManager::StartTutorial(int /*tutorial*/) {
+void SceneModeManager::StartTutorial(int tutorial) {
   Hide(disableWhenOffline);
   Hide(disableWhenTutorial);
+  tutorialLoader->targetTutorial = fmt::format("tut{}", tutorial);
+  tutorialLoader->LoadTutorial();
 }
 
 void ModeManager::Describe(Type<ModeManager>& type) {

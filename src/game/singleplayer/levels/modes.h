@@ -8,6 +8,7 @@
 namespace Korvan {
 
 class LevelLoader;
+class TutorialManager;
 
 // What the menu's buttons call to start a game. Only the career asks for energy.
 class GameStarter : public Component {
@@ -44,6 +45,7 @@ class SceneModeManager : public Component {
   // A tutorial is offline too.
   std::vector<Ref<Object>> disableWhenOffline, disableWhenTutorial, disableWhenOnline;
   Ref<LevelLoader> levelLoader;
+  Ref<TutorialManager> tutorialLoader;
 };
 
 // Switches components for offline play, if the preference "CurrentMode" asks for it.

@@ -30,7 +30,7 @@ void TutorialLevel::Describe(Type<TutorialLevel>& type) {
   using Self = TutorialLevel;
   type.Base<SoloStage>();
   KORVAN_FIELD_LIST(type, tutorialTexts, tutorialTextField, tutorialBigTextField, tutorialPopupGameobject,
-                    tutorialBigPopupGameobject, arrows, coach, phases, highlight, tutorialPhaseIndex,
+                    tutorialBigPopupGameobject, nextButton, arrows, coach, phases, highlight, tutorialPhaseIndex,
                     tutorialLevelIndex, zombieCountOnLevel, NextPhase)
   type.Operation("GoToNextPhase", &Self::GoToNextPhase)
       .Operation("CheckIfAllZombiesDead", &Self::CheckIfAllZombiesDead)
@@ -103,7 +103,10 @@ void TutorialLevel::OpenArrow(int index, bool closeAll) {
   for (int i = 0; i < std::ssize(arrows); ++i) arrows[i]->SetActive(i == index && !closeAll);
 }
 
-void TutorialLevel::ShowHud(bool shown) { canvasObject->Get<Canvas>()->SetEnabled(shown); }
+void TutorialLevel::ShowHud(bool shown) {
+  canvasObject->Get<Canvas>()->SetEnabled(shown);
+  nextButton->SetActive(!shown);
+}
 
 void TutorialLevel::ShowBigPopup(bool shown) {
   tutorialBigPopupGameobject->SetActive(shown);
@@ -150,9 +153,9 @@ void TutorialLevel::Lose() {
   if (!finished) tutorialLoseObject->SetActive(true);
 }
 
-void TutorialLevel::NextTutorial() {
-  Career::Select(GameMode::Tutorial, tutorialLevelIndex + 1);
-  Scenes::Load(tutorialLevelIndex == kLastTutorial ? Constants::Menu : Constants::Vuzad);
+void TutorialLevel::GoOnAfter(int played) {
+  Career::Select(GameMode::Tutorial, played + 1);
+  Scenes::Load(played == kLastTutorial ? Constants::Menu : Constants::Vuzad);
 }
 
 void TutorialLevel::GoToMenu() { Scenes::Load(Constants::Menu); }

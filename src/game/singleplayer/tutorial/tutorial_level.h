@@ -25,6 +25,8 @@ class TutorialLevel : public SoloStage {
   static constexpr int kLastTutorial = 6;
 
   static void Describe(Type<TutorialLevel>& type);
+  // To the next tutorial, or after the last to the menu.
+  static void GoOnAfter(int played);
 
   // Once the camera, the HUD and the end screens have been handed over.
   virtual void Setup();
@@ -40,7 +42,7 @@ class TutorialLevel : public SoloStage {
   void FinishTutorial();
   void Lose();
 
-  void NextTutorial();
+  void NextTutorial() { GoOnAfter(tutorialLevelIndex); }
   void GoToMenu();
   void Menu();
 
@@ -55,7 +57,7 @@ class TutorialLevel : public SoloStage {
   // Moves the texts and the scene's bindings on, without OnPhase. False in the last phase.
   bool AdvancePhase();
   void CloseArrows() { OpenArrow(0, /*closeAll=*/true); }
-  // The keys go with it.
+  // The keys go with it. While it is hidden there is only reading to do, and a button to go on.
   void ShowHud(bool shown);
   // The small popup takes the big one's place.
   void ShowBigPopup(bool shown);
@@ -72,7 +74,7 @@ class TutorialLevel : public SoloStage {
   void Win();
 
   Ref<Text> tutorialTextField, tutorialBigTextField;
-  Ref<Object> tutorialPopupGameobject, tutorialBigPopupGameobject;
+  Ref<Object> tutorialPopupGameobject, tutorialBigPopupGameobject, nextButton;
   std::vector<Ref<Object>> arrows;
   // Holds the popups and the arrows.
   Ref<Object> coach;

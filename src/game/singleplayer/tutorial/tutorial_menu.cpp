@@ -45,18 +45,29 @@ void TutorialLevelGridComponent::TutorialCompleted() {
   singlePlayerButton->onClick();
 }
 
-void TutorialProgress::Describe(Type<TutorialProgress>& type) {
-  using Self = TutorialProgress;
-  KORVAN_FIELD_LIST(type, tutorial, whenWon, whenNotWon, whenNext, whenAhead)
-  type.Operation("Refresh", &Self::Refresh);
-}
-
-void TutorialProgress::Refresh() {
+void TutorialProgress::OnEnable() {
   const int next = Database::TutorialLevelIndex;
   Show(whenWon, tutorial < next);
-  Show(whenNotWon, tutorial >= next);
   Show(whenNext, tutorial == next);
   Show(whenAhead, tutorial > next);
+}
+
+void TutorialInvitation::Describe(Type<TutorialInvitation>& type) {
+  using Self = TutorialInvitation;
+  KORVAN_FIELD_LIST(type, callout, beforeFirst, underWay, afterLast)
+  type.Operation("Refresh", &Self::Refresh).Operation("Accept", &Self::Accept);
+}
+
+void TutorialInvitation::Refresh() {
+  const bool begun = Database::TutorialLevelIndex > 1, completed = Database::TutorialCompleted == 1;
+  callout->SetActive(Database::LevelsUnlocked != 1);
+  beforeFirst->SetActive(!begun && !completed);
+  underWay->SetActive(begun && !completed);
+  afterLast->SetActive(completed);
+}
+
+void TutorialInvitation::Accept() {
+  if (Database::TutorialCompleted == 1) callout->SetActive(false);
 }
 
 void MenuTutorialSystem::Describe(Type<MenuTutorialSystem>& type) {

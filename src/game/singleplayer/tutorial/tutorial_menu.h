@@ -30,15 +30,30 @@ class TutorialLevelGridComponent : public Component {
 // Shows whether a tutorial has been won, comes next or lies further ahead.
 class TutorialProgress : public Component {
  public:
-  static void Describe(Type<TutorialProgress>& type);
+  KORVAN_FIELDS(tutorial, whenWon, whenNext, whenAhead)
+
+  void OnEnable() override;
+
+ private:
+  int tutorial = 1;
+  std::vector<Ref<Object>> whenWon, whenNext, whenAhead;
+};
+
+// Points a new player to the career's page, until that has opened the career.
+class TutorialInvitation : public Component {
+ public:
+  static void Describe(Type<TutorialInvitation>& type);
 
   void Refresh();
+  // As the page opens.
+  void Accept();
 
   void OnEnable() override { Refresh(); }
 
  private:
-  int tutorial = 1;
-  std::vector<Ref<Object>> whenWon, whenNotWon, whenNext, whenAhead;
+  Ref<Object> callout;
+  // One of these shows in it.
+  Ref<Object> beforeFirst, underWay, afterLast;
 };
 
 // The guide: panels that the player pages through.
