@@ -83,7 +83,8 @@ void Canvas::OnDisable() {
 void Canvas::FillScreen() {
   const float scale = ScaleFactor();
   const Vec3 center(Screen::Size() / 2.f, 0);
-  if (screen == Screen::Size() && Self().Position() == center) return;
+  // Below a turned or moved parent the position is only nearly exact.
+  if (screen == Screen::Size() && glm::distance(Self().Position(), center) < 0.01f) return;
   if (std::exchange(screen, Screen::Size()) != screen) tree->Invalidate();
 
   const Ref<Rect> rect = Rect::Of(Self());
@@ -92,6 +93,7 @@ void Canvas::FillScreen() {
   const float inherited = Self().Parent() ? Self().Parent()->WorldScale().x : 1;
   Self().SetLocalScale(Vec3(inherited != 0 ? scale / inherited : scale));
   Self().SetPosition(center);
+  Self().SetRotation(Quat(1, 0, 0, 0));
 }
 
 void Canvas::LayOut() {

@@ -76,9 +76,9 @@ void TutorialArrow::PointAtObjective() {
   const Vec2 half = camera->PixelSize() / 2.f;
   if (seen.z > 0 && glm::all(glm::lessThan(glm::abs(Vec2(seen) - half), half * kInSight)))
     return Point(seen, {0, -1});
-  // As on a compass: ahead is up.
+  // As on a compass, but never straight down, which would say "here".
   const Vec3 way = camera->Self().ToLocal(place);
-  const float bearing = std::atan2(way.x, way.z);
+  const float bearing = std::clamp(std::atan2(way.x, way.z), -kPi / 2, kPi / 2);
   const Vec2 direction{std::sin(bearing), std::cos(bearing)};
   Point(half + direction * half * kRim, direction);
 }

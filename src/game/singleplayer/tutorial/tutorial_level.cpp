@@ -31,7 +31,7 @@ void TutorialLevel::Describe(Type<TutorialLevel>& type) {
   type.Base<SoloStage>();
   KORVAN_FIELD_LIST(type, tutorialTexts, tutorialTextField, tutorialBigTextField, tutorialPopupGameobject,
                     tutorialBigPopupGameobject, nextButton, arrows, coach, phases, highlight, tutorialPhaseIndex,
-                    tutorialLevelIndex, zombieCountOnLevel, NextPhase)
+                    tutorialLevelIndex, zombieCountOnLevel, NextPhase, won)
   type.Operation("GoToNextPhase", &Self::GoToNextPhase)
       .Operation("CheckIfAllZombiesDead", &Self::CheckIfAllZombiesDead)
       .Operation("FinishTutorial", &Self::FinishTutorial)
@@ -147,6 +147,7 @@ void TutorialLevel::Win() {
   Database::TutorialLevelIndex = std::max<int>(Database::TutorialLevelIndex, tutorialLevelIndex + 1);
   if (tutorialLevelIndex == kLastTutorial) Database::TutorialCompleted = 1;
   LevelLoader::Instance()->GiveRewardControl(fmt::format("tut{}", tutorialLevelIndex));
+  won();
 }
 
 void TutorialLevel::Lose() {

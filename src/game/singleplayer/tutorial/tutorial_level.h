@@ -51,6 +51,8 @@ class TutorialLevel : public SoloStage {
   Ref<Object> tutorialWinObject, tutorialLoseObject;
   std::vector<TutorialText> tutorialTexts;
   Event<> NextPhase;
+  // Once the win screen shows.
+  Event<> won;
 
  protected:
   virtual void OnPhase(int /*phase*/) {}
