@@ -76,13 +76,12 @@ TEST_F(Tutorial, LeadsANewcomerFromTheFirstSightOfTheMenuToTheCareer) {
   alice.UntilText("Kill all");
   Win(alice, 4);
 
-  // The fourth win is followed by an advert.
   alice.Tap("NextLevel");
   Read(alice, "Lily can walk").Do("walk-to Phases/Light").UntilText("An ambush");
   Win(alice, 5);
   const auto place = [&](const char* who) { return alice.Get<Vec3>(who, "Object", "position"); };
   EXPECT_LT(glm::distance(place("Lily"), place("/Character_Alex")), 6);
-  EXPECT_EQ(alice.Pref("TutorialCompleted"), 0);
+  EXPECT_NE(alice.Ask("pref TutorialCompleted"), Json(1));
 
   alice.Tap("NextLevel");
   for (const char* text : {"Clear this street", "Keep moving"}) Read(alice, text);

@@ -60,7 +60,7 @@ void RegisterQuests() {
 
 void RegisterTutorial() {
   Register<TutorialManager, TutorialLevel, Tutorial1, Tutorial2, Tutorial4, Tutorial5, Tutorial6>();
-  Register<LevelTrigger, TutorialDownedTrigger, Objective, TutorialArrow, Instructions, TutorialEndScreen>();
+  Register<LevelTrigger, TutorialDownedTrigger, TutorialArrow, Instructions, TutorialEndScreen>();
   Register<TutorialLevelGridComponent, TutorialProgress, TutorialInvitation, MenuTutorialSystem>();
 }
 

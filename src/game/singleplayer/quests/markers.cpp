@@ -38,14 +38,17 @@ Vec2 ScreenOffsetOf(Vec3 point, const Camera& camera) {
 
 void QuestPointer::Describe(Type<QuestPointer>& type) {
   using Self = QuestPointer;
-  KORVAN_FIELD_LIST(type, pointer, arrow, distanceText)
+  KORVAN_FIELD_LIST(type, pointer, arrow, distanceText, pin)
 }
 
 void QuestPointer::LateUpdate() {
   const Ref<Object> character = OwnCharacter();
   const QuestGoal* goal = character ? BestGoal(character->Position()) : nullptr;
   const Ref<Camera> camera = goal ? Camera::Main() : nullptr;
-  if (!camera) return pointer->SetActive(false);
+  if (!camera) {
+    if (pin) pin->Self().SetActive(false);
+    return pointer->SetActive(false);
+  }
 
   const float distance = glm::distance(character->Position(), goal->Self().Position());
   const Vec2 offset = ScreenOffsetOf(goal->Self().Position(), *camera);
@@ -55,6 +58,10 @@ void QuestPointer::LateUpdate() {
 
   const Vec2 place = (onRim ? offset / outwards : offset) * Get<Rect>()->Size();
   pointer->Get<Rect>()->SetAnchoredPosition(place);
+  if (pin) {
+    pin->Self().SetActive(!onRim);
+    pin->SetAnchoredPosition(place);
+  }
   arrow->SetActive(onRim);
   arrow->SetLocalRotation(Euler({0, 0, glm::degrees(std::atan2(place.y, place.x))}));
   distanceText->SetText(fmt::format("{} m", RoundToInt(distance)));

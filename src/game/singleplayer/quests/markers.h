@@ -4,6 +4,7 @@
 
 namespace Korvan {
 
+class Rect;
 class Text;
 
 // Somewhere that the player should go, for as long as it is enabled.
@@ -27,6 +28,8 @@ class QuestPointer : public Component {
  private:
   Ref<Object> pointer, arrow;
   Ref<Text> distanceText;
+  // Optional. It stands on a goal that is in the picture.
+  Ref<Rect> pin;
 };
 
 // Catches the eye: bobs by some metres, spins by degrees a second, and sways by degrees.

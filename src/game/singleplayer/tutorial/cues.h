@@ -36,30 +36,14 @@ class TutorialDownedTrigger : public Component, public ContactListener {
   Shared<GameEvent> event;
 };
 
-// Where the player should go, or what to shoot, for as long as it is enabled.
-class Objective : public Component {
- public:
-  static Ref<Objective> Nearest(Vec3 point);
-
-  void OnEnable() override;
-  void OnDisable() override;
-};
-
-// Nudges its `arrow`, which is drawn pointing down, at a control of the screen. Without a `control` it points at
-// the nearest Objective, or the way to turn when that is out of sight.
+// Nudges its object, an arrow drawn pointing down, at a control of the screen.
 class TutorialArrow : public Component {
  public:
-  static void Describe(Type<TutorialArrow>& type);
+  KORVAN_FIELDS(control, pointing)
 
   void LateUpdate() override;
 
  private:
-  void PointAtControl();
-  void PointAtObjective();
-  // In window pixels.
-  void Point(Vec2 tip, Vec2 direction);
-
-  Ref<Object> arrow;
   // The end of its path, since the HUD is no part of a tutorial's template.
   std::string control;
   Vec2 pointing{0, -1};
