@@ -43,7 +43,8 @@ TEST_F(Tutorials, ATriggerFiresOnceAndOnlyForThePlayer) {
   int fired = 0;
   trigger->NextPhase.Add(trigger, [&] { ++fired; });
   const auto walkIn = [](const char* tag) {
-    Build(fmt::format("{{tag: {}, Rigidbody: {{isKinematic: true}}, children: [{{SphereCollider: {{}}}}]}}", tag));
+    Build(fmt::format("{{tag: {}, Rigidbody: {{isKinematic: true}}, children: [{{SphereCollider: {{}}}}]}}",
+                      tag));
     Step(4);
   };
   walkIn("Enemy");

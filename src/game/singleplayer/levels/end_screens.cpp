@@ -28,7 +28,8 @@ void LevelEndManager::TryAgain() {
 }
 
 void LevelEndManager::NextLevel() {
-  if (CurrentGameMode() == GameMode::Tutorial) return TutorialLevel::GoOnAfter(Preferences::GetInt("TutIndex"));
+  if (CurrentGameMode() == GameMode::Tutorial)
+    return TutorialLevel::GoOnAfter(Preferences::GetInt("TutIndex"));
   if (!Career::HasEnergy()) return;
   const LevelType series = Career::CurrentSeries();
   Career::Play(series, std::min(Career::CurrentLevel() + 1, Career::LastLevel(series)));

@@ -48,7 +48,8 @@ void GameStartDemo::StartCityMap() { Career::GoTo(Constants::Vuzad); }
 
 void SceneModeManager::Describe(Type<SceneModeManager>& type) {
   using Self = SceneModeManager;
-  KORVAN_FIELD_LIST(type, disableWhenOffline, disableWhenTutorial, disableWhenOnline, levelLoader, tutorialLoader)
+  KORVAN_FIELD_LIST(type, disableWhenOffline, disableWhenTutorial, disableWhenOnline, levelLoader,
+                    tutorialLoader)
 }
 
 void SceneModeManager::Wake() {

@@ -31,7 +31,8 @@ void TutorialDownedTrigger::OnTriggerEnter(Collider& other) {
 }
 
 void TutorialDownedTrigger::OnTriggerExit(Collider& other) {
-  if (const Ref<Object> button = IsPlayer(other) ? FindObject("ReviveButton") : nullptr) button->SetActive(false);
+  if (const Ref<Object> button = IsPlayer(other) ? FindObject("ReviveButton") : nullptr)
+    button->SetActive(false);
 }
 
 void TutorialArrow::LateUpdate() {

@@ -30,8 +30,8 @@ void TutorialLevel::Describe(Type<TutorialLevel>& type) {
   using Self = TutorialLevel;
   type.Base<SoloStage>();
   KORVAN_FIELD_LIST(type, tutorialTexts, tutorialTextField, tutorialBigTextField, tutorialPopupGameobject,
-                    tutorialBigPopupGameobject, nextButton, arrows, coach, phases, highlight, tutorialPhaseIndex,
-                    tutorialLevelIndex, zombieCountOnLevel, NextPhase, won)
+                    tutorialBigPopupGameobject, nextButton, arrows, coach, phases, highlight,
+                    tutorialPhaseIndex, tutorialLevelIndex, zombieCountOnLevel, NextPhase, won)
   type.Operation("GoToNextPhase", &Self::GoToNextPhase)
       .Operation("CheckIfAllZombiesDead", &Self::CheckIfAllZombiesDead)
       .Operation("FinishTutorial", &Self::FinishTutorial)
