@@ -31,11 +31,12 @@ class TeamDeathMatch : public Journey {
     if (!relay.empty()) setup.environment["KORVAN_RELAY"] = relay;
     return Join(name, setup);
   }
-  static Player& OpenOnline(Player& player) {
-    return player.UntilLog("User Saved To Server").Tap("PLAY ONLINE");
+  static void AwaitMenu(Player& player) {
+    player.UntilLog("User Saved To Server").Until("tappable PLAY ONLINE");
   }
   static Player& Search(Player& player) {
-    OpenOnline(player).Tap("FIND MATCH");
+    AwaitMenu(player);
+    player.Tap("PLAY ONLINE").Tap("FIND MATCH");
     player.Await("a room", [&] { return player.Ask("room")["actor"].AsInt() > 0; });
     return player;
   }
@@ -84,7 +85,7 @@ TEST_F(TeamDeathMatch, TwoPlayFromTheSearchToTheRewardAndAThirdJoinsLate) {
   Search(alice).UntilText("LOOKING FOR PLAYERS");
   Search(bob);
   Together({&alice, &bob}, [](Player& player) {
-    player.UntilText("GET READY").UntilText("02:");
+    player.UntilLog("All Players Listen Start Game Event").UntilText("02:");
     EXPECT_TRUE(IsAtHome(player));
     LeaveBase(player);
   });
@@ -158,6 +159,8 @@ TEST_P(SixPlayers, FinishWithEqualScoreboards) {
   Players players;
   for (const char* name : {"alice", "bob", "carol", "dave", "erin", "frank"})
     players.push_back(&Arrive(name, line));
+  // However slowly they start, nobody comes late to the match.
+  Together(players, AwaitMenu);
   Search(*players[0]);
   Together({players.begin() + 1, players.end()}, Search);
   Together(players, [](Player& player) { player.UntilText("02:").Until("characters 6"); });
