@@ -91,7 +91,7 @@ void OnlineQuestShootGame::NextBottle() {
 
 Ref<Object> OnlineQuestShootGame::GetBottlePosition() {
   const auto others =
-      Enumerables::Remove(PositionAs<OnlineQuestShootPosition>().spots->Children(), {lastSpot});
+      Enumerables::Remove(PositionAs<OnlineQuestShootPosition>().onlineQuestShootBottlePositions->Children(), {lastSpot});
   if (!others.empty()) lastSpot = Random::Pick(others);
   return lastSpot;
 }

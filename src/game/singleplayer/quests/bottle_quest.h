@@ -15,11 +15,11 @@ class OnlineQuestShoot : public OnlineQuest {
 
 class OnlineQuestShootPosition : public OnlineQuestPosition {
  public:
-  KORVAN_FIELDS_AFTER(OnlineQuestPosition, spots, bottleArrowRotation)
+  KORVAN_FIELDS_AFTER(OnlineQuestPosition, onlineQuestShootBottlePositions, bottleArrowRotation)
   OnlineQuestShootPosition() : OnlineQuestPosition(OnlineQuestType::ShootToObjectQuest) {}
 
   // Its children are where a bottle can stand.
-  Ref<Object> spots;
+  Ref<Object> onlineQuestShootBottlePositions;
   Vec3 bottleArrowRotation{0};
 };
 

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "game/shell/events/game_event.h"
+#include "game/shell/extensions/collections.h"
 #include "services/controller/events.h"
 
 namespace Korvan {
@@ -17,31 +18,20 @@ constexpr float kThrowNewtons = -400;
 
 }  // namespace
 
-void TargetGallery::Describe(Type<TargetGallery>& type) {
-  using Self = TargetGallery;
-  KORVAN_FIELD_LIST(type, kinds, points, hitSound, limit)
-}
-
-void TargetGallery::OnCreate() {
-  freePoints = points->Children();
-  std::erase_if(kinds, [](const TargetKind& kind) { return !kind.whole; });
-}
-
 void TargetGallery::Update() {
   creationTime -= Time::Delta();
-  if (creationTime > 0 || count >= limit || freePoints.empty() || kinds.empty()) return;
+  if (creationTime > 0 || count >= limit || freePoints.empty()) return;
   CreateTarget();
   Wait();
 }
 
-void TargetGallery::CreateTarget() {
-  const TargetKind& kind = Random::Pick(kinds);
+void TargetGallery::Place(const Shared<Template>& whole, const Shared<Template>& remains) {
+  if (!whole) return;
   const Ref<Object> point = Random::Pick(freePoints);
   std::erase(freePoints, point);
   ++count;
-  const auto target =
-      Instantiate(kind.whole, point->Position(), point->Rotation(), Self())->Get<GalleryTarget>();
-  target->remains = kind.broken;
+  const auto target = Instantiate(whole, point->Position(), point->Rotation(), Self())->Get<GalleryTarget>();
+  target->remains = remains;
   target->broke.Add(this, [this, point] { FreePoint(point); });
 }
 
@@ -53,6 +43,23 @@ void TargetGallery::FreePoint(const Ref<Object>& point) {
 }
 
 void TargetGallery::Wait() { creationTime = Random::Range(kShortestWait, kLongestWait); }
+
+void ChickenShooterSystem::Describe(Type<ChickenShooterSystem>& type) {
+  using Self = ChickenShooterSystem;
+  KORVAN_FIELD_LIST(type, chickenPrefab, chickenDiedPrefab)
+  type.Field("chickenPoints", &Self::points).Field("chickenLimit", &Self::limit).Field("chickenDieSound", &Self::hitSound);
+}
+
+void BreakableBottleManager::Describe(Type<BreakableBottleManager>& type) {
+  using Self = BreakableBottleManager;
+  KORVAN_FIELD_LIST(type, bottlePrefabs)
+  type.Field("bottlePoints", &Self::points).Field("bottleLimit", &Self::limit).Field("bottleBreakSound", &Self::hitSound);
+}
+
+void BreakableBottleManager::CreateTarget() {
+  const BottleInfos kind = Enumerables::GetRadom(bottlePrefabs);
+  Place(kind.bottle, kind.broken);
+}
 
 void GalleryTarget::Wake() {
   Events::OnObjectImpact.Of(Self()).Add(this, [this] { Break(); });

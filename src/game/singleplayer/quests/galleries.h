@@ -9,34 +9,28 @@ namespace Korvan {
 
 class GameEvent;
 
-// A kind of target: whole, and what a hit leaves of it for a second.
-struct TargetKind {
-  KORVAN_FIELDS(whole, broken)
-
-  Shared<Template> whole, broken;
-};
-
 // Keeps targets standing on its free points, and replaces each that is hit. Nobody else sees them.
 class TargetGallery : public Component {
  public:
-  static void Describe(Type<TargetGallery>& type);
-
-  void OnCreate() override;
+  void OnCreate() override { freePoints = points->Children(); }
   void Update() override;
 
  protected:
   explicit TargetGallery(int limit) : limit(limit) {}
 
- private:
-  void CreateTarget();
-  void FreePoint(const Ref<Object>& point);
-  void Wait();
+  // On a free point at random. A hit leaves the `remains` there for a second.
+  void Place(const Shared<Template>& whole, const Shared<Template>& remains);
 
-  std::vector<TargetKind> kinds;
-  // The children of `points` are where a target can stand.
+  // Its children are where a target can stand.
   Ref<Object> points;
   Shared<GameEvent> hitSound;
   int limit;
+
+ private:
+  virtual void CreateTarget() = 0;
+  void FreePoint(const Ref<Object>& point);
+  void Wait();
+
   std::vector<Ref<Object>> freePoints;
   int count = 0;
   float creationTime = 1;
@@ -44,12 +38,30 @@ class TargetGallery : public Component {
 
 class ChickenShooterSystem : public TargetGallery {
  public:
+  static void Describe(Type<ChickenShooterSystem>& type);
   ChickenShooterSystem() : TargetGallery(5) {}
+
+ private:
+  void CreateTarget() override { Place(chickenPrefab, chickenDiedPrefab); }
+
+  Shared<Template> chickenPrefab, chickenDiedPrefab;
+};
+
+struct BottleInfos {
+  KORVAN_FIELDS(bottle, broken)
+
+  Shared<Template> bottle, broken;
 };
 
 class BreakableBottleManager : public TargetGallery {
  public:
+  static void Describe(Type<BreakableBottleManager>& type);
   BreakableBottleManager() : TargetGallery(10) {}
+
+ private:
+  void CreateTarget() override;
+
+  std::vector<BottleInfos> bottlePrefabs;
 };
 
 // On a gallery's whole target, which a weapon's impact breaks, once.

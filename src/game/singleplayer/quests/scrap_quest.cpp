@@ -39,7 +39,7 @@ void OnlineQuestFindScrapGame::End() {
 void OnlineQuestFindScrapGame::RandomScrapPosition() {
   partArea = Random::Pick(findScrapArea);
   partArea.object->SetActive(true);
-  std::vector<Ref<Object>> spots = partArea.spots->Children();
+  std::vector<Ref<Object>> spots = partArea.scrapRandomPositions->Children();
   Enumerables::Shuffle(spots);
   for (std::size_t i = 0; i < scraps.size(); ++i) {
     // Pieces share a spot only where there are too few.

@@ -24,10 +24,10 @@ class OnlineQuestFindScrapPosition : public OnlineQuestPosition {
 class OnlineQuestFindScrapGame : public OnlineQuestGame {
  public:
   struct Area {
-    KORVAN_FIELDS(object, spots, distance)
+    KORVAN_FIELDS(object, scrapRandomPositions, distance)
 
-    // The children of `spots` are where a piece can lie.
-    Ref<Object> object, spots;
+    // The children of `scrapRandomPositions` are where a piece can lie.
+    Ref<Object> object, scrapRandomPositions;
     // The area is reached at less than this from its middle.
     float distance = 0;
   };

@@ -1,0 +1,96 @@
+#include "journeys/harness/journey.h"
+
+namespace Korvan {
+namespace {
+
+class QuestsOnVuzad : public Journey {
+ protected:
+  // From the menu into a room of her own. The horde would make every errand a matter of luck.
+  Player& StartCoop() {
+    GoOnline();
+    Player& alice = Join("alice");
+    alice.UntilLog("User Saved To Server").Tap("PLAY ONLINE").Tap("CREATE ROOM").Tap("START GAME");
+    alice.UntilScene("Vuzad").Until("characters 1").Do("hide Online/Zombies").Until("tappable Actions/Fire").Wait(1);
+    before = Wealth(alice);
+    return alice;
+  }
+
+  static std::vector<int> Wealth(Player& player) {
+    const auto amount = [&](const std::string& key) { return static_cast<int>(player.Ask("pref " + key).AsInt()); };
+    return {amount("Cash"), amount("Xp"), amount("CharacterMetalPart")};
+  }
+  // Cash, experience and metal parts.
+  std::vector<int> Earned(Player& player) const {
+    std::vector<int> now = Wealth(player);
+    for (std::size_t i = 0; i < now.size(); ++i) now[i] -= before[i];
+    return now;
+  }
+  void ExpectReward(Player& player, const std::vector<int>& reward) const {
+    player.UntilText("QUEST COMPLETE").UntilLog("Exp miktarı başarıyla güncellendi");
+    EXPECT_EQ(Earned(player), reward);
+    for (const int amount : reward) EXPECT_THAT(player.Texts(), testing::Contains(std::to_string(amount)));
+    EXPECT_EQ(player.Ask("text-problems"), Json(Json::List()));
+  }
+
+  // Empty if nobody stands at any of these places.
+  static std::string GiverAt(Player& player, std::initializer_list<std::string> places) {
+    for (const std::string& place : places) {
+      if (player.Get<bool>("Givers/" + place, "Object", "active")) return "Givers/" + place;
+    }
+    return {};
+  }
+  static void Accept(Player& player, const std::string& giver) {
+    player.Do("travel-to " + giver + "/Giver 1.4").Tap("ACCEPT").Until("gone ACCEPT").Wait(0.1);
+  }
+  // The hand-in goes as she steps into it, which ends the walk.
+  static void HandIn(Player& player, const std::string& giver) { player.Do("travel-to " + giver + "/Giver/HandIn"); }
+
+  std::vector<int> before;
+};
+
+TEST_F(QuestsOnVuzad, TwentyTwoBottlesPayTheSecondTierAndAnAdvertDoublesIt) {
+  Player& alice = StartCoop();
+  Accept(alice, "Givers/Square");
+  alice.Do("break-bottles 22").UntilText("22/25");
+  ExpectReward(alice, {50, 680, 3});
+
+  alice.Tap("WATCH AN ADVERT: x2").Await("the double", [&] { return Earned(alice)[0] == 100; });
+  EXPECT_THAT(Earned(alice), testing::ElementsAre(100, 680, 6));
+  alice.Until("tappable CLAIM");
+  EXPECT_FALSE(alice.Try("tap WATCH AN ADVERT: x2").ok);
+  alice.Tap("CLAIM").Until("gone 22/25").Press("P").Tap("LEAVE").UntilScene("MENU");
+  EXPECT_THAT(Earned(alice.Restart().UntilScene("MENU")), testing::ElementsAre(100, 680, 6));
+}
+
+TEST_F(QuestsOnVuzad, AnAbortPaysNothingAndThenScrapPays) {
+  Player& alice = StartCoop();
+  Accept(alice, "Givers/Square");
+  alice.Do("break-bottles 16").Press("X").Tap("ABANDON").Until("gone Shoot the bottles").Wait(0.1);
+  alice.Do("travel-to \"Spawner/Start 3\"").Wait(60);
+  EXPECT_THAT(Earned(alice), testing::Each(0));
+
+  const std::string giver = GiverAt(alice, {"TownHall", "Gardens"});
+  Accept(alice, giver);
+  alice.UntilText("Go to the search area").Do("travel-to \"Piece 1\" 0.2").Do("travel-to \"Piece 2\" 0.2");
+  HandIn(alice.UntilText("Bring the scrap back"), giver);
+  ExpectReward(alice, {70, 1000, 3});
+}
+
+TEST_F(QuestsOnVuzad, TheRescuePaysAndTheServerClosesTheOthers) {
+  server.options = {"--infos", home.Write("infos.json", R"({"online_missions_list": [0, 1, 6]})")};
+  Player& alice = StartCoop();
+  EXPECT_EQ(GiverAt(alice, {"Square", "CarPark", "TownHall", "Gardens"}), "");
+
+  const std::string giver = GiverAt(alice, {"Court", "Courtyard", "Camp", "Depot"}), wounded = giver + "/Friend";
+  Accept(alice, giver);
+  alice.Do("fight 4").Do("travel-to " + wounded).UntilText("HOLD TO LIFT");
+  alice.Do("key F down").UntilText("Lead your friend back").Do("key F up");
+  HandIn(alice.Do("travel-to " + giver + "/Giver 5").Await("the friend following", [&] {
+    const auto own = FromJson<Vec3>(alice.Ask("character")["position"]);
+    return glm::distance(alice.Get<Vec3>(wounded, "Object", "position"), own) < 4;
+  }), giver);
+  ExpectReward(alice, {70, 1150, 3});
+}
+
+}  // namespace
+}  // namespace Korvan
