@@ -5,27 +5,30 @@ namespace {
 
 class QuestsOnVuzad : public Journey {
  protected:
-  // From the menu into a room of her own. The horde would make every errand a matter of luck.
-  Player& StartCoop() {
+  Player& SignUp() {
     GoOnline();
-    Player& alice = Join("alice");
-    alice.UntilLog("User Saved To Server").Tap("PLAY ONLINE").Tap("CREATE ROOM").Tap("START GAME");
-    alice.UntilScene("Vuzad").Until("characters 1").Do("hide Online/Zombies").Until("tappable Actions/Fire").Wait(1);
-    before = Wealth(alice);
+    return Join("alice").UntilLog("User Saved To Server");
+  }
+  // From the menu into a room of her own. The horde would make every errand a matter of luck.
+  static Player& StartCoop(Player& alice) {
+    alice.Tap("PLAY ONLINE").Tap("CREATE ROOM").Tap("START GAME");
+    alice.UntilScene("Vuzad")
+        .Until("characters 1")
+        .Do("hide Online/Zombies")
+        .Until("tappable Actions/Fire")
+        .Wait(1);
     return alice;
   }
 
-  static std::vector<int> Wealth(Player& player) {
-    const auto amount = [&](const std::string& key) { return static_cast<int>(player.Ask("pref " + key).AsInt()); };
-    return {amount("Cash"), amount("Xp"), amount("CharacterMetalPart")};
+  // Cash, experience and metal parts, beyond a new player's. What never changed is not stored.
+  static std::vector<int> Earned(Player& player) {
+    const auto gain = [&](const std::string& key, int initial) {
+      const Json stored = player.Ask("pref " + key);
+      return stored.IsNull() ? 0 : FromJson<int>(stored) - initial;
+    };
+    return {gain("Cash", 350), gain("Xp", 0), gain("CharacterMetalPart", 0)};
   }
-  // Cash, experience and metal parts.
-  std::vector<int> Earned(Player& player) const {
-    std::vector<int> now = Wealth(player);
-    for (std::size_t i = 0; i < now.size(); ++i) now[i] -= before[i];
-    return now;
-  }
-  void ExpectReward(Player& player, const std::vector<int>& reward) const {
+  static void ExpectReward(Player& player, const std::vector<int>& reward) {
     player.UntilText("QUEST COMPLETE").UntilLog("Exp miktarı başarıyla güncellendi");
     EXPECT_EQ(Earned(player), reward);
     for (const int amount : reward) EXPECT_THAT(player.Texts(), testing::Contains(std::to_string(amount)));
@@ -43,13 +46,13 @@ class QuestsOnVuzad : public Journey {
     player.Do("travel-to " + giver + "/Giver 1.4").Tap("ACCEPT").Until("gone ACCEPT").Wait(0.1);
   }
   // The hand-in goes as she steps into it, which ends the walk.
-  static void HandIn(Player& player, const std::string& giver) { player.Do("travel-to " + giver + "/Giver/HandIn"); }
-
-  std::vector<int> before;
+  static void HandIn(Player& player, const std::string& giver) {
+    player.Do("travel-to " + giver + "/Giver/HandIn");
+  }
 };
 
 TEST_F(QuestsOnVuzad, TwentyTwoBottlesPayTheSecondTierAndAnAdvertDoublesIt) {
-  Player& alice = StartCoop();
+  Player& alice = StartCoop(SignUp());
   Accept(alice, "Givers/Square");
   alice.Do("break-bottles 22").UntilText("22/25");
   ExpectReward(alice, {50, 680, 3});
@@ -63,7 +66,7 @@ TEST_F(QuestsOnVuzad, TwentyTwoBottlesPayTheSecondTierAndAnAdvertDoublesIt) {
 }
 
 TEST_F(QuestsOnVuzad, AnAbortPaysNothingAndThenScrapPays) {
-  Player& alice = StartCoop();
+  Player& alice = StartCoop(SignUp());
   Accept(alice, "Givers/Square");
   alice.Do("break-bottles 16").Press("X").Tap("ABANDON").Until("gone Shoot the bottles").Wait(0.1);
   alice.Do("travel-to \"Spawner/Start 3\"").Wait(60);
@@ -78,17 +81,22 @@ TEST_F(QuestsOnVuzad, AnAbortPaysNothingAndThenScrapPays) {
 
 TEST_F(QuestsOnVuzad, TheRescuePaysAndTheServerClosesTheOthers) {
   server.options = {"--infos", home.Write("infos.json", R"({"online_missions_list": [0, 1, 6]})")};
-  Player& alice = StartCoop();
+  // The server's lists come with the load of an account that exists.
+  Player& alice = StartCoop(SignUp().Restart().UntilLog("Emit Callback GET_USER"));
   EXPECT_EQ(GiverAt(alice, {"Square", "CarPark", "TownHall", "Gardens"}), "");
 
-  const std::string giver = GiverAt(alice, {"Court", "Courtyard", "Camp", "Depot"}), wounded = giver + "/Friend";
+  const std::string giver = GiverAt(alice, {"Court", "Courtyard", "Camp", "Depot"}),
+                    wounded = giver + "/Friend";
   Accept(alice, giver);
   alice.Do("fight 4").Do("travel-to " + wounded).UntilText("HOLD TO LIFT");
   alice.Do("key F down").UntilText("Lead your friend back").Do("key F up");
-  HandIn(alice.Do("travel-to " + giver + "/Giver 5").Await("the friend following", [&] {
-    const auto own = FromJson<Vec3>(alice.Ask("character")["position"]);
-    return glm::distance(alice.Get<Vec3>(wounded, "Object", "position"), own) < 4;
-  }), giver);
+  HandIn(alice.Do("travel-to " + giver + "/Giver 5")
+             .Await("the friend following",
+                    [&] {
+                      const auto own = FromJson<Vec3>(alice.Ask("character")["position"]);
+                      return glm::distance(alice.Get<Vec3>(wounded, "Object", "position"), own) < 4;
+                    }),
+         giver);
   ExpectReward(alice, {70, 1150, 3});
 }
 

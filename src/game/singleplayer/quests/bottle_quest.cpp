@@ -90,8 +90,8 @@ void OnlineQuestShootGame::NextBottle() {
 }
 
 Ref<Object> OnlineQuestShootGame::GetBottlePosition() {
-  const auto others =
-      Enumerables::Remove(PositionAs<OnlineQuestShootPosition>().onlineQuestShootBottlePositions->Children(), {lastSpot});
+  const auto others = Enumerables::Remove(
+      PositionAs<OnlineQuestShootPosition>().onlineQuestShootBottlePositions->Children(), {lastSpot});
   if (!others.empty()) lastSpot = Random::Pick(others);
   return lastSpot;
 }

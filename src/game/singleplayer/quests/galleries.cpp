@@ -47,13 +47,17 @@ void TargetGallery::Wait() { creationTime = Random::Range(kShortestWait, kLonges
 void ChickenShooterSystem::Describe(Type<ChickenShooterSystem>& type) {
   using Self = ChickenShooterSystem;
   KORVAN_FIELD_LIST(type, chickenPrefab, chickenDiedPrefab)
-  type.Field("chickenPoints", &Self::points).Field("chickenLimit", &Self::limit).Field("chickenDieSound", &Self::hitSound);
+  type.Field("chickenPoints", &Self::points)
+      .Field("chickenLimit", &Self::limit)
+      .Field("chickenDieSound", &Self::hitSound);
 }
 
 void BreakableBottleManager::Describe(Type<BreakableBottleManager>& type) {
   using Self = BreakableBottleManager;
   KORVAN_FIELD_LIST(type, bottlePrefabs)
-  type.Field("bottlePoints", &Self::points).Field("bottleLimit", &Self::limit).Field("bottleBreakSound", &Self::hitSound);
+  type.Field("bottlePoints", &Self::points)
+      .Field("bottleLimit", &Self::limit)
+      .Field("bottleBreakSound", &Self::hitSound);
 }
 
 void BreakableBottleManager::CreateTarget() {

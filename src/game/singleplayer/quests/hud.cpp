@@ -69,7 +69,8 @@ void OnlineQuestUIManager::OnlineQuestEventListener(OnlineQuestEventType type, R
   switch (type) {
     case Description:
       questDescription->LoadQuestDescription(quest);
-      return Log::Write(Log::Level::Info, quest ? "Görev açıklaması ui'da gösteriliyor..." : "Görev açıklaması kapatılıyor...");
+      return Log::Write(Log::Level::Info,
+                        quest ? "Görev açıklaması ui'da gösteriliyor..." : "Görev açıklaması kapatılıyor...");
     case Accept: return ShowQuest(quest);
     case Failed: return ShowFailure();
     case Reset: return CloseAll();
