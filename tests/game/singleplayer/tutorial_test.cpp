@@ -1,5 +1,7 @@
 #include "app/modules.h"
 #include "engine/content/resources.h"
+#include "engine/content/scenes.h"
+#include "game/backend/data/database.h"
 #include "game/shell/language/language_table.h"
 #include "game/singleplayer/tutorial/cues.h"
 #include "game/singleplayer/tutorial/tutorial_level.h"
@@ -35,6 +37,26 @@ TEST_F(Tutorials, EveryPhaseHasATextInEveryLanguageWithItsMarks) {
       }
     }
   }
+}
+
+TEST_F(Tutorials, SurplusPhasesAndKillsChangeNothingAndAnEarlyLevelKeepsLaterOnesOpen) {
+  Database::TutorialLevelIndex = 5;
+  Career::Select(GameMode::Tutorial, 2);
+  Scenes::Load("Vuzad");
+  Play(0.5f);
+  const Ref<TutorialLevel> level = Find<TutorialLevel>();
+  int advances = 0;
+  level->NextPhase.Add(level, [&] { ++advances; });
+  for (int i = 0; i < 6; ++i) {
+    level->GoToNextPhase();
+    level->CheckIfAllZombiesDead();
+  }
+  level->Lose();
+  Play(3);
+  EXPECT_EQ(advances, 3);
+  EXPECT_EQ(Logged("Tutorial ID tut2"), 1);
+  EXPECT_FALSE(level->tutorialLoseObject->ActiveSelf());
+  EXPECT_EQ(Database::TutorialLevelIndex.Get(), 5);
 }
 
 TEST_F(Tutorials, ATriggerFiresOnceAndOnlyForThePlayer) {
