@@ -65,6 +65,14 @@ TEST_F(VuzadTown, EverySiteIsOpenAndCanBeWalkedTo) {
   }
 }
 
+TEST_F(VuzadTown, ScrapLiesOnlyWhereItCanBePickedUp) {
+  const Ref<Object> game = Build("{use: quests/quests, active: false}")->FindChild("ScrapGame");
+  for (const std::string area : {"Scrapyard", "Depot"}) {
+    for (const Ref<Object>& spot : game->FindChild(area + "/Spots")->Children())
+      ExpectOpen(spot->Position(), 0.9f);
+  }
+}
+
 TEST_F(VuzadTown, TheWallHasNoGapEvenForOneWhoClimbs) {
   for (int degrees = 0; degrees < 360; ++degrees) {
     const Vec3 outward = Euler({0, degrees, 0}) * kForward;
