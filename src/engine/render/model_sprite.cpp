@@ -14,6 +14,8 @@ namespace {
 // Pixels to a unit, as for an SVG.
 constexpr float kDensity = 2;
 constexpr int kSamples = 4;
+constexpr int kRimCopies = 8;
+constexpr Vec4 kAllFog{0, 0, 0, 100};
 
 void Pose(Object& object) {
   object.Send("PoseForPicture");
@@ -46,11 +48,23 @@ Mat4 Framing(const ModelSprite& sprite, const Bounds& seen, const Mat4& view) {
   return kUpsideDown * glm::ortho(low.x, high.x, low.y, high.y, seen.min.z - 1, seen.max.z + 1) * view;
 }
 
+// The rim is a ring of silhouettes, flattened against the far plane so that the model covers them.
+Lighting RimCopy(const ModelSprite& sprite, Lighting lighting, int copy) {
+  const float angle = glm::radians(360.f / kRimCopies) * static_cast<float>(copy);
+  Mat4 aside(1);
+  aside[2].z = 0;
+  aside[3] = {Vec2(std::cos(angle), std::sin(angle)) * (2 * sprite.outline) / sprite.size, 0.99f, 1};
+  lighting.viewProjection = aside * lighting.viewProjection;
+  lighting.fogPlane = kAllFog;
+  lighting.fogColor = sprite.outlineColor;
+  return lighting;
+}
+
 }  // namespace
 
 void ModelSprite::Describe(Type<ModelSprite>& type) {
   using Self = ModelSprite;
-  KORVAN_FIELD_LIST(type, model, mesh, size, yaw, pitch, roll, focus, span, margin, brightness, silhouette);
+  KORVAN_FIELD_LIST(type, model, mesh, size, yaw, pitch, roll, focus, span, margin, brightness, silhouette, outline, outlineColor);
 }
 
 void ModelSprite::Bind(int unit) {
@@ -78,7 +92,7 @@ void ModelSprite::Draw() {
                           .sky = studio,
                           .towardsSun = eye * Normalized({-0.5f, 0.65f, -0.7f}),
                           .ambientIntensity = 1.15f * brightness,
-                          .fogPlane = {0, 0, 0, silhouette ? 100 : 0},
+                          .fogPlane = silhouette ? kAllFog : Vec4(0),
                           .fogColor = silhouette.value_or(Color{})};
 
   static MeshShader shader;
@@ -89,6 +103,10 @@ void ModelSprite::Draw() {
   target.Prepare(size * kDensity, kSamples);
   target.Bind();
   Gl::Clear(Color{0, 0, 0, 0});
+  for (int copy = 0; outline > 0 && copy < kRimCopies; ++copy) {
+    shader.Use(RimCopy(*this, lighting, copy), {});
+    geometry.Draw();
+  }
   shader.Use(lighting, {});
   geometry.Draw();
   image = std::move(target.Resolve());

@@ -31,6 +31,9 @@ class ModelSprite : public Sprite {
   float brightness = 1;
   // Draws the model's shape in this one colour.
   std::optional<Color> silhouette;
+  // A rim around the shape, in units of `size`, so that a dark model shows on a dark ground.
+  float outline = 0;
+  Color outlineColor;
 
  private:
   void Draw();
