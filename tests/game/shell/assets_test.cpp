@@ -67,6 +67,24 @@ TEST_F(AssetLoaders, APanelOpensAfterItsPicturesAndDropsThemWhenItCloses) {
   EXPECT_FALSE(On<Image>("First")->GetSprite());
 }
 
+TEST_F(AssetLoaders, APanelsOwnPicturesCanBeHandedToLoaders) {
+  const std::string picture = Resources::Names("Sprites/InApp/").front();
+  Build(R"(
+use: ui/canvas
+name: Shop
+AssetLoaderManager: {parent: .}
+children: [{name: Plain, Image: {color: "#00F"}}, {name: Offer, Image: {color: "#F00", sprite: )" +
+        picture + "}}]");
+  const auto shop = On<AssetLoaderManager>("Shop");
+  shop->FindImageChild();
+  shop->AddAssetLoder();
+  EXPECT_FALSE(On<Image>("Offer")->GetSprite() || On<AssetLoaderAsync>("Plain"));
+  EXPECT_EQ(On<Image>("Plain")->GetColor(), Color{});
+  shop->LoadAndOpen(false);
+  EXPECT_EQ(On<Image>("Offer")->GetSprite()->ResourceName(), picture);
+  EXPECT_EQ(On<Image>("Offer")->GetColor(), (Color{1, 0, 0}));
+}
+
 TEST_F(AssetLoaders, ACarTakesEachSlotFromItsOwnOrTheSharedFolder) {
   Step();
   EXPECT_EQ(MaterialOf("Car"), "Materials/TestPaint") << "the first slot keeps what it had";

@@ -1,11 +1,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/scenes.h"
+#include "engine/input/inject.h"
 #include "game/shell/flow/application_kit.h"
 #include "game/shell/flow/change_scene.h"
 #include "game/shell/flow/save_hook.h"
 #include "game/shell/flow/scene_loader.h"
 #include "game/shell/flow/start_chain.h"
 #include "game/shell/shell_test.h"
+#include "services/device/browser.h"
 
 namespace Korvan {
 namespace {
@@ -19,12 +21,14 @@ AudioSource: {}
 children:
   - {name: Screen, Group: {}, children: [{name: Picture, Group: {}, Image: {}}, {name: Percent, Text: {}}]}
   - {name: Continue}
+  - {name: Black, Group: {}}
 zs_SceneLoader:
   RootUI: Screen
   BackgroundImage: Picture
   ProgressText: Percent
   LoadingTextFormat: "{0}%"
   ContinueUI: Continue
+  FadeImageCanvas: Black
   BackgroundAudio: sounds/music/loading
   TimePerBackground: 1
   Manager: {SceneList: [)" +
@@ -93,6 +97,27 @@ TEST_F(Flow, AFakeBarRunsOnItsTimerWhileTheLoadIsHeldBack) {
   Play(1.1f);
   EXPECT_TRUE(Named("Continue")->IsActive());
   EXPECT_EQ(loader->Get<AudioSource>()->volume, 0) << "the player never set a volume";
+}
+
+TEST_F(Flow, AnyKeyLetsAHeldLoadThroughOnceTheBarIsFull) {
+  const auto loader = BuildLoader("{SceneName: LoadingScreen, LoadingType: Fake, SkipType: AnyKey}");
+  Scenes::Load("LoadingScreen")->allowActivation = false;
+  loader->LoadLevel("LoadingScreen", false, "", false);
+  for (const bool full : {false, true}) {
+    Play(1.1f);
+    for (const bool down : {true, false}) Input::Inject(Input::KeyChange{Key::K, down});
+    Play(0.7f);
+    EXPECT_EQ(Scenes::Current() == "LoadingScreen", full);
+  }
+}
+
+TEST_F(Flow, OnlyWebAddressesReachTheBrowser) {
+  std::vector<std::string> opened;
+  Device::browser.Connect([&](const std::string& address) { opened.push_back(address); });
+  const auto kit = Build("{ApplicationKit: {}}")->Get<ApplicationKit>();
+  for (const char* address : {"file:///etc/passwd", "--help", "https://example.org"}) kit->OpenURL(address);
+  EXPECT_THAT(opened, testing::ElementsAre("https://example.org"));
+  Device::browser.Connect({});
 }
 
 TEST_F(Flow, TheDirectWaysLoadWithoutALoader) {

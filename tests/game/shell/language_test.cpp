@@ -1,3 +1,4 @@
+#include "engine/ui/inspect.h"
 #include "game/shell/language/dil.h"
 #include "game/shell/language/lang_text.h"
 #include "game/shell/language/language_handler.h"
@@ -46,6 +47,25 @@ TEST_F(Languages, AShortRowOrAWrongLanguageLeavesEnglishAndSaysSo) {
   }
   EXPECT_EQ(Logged("[LANG]  Translation Catche: Play"), 3);
   EXPECT_EQ(On<Text>("Label")->GetFont(), Font::Bold);
+}
+
+TEST_F(Languages, TheCheckNamesLinesOfAnotherWidth) {
+  Build("{LanguageHandler: {LanguageDataText: ShellTest/ragged}}")->Get<LanguageHandler>()->CheckDataFile();
+  EXPECT_EQ(Logged("sütunlu"), 1);
+  EXPECT_EQ(Logged("[LANG] Dil Verisinde 2. satır, 2 sütunlu !!!"), 1);
+  EXPECT_EQ(Logged("[LANG]  Checked: 3"), 1);
+}
+
+TEST_F(Languages, OnlyTheListedLanguagesStopATextFromShrinking) {
+  Build(R"(
+use: ui/canvas
+children:
+  - repeat: [1, 2]
+    name: Label $item
+    Rect: {size: [60, 24]}
+    Text: {text: Unbelievable, size: 20, minSize: 6, wrap: false}
+    BestFitControl: {languageIndex: [$item]})");
+  EXPECT_THAT(Ui::TextProblems(), testing::ElementsAre(testing::HasSubstr("Label 1")));
 }
 
 TEST_F(Languages, ValuesAreFilledIntoTheTranslation) {

@@ -104,6 +104,22 @@ TEST_F(Widgets, AGridGrowsAndShrinksACellAtATime) {
   const auto wide = build(", rows: 3}, GridLayoutSizeFitterComponent: {type: Horizontal");
   for (int cell = 0; cell < 7; ++cell, Play(0.1f)) wide->AddBlank();
   EXPECT_EQ(Logged("column = 3row = 3"), 1);
+  EXPECT_EQ(Rect::Of(wide->Self())->SizeDelta().x, 330) << "there is room for another row";
+}
+
+TEST_F(Widgets, AStripWithoutRoomForASecondRowGrowsSideways) {
+  Build(R"(
+use: ui/canvas
+children:
+  - {name: Strip, Rect: {size: [330, 100]}, Grid: {cell: 100, gap: 10, rows: 1}, GridLayoutSizeFitterComponent: {type: Horizontal}})");
+  const auto strip = On<GridLayoutSizeFitterComponent>("Strip");
+  for (const float width : {330, 330, 440, 550}) {
+    strip->AddBlank();
+    Play(0.1f);
+    EXPECT_EQ(Rect::Of(strip->Self())->SizeDelta().x, width);
+  }
+  strip->RemoveObj({}, "");
+  EXPECT_EQ(Rect::Of(strip->Self())->SizeDelta().x, 440);
 }
 
 TEST_F(Widgets, MoneyCountsUpWithItsSoundAndArrivesAtAnySize) {
@@ -136,6 +152,15 @@ TEST_F(Widgets, ANoticeHoldsFadesAndClosesAndASecondCallStartsItOver) {
   }
   Play(0.8f);
   EXPECT_FALSE(notice->IsActive());
+}
+
+TEST_F(Widgets, ANoticeWithAPositiveSpeedComesStaysAndGoes) {
+  const auto notice = Build("{Text: {text: Saved}, TextFadeAnim: {speed: 0.02}}");
+  notice->Get<TextFadeAnim>()->OpenClose_Fade();
+  for (const auto& [seconds, alpha] : {std::pair{0.5f, 0.5f}, {2.f, 1.2f}, {1.5f, 0.f}}) {
+    Play(seconds);
+    EXPECT_NEAR(notice->Get<Text>()->GetColor().a, alpha, 0.05f);
+  }
 }
 
 TEST_F(Widgets, CreditsTurnAtTheirEndsAndWaitAfterATouch) {

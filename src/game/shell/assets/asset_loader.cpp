@@ -133,8 +133,12 @@ Image& AssetLoaderAsync::Target() {
 void AssetLoaderAsync::LoadAsset() {
   Faults::Guard(this, [&] {
     Target().SetColor(TintOf(*assetInfo));
-    Target().SetSprite(ResourceHandler::Get<Sprite>(assetType, assetInfo->assetName));
+    SetToImageSprite();
   });
+}
+
+void AssetLoaderAsync::SetToImageSprite() {
+  Target().SetSprite(ResourceHandler::Get<Sprite>(assetType, assetInfo->assetName));
 }
 
 void AssetLoaderAsync::UnLoadAsset() { Blank(Target()); }

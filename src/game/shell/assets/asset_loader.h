@@ -72,6 +72,7 @@ class AssetLoaderAsync : public Component {
  private:
   // The one on its own object, unless given.
   Image& Target();
+  void SetToImageSprite();
 
   Ref<Image> image;
 };

@@ -8,9 +8,11 @@
 namespace Korvan {
 namespace {
 
-constexpr std::string_view kPrefabPathRoot = "Prefabs/";
-constexpr std::string_view kPopupRootPath = "Prefabs/Popups/";
 constexpr int kLowMemoryMegabytes = 1024;
+
+// Both are done when they return.
+Shared<Template> LoadObjectAsync(const std::string& name) { return Resources::Load<Template>("Prefabs/" + name); }
+Shared<Template> LoadPopupAsync(const std::string& name) { return LoadObjectAsync("Popups/" + name); }
 
 Routine ReleaseAfterFrame() {
   co_await EndOfFrame();
@@ -34,7 +36,7 @@ Promise<Ref<Object>> KvPrefabHandler::GetObject(const std::string& name, const R
     if (const Ref<Object> cached = Cached(name)) {
       Log::Info("Getting old gameobject : {}", name);
       promise.Resolve(cached);
-    } else if (const Ref<Object> made = Create(kPrefabPathRoot, name, parent)) {
+    } else if (const Ref<Object> made = Instantiatee(LoadObjectAsync(name), name, parent)) {
       Log::Info("New Gameobject Created: {}", name);
       promise.Resolve(made);
     }
@@ -53,7 +55,7 @@ Promise<Ref<Object>> KvPrefabHandler::GetPopup(const std::string& name, const Re
     return promise;
   }
   Log::Info("Checking NNGO");
-  if (const Ref<Object> made = Create(kPopupRootPath, name, parent)) {
+  if (const Ref<Object> made = Instantiatee(LoadPopupAsync(name), name, parent)) {
     Log::Info("New Popup Created: {}", name);
     promise.Resolve(made);
   }
@@ -65,9 +67,8 @@ Ref<Object> KvPrefabHandler::Cached(const std::string& name) const {
   return instance ? *instance : nullptr;
 }
 
-Ref<Object> KvPrefabHandler::Create(std::string_view folder, const std::string& name,
-                                    const Ref<Object>& parent) {
-  const auto prefab = Resources::Load<Template>(std::string(folder) + name);
+Ref<Object> KvPrefabHandler::Instantiatee(const Shared<Template>& prefab, const std::string& name,
+                                          const Ref<Object>& parent) {
   if (!prefab) {
     Log::Error("Prefab cannot loaded because prefab missing or path is wrong!");
     return {};

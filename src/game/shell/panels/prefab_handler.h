@@ -8,6 +8,8 @@
 
 namespace Korvan {
 
+class Template;
+
 // Makes the menu's panels ("Prefabs/") and popups ("Prefabs/Popups/") when they are first asked for, and
 // hands the same instance out from then on. Both kinds share one cache, keyed by their bare names.
 class KvPrefabHandler : public Component {
@@ -27,7 +29,7 @@ class KvPrefabHandler : public Component {
 
  private:
   Ref<Object> Cached(const std::string& name) const;
-  Ref<Object> Create(std::string_view folder, const std::string& name, const Ref<Object>& parent);
+  Ref<Object> Instantiatee(const Shared<Template>& prefab, const std::string& name, const Ref<Object>& parent);
 
   OrderedMap<std::string, Ref<Object>> goHolder;
 };

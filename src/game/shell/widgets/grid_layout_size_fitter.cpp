@@ -132,7 +132,11 @@ Routine GridLayoutSizeFitterComponent::CalculateColumnsAndRows() {
   const int rows = static_cast<int>(std::ranges::count(cells, left(cells.front()), left));
   columns = (static_cast<int>(cells.size()) + rows - 1) / rows;
   Log::Info("column = {}row = {}", columns, rows);
-  if (expandingNecessary && ColumnsOverflow() && !CanMoveHorizontally(rows)) Grow(1);
+  if (expandingNecessary) CheckHorizontalExpanding(rows);
+}
+
+void GridLayoutSizeFitterComponent::CheckHorizontalExpanding(int rows) {
+  if (ColumnsOverflow() && !CanMoveHorizontally(rows)) Grow(1);
 }
 
 // Whether the start height has room for another row.

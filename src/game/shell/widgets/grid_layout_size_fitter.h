@@ -50,6 +50,7 @@ class GridLayoutSizeFitterComponent : public Component {
   bool ColumnsOverflow() const;
   void Grow(float steps);
   Routine CalculateColumnsAndRows();
+  void CheckHorizontalExpanding(int rows);
   bool CanMoveHorizontally(int row) const;
 
   std::string objName;
