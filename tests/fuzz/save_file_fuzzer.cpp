@@ -2,7 +2,7 @@
 // every stored value.
 //
 // Links: game_backend Boost::headers lib::crypto
-// Covers: engine/core/json.cpp services/device/preferences_file.cpp services/device/disguised_preferences.cpp
+// Covers: engine/core/json.cpp services/device/preferences_file.cpp services/device/korvan_prefs.cpp
 // Covers: services/device/base64.cpp game/backend/data/stored.cpp game/backend/data/invariant_date.cpp
 
 #include "fuzzer.h"

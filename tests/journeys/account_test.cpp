@@ -1,13 +1,18 @@
 #include <filesystem>
+#include <random>
 
+#include "app/pacer.h"
 #include "journeys/harness/journey.h"
 
 namespace Korvan {
 namespace {
 
+constexpr int kGoldOfAPack = 600;
+
 class Account : public Journey {
  protected:
   static Player& InMenu(Player& player) { return player.UntilScene("MENU").Until("tappable Quit"); }
+  static Player& ChooseGold(Player& player) { return player.Tap("gold2/Buy").Until("tappable PAY"); }
 
   // A player whom the server knows, with some progress saved there.
   Player& Veteran() {
@@ -79,6 +84,48 @@ TEST_F(Account, PlayWithTheServerDownIsKeptWhenItReturns) {
   EXPECT_GT(ServersSaveNumber(), 40);
 }
 
+// A save number of 0 on the server would win the next load, whatever was played since.
+TEST_F(Account, WhatANewPlayerBuysOfflineOutranksTheFirstUpload) {
+  GoOnline();
+  Player& alice = Join("alice", {.scene = "MENU"}).UntilLog("New User Created ").Kill();
+  EXPECT_GT(ServersSaveNumber(), 0);
+  server.Stop();
+  ChooseGold(alice.Start().Tap("STORE")).Tap("PAY").UntilText("SUCCESFULLY").Kill();
+
+  server.Start();
+  EXPECT_EQ(alice.Start().UntilLog("Server Data Dismissed").Pref("Gold"), 25 + kGoldOfAPack);
+}
+
+// For more kills, repeat it: --gtest_repeat=25.
+TEST_F(Account, KillsAmidPurchasesAndLoadsLoseNothingThatWasConfirmed) {
+  constexpr int kKills = 8;
+  std::random_device random;
+  GoOnline();
+  Player& alice = Join("alice", {.scene = "MENU"});
+
+  for (int kill = 0; kill < kKills; ++kill) {
+    ChooseGold(alice.Tap("STORE"));
+    const double start = SteadySeconds();
+    alice.Tap("PAY").UntilText("SUCCESFULLY");
+    const double purchaseSeconds = SteadySeconds() - start;
+    const int confirmed = alice.Tap("CLAIM").Pref("Gold");
+
+    const double moment = std::uniform_real_distribution(0.0, purchaseSeconds)(random);
+    if (kill % 2 == 0) {
+      ChooseGold(alice).KillAmid("tap PAY", moment);
+    } else {
+      alice.Restart().KillAmid("wait 1", moment);
+    }
+    if (kill % 4 == 0) server.Kill(), server.Start();
+
+    alice.Start().UntilLog(":LocalNo");
+    const Json purchases = Json::Parse(alice.Pref<std::string>("InAppPurchasedInfo"));
+    ASSERT_EQ(alice.Pref("Gold"), 25 + kGoldOfAPack * purchases["gold2"]["amountPurchased"].AsInt());
+    ASSERT_GE(alice.Pref("Gold"), confirmed);
+  }
+  EXPECT_THAT(alice.Log(), testing::Not(testing::ContainsRegex("damaged|tampered|FromJson Error")));
+}
+
 TEST_F(Account, AKilledServerIsGreetedAgainAndAStaleTokenRenewed) {
   Player& alice = Veteran().Do("clear-log");
   server.Kill();
@@ -94,11 +141,28 @@ TEST_F(Account, AKilledServerIsGreetedAgainAndAStaleTokenRenewed) {
 }
 
 TEST_F(Account, ABanWipesTheDeviceForGood) {
-  Player& alice = Veteran().Quit();
+  Player& alice = Veteran().SetPref("Lang", 2).Quit();
   server.Ask("ban alice");
-  alice.Start().UntilLog("Response Banned").Kill().Start();
+  alice.Start().UntilText("Dieses Konto ist gesperrt").Tap("OK").Kill().Start();
   EXPECT_EQ(alice.Pref("Banned"), 1);
   EXPECT_TRUE(alice.Ask("pref Gold").IsNull());
+}
+
+TEST_F(Account, OnlyASuspensionIsAnnouncedAndItCostsNothing) {
+  Player& alice = Veteran();
+  server.Ask("mute alice 86400");
+  EXPECT_FALSE(InMenu(alice.Restart()).UntilLog("BanType: 2").Sees("suspended"));
+  server.Ask("suspend alice 86400");
+  alice.Restart().UntilText("suspended until 20").Tap("OK");
+  EXPECT_EQ(alice.Pref("Gold"), 700);
+}
+
+TEST_F(Account, AfterAResetOrderTheMenuServesANewPlayer) {
+  Player& alice = Veteran().Quit();
+  server.Ask("reset alice");
+  InMenu(alice.Start().UntilLog("Response Reset")).Until("gone 700").Wait(2);
+  EXPECT_THAT(alice.Texts(), testing::IsSupersetOf({"25", "350"}));
+  EXPECT_THAT(alice.Pref<std::string>("CharacterInfos"), testing::HasSubstr("RuntimePistol_01"));
 }
 
 TEST_F(Account, TheGateLetsThisVersionThroughAndOffersARetry) {

@@ -64,7 +64,8 @@ Lighting RimCopy(const ModelSprite& sprite, Lighting lighting, int copy) {
 
 void ModelSprite::Describe(Type<ModelSprite>& type) {
   using Self = ModelSprite;
-  KORVAN_FIELD_LIST(type, model, mesh, size, yaw, pitch, roll, focus, span, margin, brightness, silhouette, outline, outlineColor);
+  KORVAN_FIELD_LIST(type, model, mesh, size, yaw, pitch, roll, focus, span, margin, brightness, silhouette,
+                    outline, outlineColor);
 }
 
 void ModelSprite::Bind(int unit) {

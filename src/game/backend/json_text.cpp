@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "game/backend/data/database.h"
 #include "services/device/base64.h"
 
 namespace Korvan::Utils {
@@ -9,6 +10,11 @@ namespace Korvan::Utils {
 std::string JsonToPretty(std::string_view text) { return Json::Parse(text).DumpIndented(); }
 
 std::string Base64Encode(std::string_view text) { return Base64::Encode(text); }
+
+std::string Masked(std::string_view text) {
+  const std::string account = Database::GooglePlayId;
+  return account.empty() ? std::string(text) : ReplaceAll(text, account, kMask);
+}
 
 bool TryRead(std::string_view text, const std::function<void(const Json&)>& read) {
   try {
@@ -24,7 +30,7 @@ bool TryRead(std::string_view text, const std::function<void(const Json&)>& read
 void LogUnreadable(const DataError& error, std::string_view input) {
   // A peer decides how long its input is.
   constexpr int kLongestExcerpt = 4000;
-  std::string shown(FirstCharacters(input, kLongestExcerpt));
+  std::string shown(FirstCharacters(Masked(input), kLongestExcerpt));
   try {
     shown = JsonToPretty(shown);
   } catch (const DataError&) {

@@ -26,6 +26,11 @@ std::string ToJson(const T& value, bool pretty = false) {
 std::string JsonToPretty(std::string_view text);
 std::string Base64Encode(std::string_view text);
 
+// What the log shows in place of a secret.
+inline constexpr std::string_view kMask = "***";
+// Without the account's id: whoever knows that can sign in, and it stands in requests and saves alike.
+std::string Masked(std::string_view text);
+
 // Hands `read` the parsed text, unless that is null. A DataError of either is logged and gives false.
 bool TryRead(std::string_view text, const std::function<void(const Json&)>& read);
 void LogUnreadable(const DataError& error, std::string_view input);

@@ -11,6 +11,7 @@
 #include "game/backend/session/socket_manager.h"
 #include "game/backend/sign_in/network_connection_status.h"
 #include "game/shell/flow/start_chain.h"
+#include "services/device/preferences.h"
 
 namespace Korvan::Merge {
 namespace {
@@ -28,9 +29,10 @@ void Tell(const auto& hook, const auto&... arguments) {
   Faults::Guard(Owner::Nobody(), [&] { hook(arguments...); });
 }
 
-// Leaves a fresh store with the save number 1, flushed once so that a kill finds it whole or not at all.
+// Leaves a fresh store, flushed once so that a kill finds it whole or not at all.
 void Wipe(std::string_view why, bool banned) {
   Log::Info("{}", why);
+  const Preferences::Transaction transaction;
   Database::Reset(why);
   if (banned) Database::Banned = true;
   Database::Save(true);

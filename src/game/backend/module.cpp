@@ -11,16 +11,8 @@
 #include "game/backend/sign_in/network_connection_status.h"
 #include "game/backend/sign_in/servis_kontrol.h"
 #include "game/shell/hooks.h"
-#include "game/shell/widgets/money_labels.h"
 
 namespace Korvan {
-namespace {
-
-void UpdateMoneyLabels() {
-  if (const auto labels = CashGoldSlider::Instance()) labels->UpdateCashGold();
-}
-
-}  // namespace
 
 void InstallBackend() {
   Register<SocketComponent, KVSocketManager, EmitQueueManager>();
@@ -36,9 +28,6 @@ void InstallBackend() {
       [](const auto& markers) { Database::StoredCustomParams = markers; });
   ShellHooks::SignedInAnyNetwork.Connect(ServisKontrol::SignedInAnyNetwork);
   ShellHooks::SaveUserData.Connect(Managers::PlayerManager::SaveUserData);
-  Database::CashChanged.Add(Owner::Forever(), UpdateMoneyLabels);
-  Database::GoldChanged.Add(Owner::Forever(), UpdateMoneyLabels);
-
   Log::Info("Database Instance Created");
   Log::Info("ExternalDatabase Instance Created");
 }

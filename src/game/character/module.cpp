@@ -7,6 +7,7 @@
 #include "game/character/definitions/items.h"
 #include "game/character/energy/energy.h"
 #include "game/character/energy/energy_display.h"
+#include "game/character/hooks.h"
 #include "game/character/hud/controls.h"
 #include "game/character/hud/health_hud.h"
 #include "game/character/hud/hit_feedback.h"
@@ -63,7 +64,11 @@ void InstallCharacter() {
   ControllerHooks::cutDamage.Connect(CharacterInfoController::CutDamage);
   World::At(World::Phase::Interact).Add(Owner::Forever(), NoticeInputDevice);
   BackendHooks::FullEnergy.Connect(CharacterEnergyInfoSystem::AddCharacterEnerygyDBInfo);
-  BackendHooks::StoreCleared.Connect(ReadStoreAgain);
+  BackendHooks::StoreCleared.Connect([] {
+    ReadStoreAgain();
+    // Which gives the player the first character again; without one, a match would start unarmed.
+    CharacterHooks::RespawnMenuCharacter();
+  });
   Managers::PlayerManager::ServerDataReceived.Add(Owner::Forever(), ReadStoreAgain);
   World::At(World::QuitStage::DrainSockets)
       .Add(Owner::Forever(), CharacterRuntimeItemInfoManager::SaveAtExit);

@@ -6,12 +6,14 @@
 #include "game/character/match/abilities.h"
 #include "game/character/match/character_info_controller.h"
 #include "game/shell/waits.h"
+#include "services/controller/camera/camera_controller.h"
 #include "services/controller/health/attributes.h"
 #include "services/controller/health/health.h"
 #include "services/controller/input/locomotion_handler.h"
 #include "services/controller/input/player_input.h"
 #include "services/controller/items/inventory.h"
 #include "services/controller/movement/abilities.h"
+#include "services/controller/movement/animator_monitor.h"
 #include "services/controller/movement/locomotion.h"
 #include "services/controller/movement/respawner.h"
 
@@ -20,6 +22,8 @@ namespace Korvan {
 CharacterComponents CharacterComponents::Of(const Ref<Object>& character) {
   return {
       .characterGo = character,
+      .animatorMonitor = character->Get<AnimatorMonitor>(),
+      .perspectiveMonitor = character->Get<PerspectiveMonitor>(),
       .characterLocomotion = character->Get<Locomotion>(),
       .touchInput = character->Get<PlayerInput>(),
       .characterLocomotionHandler = character->Get<LocomotionHandler>(),

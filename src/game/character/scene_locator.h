@@ -4,6 +4,7 @@
 
 namespace Korvan {
 
+class AnimatorMonitor;
 class AttributeManager;
 class AudioSource;
 class Camera;
@@ -16,6 +17,7 @@ class Inventory;
 class JumpAbility;
 class Locomotion;
 class LocomotionHandler;
+class PerspectiveMonitor;
 class PlayerInput;
 class Respawner;
 class Rigidbody;
@@ -26,6 +28,8 @@ struct CharacterComponents {
   static CharacterComponents Of(const Ref<Object>& character);
 
   Ref<Object> characterGo;
+  Ref<AnimatorMonitor> animatorMonitor;
+  Ref<PerspectiveMonitor> perspectiveMonitor;
   Ref<Locomotion> characterLocomotion;
   Ref<PlayerInput> touchInput;
   Ref<LocomotionHandler> characterLocomotionHandler;

@@ -4,6 +4,7 @@
 #include "game/menus/hooks.h"
 #include "game/shell/hooks.h"
 #include "game/social/leagues.h"
+#include "game/social/profile/ban_notice.h"
 #include "game/social/profile/player_level.h"
 #include "game/social/profile/profile_view.h"
 #include "game/social/profile/top_bar.h"
@@ -17,12 +18,14 @@ void InstallSocial() {
   Register<RankLeaugeInfos>();
   // profile/
   Register<LevelTable, PlayerLevel, ProfileView, ProfileHandler, MyProfileHandler, UsernameChanger,
-           NicknameChanger, ProfileManager, UIInfoHandler>();
+           NicknameChanger, ProfileManager, UIInfoHandler, BanNotice>();
 
   ShellHooks::IsProfileView.Connect([](Ref<Object> panel) { return bool(panel->Get<ProfileView>()); });
   MenusHooks::ChangeProfilePicture.Connect([] {
     if (const auto picture = Find<ProfileManager>()) picture->Change();
   });
+  BackendHooks::ShowBannedPanel.Connect(BanNotice::ShowBan);
+  BackendHooks::SetBanEndDate.Connect(BanNotice::ShowSuspension);
   BackendHooks::ShowCouldntLogin.Connect([] {
     if (const auto topBar = UIInfoHandler::Instance()) topBar->couldntLogin->SetActive(true);
   });

@@ -15,6 +15,7 @@ struct Store {
   bool changed = false;
 };
 Store store;
+int transactions = 0;
 
 // One stray byte would make the whole file unreadable.
 std::string WellFormed(std::string_view text) {
@@ -60,7 +61,7 @@ void Clear() {
 }
 
 bool Flush() {
-  if (!store.file || !store.changed) return true;
+  if (!store.file || !store.changed || transactions > 0) return true;
   try {
     store.file->Save(store.values);
   } catch (const std::exception& error) {
@@ -69,6 +70,13 @@ bool Flush() {
   }
   store.changed = false;
   return true;
+}
+
+Transaction::Transaction() { ++transactions; }
+
+Transaction::~Transaction() {
+  --transactions;
+  Flush();
 }
 
 void Open(const std::string& folder) {

@@ -27,6 +27,14 @@ void Clear();
 // Atomic and synced. A failure is logged, and the changes wait for the next flush.
 bool Flush();
 
+// Holds flushes back until its end, so that a kill finds all of a change with several saves in it, or none.
+class Transaction {
+ public:
+  Transaction();
+  Transaction(const Transaction&) = delete;
+  ~Transaction();
+};
+
 // Reads the store in this folder and keeps other processes out of it; throws when one is there already. A
 // damaged file is set aside, and the last good copy is used.
 void Open(const std::string& folder);

@@ -124,7 +124,8 @@ void PurchaseService::Update() {
 void PurchaseService::Deliver(const Result& result) {
   if (result.failure) return listener->OnPurchaseFailed(result.productId, *result.failure);
 
-  // Written only now, so that the receipt and the goods reach the disk together.
+  // The receipt and all of the goods reach the disk together.
+  const Preferences::Transaction transaction;
   const Product* product = FindProduct(result.productId);
   if (product && product->type != ProductType::Consumable) Preferences::SetInt(ReceiptKey(*product), 1);
   listener->ProcessPurchase(result.productId);

@@ -1,7 +1,7 @@
 #include "services/device/preferences.h"
 
 #include "drive/session.h"
-#include "services/device/disguised_preferences.h"
+#include "services/device/korvan_prefs.h"
 
 namespace Korvan::Drive {
 namespace {
@@ -24,8 +24,8 @@ std::string NoteKey(const std::string& key) { return "set-pref " + key; }
 
 const Command kPref("pref", "KEY", [](Session&, Arguments& arguments) {
   const std::string key = arguments.Rest();
-  const Json disguised = DisguisedPreferences::Get(key);
-  const bool untouched = disguised.IsNull() || disguised == DisguisedPreferences::Get(NoteKey(key));
+  const Json disguised = KorvanPrefs::Get(key);
+  const bool untouched = disguised.IsNull() || disguised == KorvanPrefs::Get(NoteKey(key));
   return untouched ? Plain(key) : disguised;
 });
 
@@ -37,8 +37,8 @@ const Command kSetPref("set-pref", "KEY JSON", [](Session&, Arguments& arguments
   if (value.IsList() || value.IsMap()) value = value.Dump();
 
   value.IsNull() ? Preferences::Remove(key) : SetPlain(key, value);
-  DisguisedPreferences::Set(key, value);
-  DisguisedPreferences::Set(NoteKey(key), value);
+  KorvanPrefs::Set(key, value);
+  KorvanPrefs::Set(NoteKey(key), value);
 });
 
 }  // namespace

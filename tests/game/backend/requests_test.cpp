@@ -86,6 +86,8 @@ TEST_F(RequestsTest, TheLogShowsNeitherTokenNorAccountId) {
   EXPECT_EQ(server->Last("VERIFICATION")["encrypted"], Json("secret-token"));
   EXPECT_EQ(Logged("Emiting"), 2);
   EXPECT_EQ(Logged("Emit Callback SET_USER"), 1);
+  EXPECT_FALSE(Database::ApplyGameData(R"({"GooglePlayId": "secret-account", "Gold": []})"));
+  EXPECT_EQ(Logged("FromJson Error: "), 1);
   EXPECT_EQ(Logged("secret"), 0);
 }
 

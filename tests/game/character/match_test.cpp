@@ -2,6 +2,9 @@
 #include "engine/content/scenes.h"
 #include "engine/input/inject.h"
 #include "engine/input/module.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/backend/data/database.h"
 #include "game/character/definitions/characters.h"
@@ -11,9 +14,11 @@
 #include "game/character/hud/weapon_hud.h"
 #include "game/character/match/character_info_controller.h"
 #include "game/character/match/probes.h"
+#include "game/character/match/setup.h"
 #include "game/character/match/state_manager.h"
 #include "game/character/scene_locator.h"
 #include "game/character/weapons/slot_manager.h"
+#include "services/controller/input/player_input.h"
 #include "services/controller/input/virtual_controls.h"
 #include "services/controller/items/melee_weapon.h"
 #include "services/controller/items/shootable_weapon.h"
@@ -207,6 +212,61 @@ TEST_F(Match, OnlyTheDownedCanBeRevivedAndOnlyForFifteenSeconds) {
     EXPECT_EQ(health.Value(), inTime ? 35 : 0);
     EXPECT_EQ(CharacterStateManager::Instance()->currentState,
               inTime ? CharacterState::Idle : CharacterState::Die);
+  }
+}
+
+TEST_F(Match, AFingerOnTheSecondFireButtonShootsUntilItLifts) {
+  Begin();
+  const auto touch = [](Vec2 point) {
+    for (const bool down : {true, false}) {
+      Input::Inject(Input::Touch{1, {point.x, Screen::Size().y - point.y}, down});
+      Play(0.3f);
+    }
+  };
+  EXPECT_ANY_THROW(Ui::TapPoint("SecondFire")) << "it takes a first touch to bring it out";
+  touch(Screen::Size() / 2.f);
+  touch(Ui::TapPoint("SecondFire"));
+  const std::string left = Shown("Slot1/Amount");
+  EXPECT_NE(left, "35/70");
+  Play(0.3f);
+  EXPECT_EQ(Shown("Slot1/Amount"), left);
+}
+
+TEST_F(Match, SmoothingSpreadsADragOverMoreFramesAndTurnsJustAsFar) {
+  Begin();
+  own.touchInput->lookAccelerationThreshold = 0;
+  own.touchInput->lookSmoothWeight = 1;
+  const Object& camera = QMSceneManager::Instance()->mainCamera->Self();
+  std::vector<float> atOnce, inTheEnd;
+  for (const int steps : {1, 4}) {
+    own.touchInput->lookSmoothSteps = steps;
+    const Vec3 before = camera.Forward();
+    for (const float x : {0, 100}) {
+      Input::Inject(Input::Touch{1, Screen::Size() / 2.f + Vec2(x, 0), true});
+      Step();
+    }
+    atOnce.push_back(Angle(before, camera.Forward()));
+    Play(1);
+    inTheEnd.push_back(Angle(before, camera.Forward()));
+    Input::Inject(Input::Touch{1, Screen::Size() / 2.f + Vec2(100, 0), false});
+    Step();
+  }
+  EXPECT_LT(atOnce[1], atOnce[0] / 2);
+  EXPECT_NEAR(inTheEnd[1], inTheEnd[0], 0.1f);
+}
+
+TEST_F(Match, TheStateSwitchesTheFirstControlOfEachListedObject) {
+  const auto hud = Build(R"(
+use: ui/canvas
+CharacterStateManager:
+  lockPanel: Lock
+  uiList: [{uiObject: Both, stateList: {Idle: true, Crawl: false}}, {uiObject: Lock}]
+children: [{name: Lock}, {name: Both, Button: {}, VirtualButton: {action: Fire}}])");
+  for (const CharacterState state : {CharacterState::Crawl, CharacterState::Idle, CharacterState::Die}) {
+    CharacterInfoTest::characterStateEvent(state);
+    CharacterStateManager::Instance()->ChangeUIState();
+    EXPECT_EQ(hud->FindChild("Both")->Get<VirtualButton>()->Enabled(), state == CharacterState::Idle);
+    EXPECT_TRUE(hud->FindChild("Both")->Get<Button>()->Enabled());
   }
 }
 

@@ -1,6 +1,7 @@
 #include "journeys/harness/steered.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "services/settings/files.h"
 
@@ -29,6 +30,12 @@ Steered::Answer Steered::Try(std::string_view command) {
 void Steered::Kill() {
   if (process && !process->Running()) AwaitExit();
   process.reset();
+}
+
+void Steered::KillAmid(std::string_view command, double seconds) {
+  if (process) process->WriteLine(command);
+  usleep(static_cast<useconds_t>(seconds * 1e6));
+  Kill();
 }
 
 std::string Steered::Log() const { return Files::Read(logFile).value_or(""); }

@@ -25,6 +25,8 @@ class Steered {
   bool Running() { return process && process->Running(); }
   // Without any warning, as a crash or a flat battery would.
   void Kill();
+  // The same, that long after it was given a command.
+  void KillAmid(std::string_view command, double seconds);
   // Of all its runs so far.
   std::string Log() const;
   const std::string& Name() const { return name; }

@@ -131,6 +131,24 @@ TEST_F(PreferencesTest, AFailedFlushSaysSoAndIsMadeUpFor) {
   EXPECT_EQ(GetInt("gold"), 1);
 }
 
+TEST_F(PreferencesTest, ATransactionReachesTheDiskWholeOrNotAtAll) {
+  for (const bool finished : {false, true}) {
+    {
+      const Transaction outer;
+      {
+        const Transaction inner;
+        SetInt("receipt", 1);
+        Flush();
+      }
+      if (!finished) Close();
+      SetInt("goods", 1);
+    }
+    Reopen();
+    EXPECT_EQ(Has("receipt"), finished);
+    EXPECT_EQ(Has("goods"), finished);
+  }
+}
+
 TEST_F(PreferencesTest, ASecondProcessIsRefusedUntilTheFirstIsGone) {
   Close();
   const int child = Fork([](const auto& ready) {

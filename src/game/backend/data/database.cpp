@@ -46,8 +46,8 @@ bool Rules::NotNegative(int& count) {
   return true;
 }
 
-bool Rules::OnGoldChange(int& gold) { return CountGain(TotalEarnedGold, Gold, gold); }
-bool Rules::OnCashChange(int& cash) { return CountGain(TotalEarnedCash, Cash, cash); }
+bool TotalInfos::OnGoldChange(int& gold) { return CountGain(TotalEarnedGold, Gold, gold); }
+bool TotalInfos::OnCashChange(int& cash) { return CountGain(TotalEarnedCash, Cash, cash); }
 
 void Rules::AnnounceGold() { Announce(GoldChanged, "GoldChanged"); }
 void Rules::AnnounceCash() { Announce(CashChanged, "CashChanged"); }
@@ -100,6 +100,8 @@ void Reset(std::string_view askedBy) {
   }
   Preferences::Clear();
   BackendHooks::StoreCleared();
+  // Or the screens would go on showing what is gone.
+  for (const Event<>* changed : {&CashChanged, &GoldChanged, &XpChanged, &RankPointChanged}) (*changed)();
 }
 
 std::string GameData() {

@@ -26,8 +26,6 @@ inline Event<CharacterUsableItemType> ChangedUsableItemEvent;
 namespace Rules {
 bool NotEmpty(std::string& text);
 bool NotNegative(int& count);
-bool OnGoldChange(int& gold);
-bool OnCashChange(int& cash);
 void AnnounceGold();
 void AnnounceCash();
 void AnnounceXp();
@@ -39,12 +37,18 @@ std::string SystemUserName();
 std::vector<DateTime> TwoUnopenedChests();
 }  // namespace Rules
 
+// Count what the player has earned, ahead of each write.
+namespace TotalInfos {
+bool OnGoldChange(int& gold);
+bool OnCashChange(int& cash);
+}  // namespace TotalInfos
+
 using Texts = std::vector<std::string>;
 
 // These lines, in this order, are also the user data that the server keeps.
 // clang-format off
-inline const Saved<int> Gold{"Gold", {.initial = 25, .accept = Rules::OnGoldChange, .written = Rules::AnnounceGold}};
-inline const Saved<int> Cash{"Cash", {.initial = 350, .accept = Rules::OnCashChange, .written = Rules::AnnounceCash}};
+inline const Saved<int> Gold{"Gold", {.initial = 25, .accept = TotalInfos::OnGoldChange, .written = Rules::AnnounceGold}};
+inline const Saved<int> Cash{"Cash", {.initial = 350, .accept = TotalInfos::OnCashChange, .written = Rules::AnnounceCash}};
 inline const Saved<int> Xp{"Xp", {.written = Rules::AnnounceXp}};
 inline const Saved<int> TotalEarnedCash{"TotalEarnedCash"};
 inline const Saved<int> TotalEarnedGold{"TotalEarnedGold"};

@@ -5,7 +5,7 @@
 #include "game/backend/data/saved_records.h"
 #include "game/backend/json_text.h"
 #include "game/backend/requests/people.h"
-#include "services/device/disguised_preferences.h"
+#include "services/device/korvan_prefs.h"
 #include "services/device/preferences.h"
 
 namespace Korvan {
@@ -59,13 +59,13 @@ StoredKey::StoredKey(Shelf shelf, const char* name, const char* key) : shelf(she
 const std::vector<const StoredKey*>& StoredKey::All() { return Declared(); }
 
 Json StoredKey::Raw() const {
-  if (shelf != Shelf::Plain) return DisguisedPreferences::Get(key);
+  if (shelf != Shelf::Plain) return KorvanPrefs::Get(key);
   const Preferences::Value* value = Preferences::Find(key);
   return value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json();
 }
 
 void StoredKey::SetRaw(const Json& scalar) const {
-  if (shelf != Shelf::Plain) return DisguisedPreferences::Set(key, scalar);
+  if (shelf != Shelf::Plain) return KorvanPrefs::Set(key, scalar);
   switch (scalar.GetKind()) {
     case Json::Kind::Null: return Preferences::Remove(key);
     case Json::Kind::Int: return Preferences::SetInt(key, FromJson<int>(scalar));

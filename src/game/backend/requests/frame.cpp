@@ -60,23 +60,15 @@ std::string APIException::ToString() const {
 namespace API {
 namespace {
 
-constexpr std::string_view kMask = "***";
-
 DateTime lastSend;
-
-// Whoever knows the account's id can sign in with it, and it stands in requests and in the save alike.
-std::string Masked(std::string text) {
-  const std::string account = Database::GooglePlayId;
-  return account.empty() ? text : ReplaceAll(text, account, kMask);
-}
 
 std::string Loggable(const Json& request) {
   Json shown = Json::Map();
   if (!request.IsMap()) return shown.Dump();
   for (const auto& [key, value] : request.AsMap()) {
-    if (!value.IsNull()) shown.Set(key, key == "encrypted" ? Json(kMask) : value);
+    if (!value.IsNull()) shown.Set(key, key == "encrypted" ? Json(Utils::kMask) : value);
   }
-  return Masked(shown.Dump());
+  return Utils::Masked(shown.Dump());
 }
 
 void RenewToken() {
@@ -88,7 +80,7 @@ void RenewToken() {
 void Acknowledge(const std::string& event, const Json::List& arguments, Logging logging,
                  const RecordReader& read) {
   if (logging == Logging::Full) {
-    Log::Info("<color=green> Emit Callback {} : </color> {}", event, Masked(Json(arguments).Dump()));
+    Log::Info("<color=green> Emit Callback {} : </color> {}", event, Utils::Masked(Json(arguments).Dump()));
     Log::Info("<color=red> TIME DIFFERENCE <color=cyan>{}</color> :</color> {:.0f}ms", event,
               (DateTime::UtcNow() - lastSend).TotalSeconds() * 1000);
   }
@@ -104,7 +96,7 @@ void ReadRecord(const Json::List& arguments, const RecordReader& read) {
   try {
     read(SocketIo::FirstRecord(arguments));
   } catch (const DataError& error) {
-    Utils::LogUnreadable(error, Masked(Json(arguments).Dump()));
+    Utils::LogUnreadable(error, Json(arguments).Dump());
   }
 }
 

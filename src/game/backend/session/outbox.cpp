@@ -48,11 +48,13 @@ bool Send(const EmitQueueElement& element, Sender sender) {
 }
 
 // Touches no store, so it can run on any thread.
-std::string Pruned(const std::string& text, const std::vector<std::int64_t>& done) {
-  std::optional<Queue> queue = ParseQueue(text);
-  if (!queue) return text;
-  for (const std::int64_t stamp : done) queue->Erase(stamp);
-  return Utils::ToJson(*queue);
+std::string Pruned(const std::string& text, const std::vector<std::int64_t>& done) try {
+  Queue queue = FromJson<Queue>(Json::Parse(text));
+  for (const std::int64_t stamp : done) queue.Erase(stamp);
+  return Utils::ToJson(queue);
+} catch (const DataError&) {
+  // A sender pass reports it.
+  return text;
 }
 
 void Purge() {

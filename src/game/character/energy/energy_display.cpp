@@ -39,20 +39,23 @@ void TopBar::Describe(Type<TopBar>& type) {
 }
 
 void TopBar::Wake() {
-  CharacterHooks::MenuCharacterUpdateEvent.Add(
-      this, [this](MenuCharacterUpdateType type, MenuCharacterInfo*) {
-        if (type == MenuCharacterUpdateType::UpdateListener && HasStarted()) Refresh();
-      });
-  Energy::energyChanged.Add(this, [this](const std::string& key) {
-    if (key == CurrentKey()) Refresh();
-  });
+  CharacterHooks::MenuCharacterUpdateEvent.Add(this, &TopBar::UpdateCharacterListener);
+  Energy::energyChanged.Add(this, &TopBar::EnergyChanged);
+}
+
+void TopBar::UpdateCharacterListener(MenuCharacterUpdateType type, MenuCharacterInfo*) {
+  if (type == MenuCharacterUpdateType::UpdateListener && HasStarted()) ChangedCurrentCharacter();
+}
+
+void TopBar::EnergyChanged(const std::string& key) {
+  if (key == CurrentKey()) ChangedCurrentCharacter();
 }
 
 void TopBar::Update() {
   if (medicinePanel->ActiveSelf()) ShowMedicine();
 }
 
-void TopBar::Refresh() {
+void TopBar::ChangedCurrentCharacter() {
   const std::string key = CurrentKey();
   UpdateSlider(key);
   timer = Energy::Instance()->TimerOf(key);
@@ -107,6 +110,11 @@ void Popup::LoadPanel() {
     offer.amountText->SetText(ToText(stock));
     offer.button->SetInteractable(stock > 0);
   }
+  TimerControl();
+}
+
+// The gate may be asked again while the popup is open, and one countdown is enough.
+void Popup::TimerControl() {
   CancelAllCalls();
   GetTimer();
 }

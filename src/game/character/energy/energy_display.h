@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "game/backend/data/saved_records.h"
+#include "game/character/hooks.h"
 
 namespace Korvan {
 
@@ -19,11 +20,13 @@ class CharacterEnergyTopBarController : public Component {
   static void Describe(Type<CharacterEnergyTopBarController>& type);
 
   void Wake() override;
-  void Start() override { Refresh(); }
+  void Start() override { ChangedCurrentCharacter(); }
   void Update() override;
 
  private:
-  void Refresh();
+  void UpdateCharacterListener(MenuCharacterUpdateType type, MenuCharacterInfo*);
+  void EnergyChanged(const std::string& key);
+  void ChangedCurrentCharacter();
   void UpdateSlider(const std::string& key);
   void ShowMedicine();
 
@@ -60,6 +63,7 @@ class NotEnoughEnergyController : public Component {
 
   void LoadPanel();
   void SelectUsableItem(CharacterUsableItemType type);
+  void TimerControl();
   void GetTimer();
   void CharacterEnergyUpdate();
 

@@ -61,8 +61,8 @@ void CharacterInfoTest::GiveControl() {
   own.characterLocomotion->SetEnabled(true);
   own.touchInput->SetEnabled(true);
   own.characterLocomotionHandler->SetEnabled(true);
-  characterObject->Get<AnimatorMonitor>()->SetEnabled(true);
-  characterObject->Get<PerspectiveMonitor>()->SetEnabled(true);
+  own.animatorMonitor->SetEnabled(true);
+  own.perspectiveMonitor->SetEnabled(true);
   if (Cam) Cam->SetCharacter(characterObject);
 }
 

@@ -27,6 +27,18 @@ std::vector<const ItemInfo*> SavedLoadout() {
   return loadout;
 }
 
+void LogMagazines(const CharacterItemInfo& item) {
+  const auto magazines = ItemInformation::MagazinesOf(item.itemName);
+  const int rounds = magazines.m_ItemBaseMagCapacity, count = magazines.m_ItemBaseMagSizeCapacity;
+  if (item.IsGun()) {
+    Log::Info("Total Amount {} magCapacity {}", magazines.Total(), rounds);
+    Log::Info("ItemName {0},{1}, magCapacity {2} magCapacitySize {3}", item.itemName,
+              item.usableItem->useRate, rounds, count);
+  } else if (item.itemCategory == CharacterWeaponCategory::Grenade) {
+    Log::Error("magCapacity {0}, magCapacitySize {1}, totalAmount {2}", rounds, count, magazines.Total());
+  }
+}
+
 }  // namespace
 
 void Slots::Describe(Type<Slots>& type) {
@@ -71,7 +83,10 @@ void Slots::UpdateConsumableAmount(int amount, const ItemId& identifier, bool co
 void Slots::RemoveItem() {
   if (!inventory) return;
   for (const Ref<Item>& item : inventory->Items()) {
-    if (item->identifier == kFists) continue;
+    if (item->identifier == kFists) {
+      Log::Info("AllItems {}", item->identifier);
+      continue;
+    }
     inventory->Remove(item->Get<CharacterItemInfo>()->itemConsumableIdentifier);
     inventory->Remove(item->identifier);
   }
@@ -90,6 +105,19 @@ Routine Slots::ChangeWeapon(std::string itemName) {
   if (item && item->Holder() && item->Get<CharacterItemInfo>()->Equip(/*forced=*/true, /*immediate=*/true)) {
     SetCurrentWeapon();
   }
+}
+
+void MenuCharacterItemActionListener::OnPickupItemIdentifier(const ItemId& identifier, int amount, bool,
+                                                             bool) {
+  Log::Error("OnPickupItemIdentifier itemIdentifier {} Amount {}", identifier, amount);
+}
+
+void MenuCharacterItemActionListener::OnEquipItem(Ref<Item> item, int slot) {
+  Log::Error("OnEquipItem item {} slotID {}", item->identifier, slot);
+}
+
+void MenuCharacterItemActionListener::OnUnequipItem(Ref<Item> item, int slot) {
+  Log::Error("OnUnequipItem item {} slotID {}", item->identifier, slot);
 }
 
 void MenuCharacterItemActionListener::OnUseConsumableItemIdentifier(Ref<Item>, const ItemId& identifier,
@@ -117,6 +145,7 @@ void Manager::OnAttachCharacter(const Ref<Object>& model) {
   character = model;
   menuCharacterWeaponSlotSystem->ResetWeapons(model);
   actionListener->OnAttachCharacter(model);
+  Log::Error("Character {}", model->name);
   SetCharacterWeapons();
 }
 
@@ -141,7 +170,9 @@ void Manager::SetCharacterWeapons() {
 void Manager::SetItemProperties(const Ref<CharacterItemInfo>& item) {
   // A model that has just been replaced lives to the frame's end, and its items may still start.
   if (!character || !item->Self().IsInside(*character)) return;
+  Log::Info("ItemName {}", item->itemName);
   item->Arm(/*withAmmunition=*/true);
+  LogMagazines(*item);
   item->MeleeWeaponListener();
   menuCharacterWeaponSlotSystem->AddWeaponInfo(item, ItemInformation::MagazinesOf(item->itemName).Total());
 }

@@ -50,9 +50,12 @@ class MenuCharacterWeaponSlotSystem : public Component {
   Ref<CharacterItemInfo> current;
 };
 
-// Passes the model's counts on to the slot system.
+// Passes the model's counts on to the slot system, and logs what it takes up and puts away.
 class MenuCharacterItemActionListener : public ItemMonitor {
  private:
+  void OnPickupItemIdentifier(const ItemId& identifier, int amount, bool, bool) override;
+  void OnEquipItem(Ref<Item> item, int slot) override;
+  void OnUnequipItem(Ref<Item> item, int slot) override;
   void OnUseConsumableItemIdentifier(Ref<Item>, const ItemId& identifier, int loaded) override;
   void OnAdjustItemIdentifierAmount(const ItemId& identifier, int amount) override;
 };

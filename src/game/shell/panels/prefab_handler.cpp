@@ -11,7 +11,9 @@ namespace {
 constexpr int kLowMemoryMegabytes = 1024;
 
 // Both are done when they return.
-Shared<Template> LoadObjectAsync(const std::string& name) { return Resources::Load<Template>("Prefabs/" + name); }
+Shared<Template> LoadObjectAsync(const std::string& name) {
+  return Resources::Load<Template>("Prefabs/" + name);
+}
 Shared<Template> LoadPopupAsync(const std::string& name) { return LoadObjectAsync("Popups/" + name); }
 
 Routine ReleaseAfterFrame() {

@@ -29,7 +29,8 @@ class KvPrefabHandler : public Component {
 
  private:
   Ref<Object> Cached(const std::string& name) const;
-  Ref<Object> Instantiatee(const Shared<Template>& prefab, const std::string& name, const Ref<Object>& parent);
+  Ref<Object> Instantiatee(const Shared<Template>& prefab, const std::string& name,
+                           const Ref<Object>& parent);
 
   OrderedMap<std::string, Ref<Object>> goHolder;
 };

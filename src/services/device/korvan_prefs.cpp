@@ -1,4 +1,4 @@
-#include "services/device/disguised_preferences.h"
+#include "services/device/korvan_prefs.h"
 
 #include <openssl/evp.h>
 #include <openssl/sha.h>
@@ -14,7 +14,7 @@
 #include "services/device/protected.h"
 #include "services/settings/secrets.h"
 
-namespace Korvan::DisguisedPreferences {
+namespace Korvan::KorvanPrefs {
 namespace {
 
 // An entry is Base64 of nonce, tag and the value's JSON under AES-GCM. Its name is authenticated too, so that
@@ -123,4 +123,4 @@ Json Get(std::string_view key) { return EntryOf(key).Get(); }
 
 void Set(std::string_view key, const Json& scalar) { EntryOf(key).Set(scalar); }
 
-}  // namespace Korvan::DisguisedPreferences
+}  // namespace Korvan::KorvanPrefs
