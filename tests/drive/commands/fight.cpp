@@ -9,6 +9,7 @@
 #include "game/character/weapons/refill_zone.h"
 #include "services/controller/health/health.h"
 #include "services/controller/items/inventory.h"
+#include "services/controller/items/shootable_weapon.h"
 #include "services/zombie/zombie_system.h"
 
 // A scripted player. It sees the scene as a person sees the screen and the minimap, and acts only through the
@@ -63,9 +64,13 @@ class Fighter {
       ++kills;
       target = {};
     }
-    if (frames++ % kFramesAThought == 0) Choose();
+    if (frames++ % kFramesAThought == 0) {
+      ChooseTarget();
+      ChooseSupply();
+    }
     tapped.reset();
-    if (const Ref<Object> supply = NeededSupply()) return Fetch(*supply);
+    Hold(sideways, Key::A, spent);
+    if (supply && IsDry()) return Fetch();
     if (target && CanHit(*target)) return Shoot();
     CeaseFire();
     const Ref<Object> goal = Goal();
@@ -73,7 +78,7 @@ class Fighter {
   }
 
  private:
-  static constexpr float kRange = 24, kTooClose = 3.5f, kPost = 5;
+  static constexpr float kRange = 24, kTooClose = 3.5f, kPost = 5, kZone = 2.1f;
 
   static bool CanHit(const ZombieSystem& zombie) {
     const Vec3 from = Player()->AimOrigin(), to = MiddleOf(zombie.Self());
@@ -85,7 +90,7 @@ class Fighter {
     return Apart(zombie.Self().Position(), prey ? prey->Position() : Here());
   }
 
-  void Choose() {
+  void ChooseTarget() {
     constexpr float kHiddenMetres = 10;
     area = FindWithTag("SecureArea");
     target = {};
@@ -119,20 +124,25 @@ class Fighter {
     backward.reset();
   }
 
-  // A gun that has run dry leaves the fists in hand.
-  static Ref<Object> NeededSupply() {
+  // Online, a gun that has run dry gives way to the fists.
+  static bool IsDry() {
     const Ref<Item> item = Player()->Get<Inventory>()->ActiveItem();
-    if (!item || item->grip != Grip::Fists) return {};
-    const auto zones = FindAll<FillBulletArea>();
-    const auto nearest = std::ranges::min_element(
-        zones, {}, [](const auto& zone) { return Apart(zone->Self().Position(), Here()); });
-    return nearest == zones.end() ? Ref<Object>() : (*nearest)->Self();
+    if (!item) return false;
+    const Ref<ShootableWeapon> gun = item->Get<ShootableWeapon>();
+    return gun ? !gun->HasAmmunition() && !gun->CanReload() : item->grip == Grip::Fists;
   }
 
-  void Fetch(const Object& supply) {
-    constexpr float kWithinReach = 1.5f;
+  void ChooseSupply() {
+    const auto zones = FindAll<FillBulletArea>();
+    const auto away = [](const Ref<FillBulletArea>& zone) { return Apart(zone->Self().Position(), Here()); };
+    if (!zones.empty()) supply = *std::ranges::min_element(zones, {}, away);
+    offered = bool(FindObject("RefillButton"));
+    spent = supply && away(supply) < kZone && !offered;
+  }
+
+  void Fetch() {
     CeaseFire();
-    Apart(supply.Position(), Here()) > kWithinReach ? legs.RunTowards(supply.Position()) : legs.Stop();
+    offered ? legs.Stop() : legs.RunTowards(supply->Self().Position());
     if (frames % kFramesAThought == 0) tapped.emplace(Key::E);
     if (frames % kFramesAThought == kFramesAThought / 2) tapped.emplace(Key::Digit1);
   }
@@ -140,7 +150,11 @@ class Fighter {
   Legs legs;
   Ref<ZombieSystem> target;
   Ref<Object> area;
-  std::optional<HeldKey> trigger, backward, tapped;
+  Ref<FillBulletArea> supply;
+  bool offered = false;
+  // A zone refills once a visit, so it steps out of one that it has used.
+  bool spent = false;
+  std::optional<HeldKey> trigger, backward, sideways, tapped;
   int frames = 0;
   int kills = 0;
 };
@@ -172,6 +186,20 @@ const Command kTravelTo("travel-to", "PATH [DISTANCE]", [](Session& game, Argume
   });
   legs.Stop();
   game.Step();
+});
+
+// How near to TO the worst placed of the objects at FROM can walk.
+const Command kReach("reach", "FROM TO", [](Session&, Arguments& arguments) {
+  const std::vector<Ref<Object>> walkers = ObjectsAt(arguments.Word());
+  const Vec3 goal = RequireObject(arguments.Rest())->Position();
+  if (walkers.empty()) Refuse("there is nobody to walk");
+  float worst = 0;
+  for (const Ref<Object>& walker : walkers) {
+    const std::vector<Vec3> way = NavMeshSurface::Current()->FindPath(walker->Position(), goal);
+    if (way.empty()) Refuse("{} has no way there", walker->Path());
+    worst = std::max(worst, Apart(way.back(), goal));
+  }
+  return Json(worst);
 });
 
 }  // namespace
