@@ -124,12 +124,12 @@ class Fighter {
     backward.reset();
   }
 
-  // Online, a gun that has run dry gives way to the fists.
+  // It fights with the gun of its first slot, and goes back to that from whatever it has picked up.
   static bool IsDry() {
     const Ref<Item> item = Player()->Get<Inventory>()->ActiveItem();
     if (!item) return false;
     const Ref<ShootableWeapon> gun = item->Get<ShootableWeapon>();
-    return gun ? !gun->HasAmmunition() && !gun->CanReload() : item->grip == Grip::Fists;
+    return !gun || (!gun->HasAmmunition() && !gun->CanReload());
   }
 
   void ChooseSupply() {

@@ -55,14 +55,23 @@ Routine SecureTheArea::SpawnZombie(bool once) {
   }
 }
 
+Vec3 SecureTheArea::RandomSpawnPoint() const { return Random::Pick(zombieSpawnPoints->Children())->Position(); }
+
 void SecureTheArea::AddZombie() {
-  const Vec3 place = Random::Pick(zombieSpawnPoints->Children())->Position();
-  const Ref<Object> zombie = Instantiate(Random::Pick(zombies), place, Quat(1, 0, 0, 0));
+  const Ref<Object> zombie = Instantiate(Random::Pick(zombies), RandomSpawnPoint(), Quat(1, 0, 0, 0));
   zombie->Get<ZombieDetection>()->Hunt("SecureArea", kHuntingRadius);
   zombie->Get<Kestrum::KestrumAIBehaviors>()->SetRandomModel(*Random::Pick(zombieScriptableObjects));
   zombie->Get<Health>()->onDeath.Add(this, &SecureTheArea::ZombieKilled);
   allZombies.push_back(zombie);
   --zombieAmountInLevel;
+}
+
+void SecureTheArea::ContinueLevel() {
+  secureArea->Restore();
+  // All that gathered behind the lose screen would fell it again within two seconds.
+  for (const Ref<Object>& zombie : allZombies) {
+    if (!zombie->Get<Health>()->IsDead()) zombie->SetPosition(RandomSpawnPoint());
+  }
 }
 
 void SecureTheArea::ZombieKilled() {

@@ -33,7 +33,7 @@ class SecureTheArea : public Level {
  public:
   static void Describe(Type<SecureTheArea>& type);
 
-  void ContinueLevel() override { secureArea->Restore(); }
+  void ContinueLevel() override;
   void ZombieKilled() override;
   Kills Progress() const override { return {total - _zombieTrackerInLevel, total}; }
   void Win();
@@ -45,6 +45,7 @@ class SecureTheArea : public Level {
   // With `once` it makes one zombie, and otherwise goes on until all have come.
   Routine SpawnZombie(bool once);
   void AddZombie();
+  Vec3 RandomSpawnPoint() const;
 
   // Its children are the points.
   Ref<Object> zombieSpawnPoints;
