@@ -4,7 +4,7 @@ namespace Korvan {
 namespace {
 
 std::string EnergyOf(int units) {
-  return fmt::format(R"({{"Character_Alex": {{"energyAmount": {}}}}})", units);
+  return fmt::format(R"({{"Character_Alex": {{"energyAmount": {}, "energyRemainingTime": 300}}}})", units);
 }
 
 class Career : public Journey {
