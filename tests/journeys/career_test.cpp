@@ -93,8 +93,8 @@ TEST_F(Career, ACaptureGoesOnAfterDeathAndLeadsToTheNext) {
 
 TEST_F(Career, WithoutEnergyTheEndScreenOffersSuppliesAndTakesNothing) {
   Player& alice = JoinAt("Vuzad", 13, /*energy=*/1).SetPref("CharacterFood", 1).UntilText("YOU LOSE");
-  alice.Tap("SKIP LEVEL").Tap("I CAN WAIT");
-  EXPECT_EQ(alice.Pref("Gold"), 25);
+  alice.SetPref("Gold", 15).Tap("SKIP LEVEL").Tap("I CAN WAIT");
+  EXPECT_EQ(alice.Pref("Gold"), 15);
   alice.Tap("TRY AGAIN").Tap("FOOD").Tap("USE");
   EXPECT_EQ(Start(alice, "TRY AGAIN").Get("Loader", "LevelLoader", "targetLevel"), "sa13");
 }

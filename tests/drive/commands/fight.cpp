@@ -3,6 +3,7 @@
 #include "drive/hands.h"
 #include "drive/session.h"
 #include "drive/targets.h"
+#include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/pointer.h"
@@ -163,6 +164,7 @@ class Fighter {
 const Command kFight("fight", "[KILLS]", [](Session& game, Arguments& arguments) {
   constexpr int kMostFrames = 240 * Session::kFrameRate;
   const int wanted = arguments.Empty() ? -1 : static_cast<int>(arguments.Number());
+  game.StepUntil("the mouse looked around", [] { return Input::CursorCaptured() || Ui::IsWindowOpen(); });
   int frames = 0;
   {
     Fighter fighter;
