@@ -25,7 +25,10 @@ void LoadScene(benchmark::State& state, const char* scene) {
 }
 BENCHMARK_CAPTURE(LoadScene, Menu, "MENU")->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadScene, Town, "Vuzad")->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LoadScene, Capture, "Capture Area - 15")->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadScene, Capture, "Capture Area - 15")
+    ->Iterations(10)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void SceneChanges(benchmark::State& state) {
   FreshGame game;

@@ -17,12 +17,14 @@ class Career : public Journey {
   }
 
   // Straight into a level, with no advert to be had.
-  Player& JoinAt(const std::string& scene, int level, int energy, const std::string& gun = "RuntimePistol_01") {
+  Player& JoinAt(const std::string& scene, int level, int energy,
+                 const std::string& gun = "RuntimePistol_01") {
     Player& alice = Join("alice", {.scene = "Drive"}).SetPref("CurrentLevel", level);
     // No time away is credited from a date that is yet to come.
     alice.SetPref("CharacterEnergyInfo", EnergyOf(energy)).SetPref("LastDay", "01/01/2200 00:00:00");
     alice.SetPref("CharacterInfos", R"({"characterRuntimeInfo": {"Character_Alex": )"
-                                    R"({"characterRuntimeWeaponSlotList": {"Slot1": ")" + gun + R"("}}}})");
+                                    R"({"characterRuntimeWeaponSlotList": {"Slot1": ")" +
+                                        gun + R"("}}}})");
     alice.setup.scene = scene;
     return Begin(alice.Restart());
   }
@@ -58,7 +60,12 @@ TEST_F(Career, TheFirstDefenceCostsOneEnergyAndPaysDoubleAfterAnAdvert) {
   EXPECT_EQ(alice.Pref("Cash"), 350 + 70);
   EXPECT_EQ(alice.Pref("Xp"), 618);
 
-  alice.Tap("MAIN MENU").UntilScene("MENU").Tap("CAREER").UntilText("%13").Until("tappable Secure/Items/Level 2");
+  alice.Tap("MAIN MENU")
+      .UntilScene("MENU")
+      .UntilText("618")
+      .Tap("CAREER")
+      .UntilText("%13")
+      .Until("tappable Secure/Items/Level 2");
   EXPECT_FALSE(alice.Try("tap Capture/Items/Level 2").ok) << "the other series is where it was";
 }
 
@@ -99,7 +106,8 @@ TEST_F(Career, WithoutEnergyTheEndScreenOffersSuppliesAndTakesNothing) {
   EXPECT_EQ(Start(alice, "TRY AGAIN").Get("Loader", "LevelLoader", "targetLevel"), "sa13");
 }
 
-// A series, five levels to a process. The base pistol will do for the first five, and the rest get a good gun.
+// A series, five levels to a process. The base pistol will do for the first five, and the rest get a good
+// gun.
 struct Stretch {
   std::string series;
   int first;
@@ -110,8 +118,8 @@ void PrintTo(const Stretch& stretch, std::ostream* stream) { *stream << stretch.
 class CareerLevels : public Career, public testing::WithParamInterface<Stretch> {};
 
 INSTANTIATE_TEST_SUITE_P(, CareerLevels,
-                         testing::Values(Stretch{"sa", 1}, Stretch{"sa", 6}, Stretch{"sa", 11}, Stretch{"ca", 1},
-                                         Stretch{"ca", 6}, Stretch{"ca", 11}),
+                         testing::Values(Stretch{"sa", 1}, Stretch{"sa", 6}, Stretch{"sa", 11},
+                                         Stretch{"ca", 1}, Stretch{"ca", 6}, Stretch{"ca", 11}),
                          testing::PrintToStringParamName());
 
 TEST_P(CareerLevels, ZombiesCanReachTheirTargetAndTheLevelCanBeWon) {

@@ -55,8 +55,8 @@ TEST_F(Levels, ASkipNeedsFifteenGoldAndALevelToGoTo) {
     const char* scene;
     int level, gold, goldLeft, selected;
   };
-  for (const Case& it : {Case{"Vuzad", 15, 20, 20, 15}, Case{"Vuzad", 3, 14, 14, 3},
-                         Case{"Capture Area - 3", 3, 20, 5, 4}}) {
+  for (const Case& it :
+       {Case{"Vuzad", 15, 20, 20, 15}, Case{"Vuzad", 3, 14, 14, 3}, Case{"Capture Area - 3", 3, 20, 5, 4}}) {
     Database::Gold = it.gold;
     Enter(it.level, it.scene).SkipLevel();
     EXPECT_EQ(Database::Gold.Get(), it.goldLeft);

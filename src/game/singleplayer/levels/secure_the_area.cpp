@@ -55,7 +55,9 @@ Routine SecureTheArea::SpawnZombie(bool once) {
   }
 }
 
-Vec3 SecureTheArea::RandomSpawnPoint() const { return Random::Pick(zombieSpawnPoints->Children())->Position(); }
+Vec3 SecureTheArea::RandomSpawnPoint() const {
+  return Random::Pick(zombieSpawnPoints->Children())->Position();
+}
 
 void SecureTheArea::AddZombie() {
   const Ref<Object> zombie = Instantiate(Random::Pick(zombies), RandomSpawnPoint(), Quat(1, 0, 0, 0));
