@@ -7,6 +7,7 @@
 #include "app/pacer.h"
 #include "bench/harness.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "server/relay/relay_service.h"
 #include "services/controller_network/figure_sync.h"
 #include "services/zombie/zombie_detection.h"
@@ -162,7 +163,10 @@ class Party {
       left = !left;
       TellAll(left ? "key D up" : "key A up");
       TellAll(left ? "key A down" : "key D down");
-      for (int number = 0; number < kPlayers; ++number) Tell(number, "aim-at " + targetOf(number));
+      // The master can't while it is dead or has a window open.
+      for (int number = Input::CursorCaptured() ? 0 : 1; number < kPlayers; ++number) {
+        Tell(number, "aim-at " + targetOf(number));
+      }
       Play(Drive::Session::kFrameRate);
     }
     const double seconds = SteadySeconds() - start;

@@ -19,6 +19,11 @@ class CoopOnVuzad : public Journey {
     for (Player* player : {&host, &guest}) player->UntilScene("Vuzad").Until("characters 2");
   }
 
+  // No zombie and no quest gets in the way.
+  static void Quieten(std::initializer_list<Player*> players) {
+    for (Player* player : players) player->Do("hide Online/Zombies").Do("hide Online/Quests");
+  }
+
   static Vec3 PlaceOf(Player& player, const std::string& path) {
     return player.Get<Vec3>('"' + path + '"', "Object", "position");
   }
@@ -63,7 +68,8 @@ TEST_F(CoopOnVuzad, TwoMeetAtNightAndTheHordeOutlivesTheHost) {
 TEST_F(CoopOnVuzad, TheDownedAreHelpedUpOrDieAndReturn) {
   Player &alice = Arrive("alice"), &bob = Arrive("bob");
   StartTogether(alice, bob);
-  alice.Do("hide Online/Zombies").Do("walk-to @bob 1.5");
+  Quieten({&alice, &bob});
+  alice.Do("walk-to @bob 1.5");
   const float whole = HealthOf(bob.Wait(0.5), "@bob");
 
   bob.Do("hurt 1000");
@@ -81,7 +87,7 @@ TEST_F(CoopOnVuzad, TheDownedAreHelpedUpOrDieAndReturn) {
 TEST_F(CoopOnVuzad, PickupsAreSharedAlsoWithALatecomer) {
   Player &alice = Arrive("alice"), &bob = Arrive("bob"), &carol = Arrive("carol");
   StartTogether(alice, bob);
-  alice.Do("hide Online/Zombies");
+  Quieten({&alice, &bob});
   const std::vector<std::string> packs{"Health 1", "Health 2", "Health 3"};
   for (const std::string& pack : packs) bob.Await(pack, [&] { return Lies(bob, pack); });
 

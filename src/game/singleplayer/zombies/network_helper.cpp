@@ -35,6 +35,7 @@ void NetworkHelper::Wake() {
   healthScript = Get<Health>();
   _animator = Get<Animator>();
   Every(kCheckSeconds, kCheckSeconds, [this] { CheckMasterClient(); });
+  Rooms::On::MasterSwitched.Add(this, &NetworkHelper::CheckMasterClient);
 }
 
 // A late joiner has missed some of the damage, so the master's stream has the last word on life and death.
