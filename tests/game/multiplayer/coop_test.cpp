@@ -320,6 +320,19 @@ TEST_F(CoopMap, ASwapIsOnOfferOnlyWhileTheWeaponLiesThere) {
   EXPECT_FALSE(slots->Record("RuntimeBat_01"));
 }
 
+TEST_F(CoopMap, OfflineATakenPickupReturnsByTheGamesClock) {
+  Scenes::LoadNow(Constants::Vuzad);
+  Step(5);
+  PickupItemPun& pack = *At("/SinglePlayer/Supplies/Health 1")->Get<PickupItemPun>();
+  Play(20);
+  ASSERT_TRUE(pack.IsVisible());
+  pack.Trigger().Self().SetActive(false);
+  Play(9.9f);
+  EXPECT_FALSE(pack.IsVisible());
+  Play(10.2f);
+  EXPECT_TRUE(pack.IsVisible());
+}
+
 TEST_F(CoopMap, ALostLinkIsTold) {
   Load();
   EXPECT_FALSE(Shown("/Online/Match/Hud/Overlays/Lost"));
