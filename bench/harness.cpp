@@ -46,14 +46,23 @@ void FreshGame::MeasureFrames(benchmark::State& state) {
 }
 
 void FreshGame::MeasureDrawing(benchmark::State& state) {
-  // The first one compiles shaders and uploads.
-  session->Capture();
-  for (auto _ : state) {
-    session->Step();
-    benchmark::DoNotOptimize(session->Capture());
-  }
-  state.counters["draw_calls"] = Drawing::Stats().drawCalls;
-  state.counters["triangles"] = Drawing::Stats().triangles;
+  using Drive::DrawnFrame;
+  // The first frames compile shaders and upload, which a player sees no more of than a fade.
+  session->SetFilming(true);
+  session->Step(6);
+  session->ClearTimings();
+  for (auto _ : state) session->Step(2);
+  session->SetFilming(false);
+
+  const auto add = [&](const char* name, double DrawnFrame::* figure, double share) {
+    state.counters[name] = Percentile(session->DrawnFrames(), figure, share);
+  };
+  add("p50_ms", &DrawnFrame::milliseconds, 0.5);
+  add("p99_ms", &DrawnFrame::milliseconds, 0.99);
+  add("cpu_ms", &DrawnFrame::cpuMilliseconds, 0.5);
+  add("draw_calls", &DrawnFrame::drawCalls, 1);
+  add("triangles", &DrawnFrame::triangles, 1);
+  state.counters["rss_mb"] = session->Run("stats")["rss_mb"].AsDouble();
 }
 
 }  // namespace Korvan::Bench

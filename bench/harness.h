@@ -27,7 +27,8 @@ class FreshGame {
 
   // One frame without drawing is one iteration. Adds `allocations` a frame, `p99_ms` and `objects`.
   void MeasureFrames(benchmark::State& state);
-  // One drawn frame, read back, is one iteration. Adds `draw_calls` and `triangles`.
+  // Two steps and one drawn frame are one iteration. Adds their `p50_ms` and `p99_ms` on the wall clock,
+  // `cpu_ms` over all threads, the most `draw_calls` and `triangles` of any frame, and `rss_mb`.
   void MeasureDrawing(benchmark::State& state);
 
  private:

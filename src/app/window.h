@@ -11,7 +11,7 @@ namespace Korvan {
 // A window whose OpenGL ES 3.0 context the engine draws with, for as long as it lives.
 class Window {
  public:
-  // Offscreen needs no display, and serves Drawing::Capture only.
+  // Offscreen needs no display, and shows nothing.
   enum class Mode { Windowed, FullScreen, Offscreen };
 
   // Throws with a message for the player.

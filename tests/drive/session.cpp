@@ -17,10 +17,17 @@ namespace {
 
 constexpr int kPatienceSeconds = 60;
 
-double ThreadMilliseconds() {
+double Milliseconds(clockid_t clock) {
   timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  clock_gettime(clock, &time);
   return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+double Percentile(std::vector<float> values, double share) {
+  if (values.empty()) return 0;
+  const auto nth = values.begin() + static_cast<std::ptrdiff_t>(share * (values.size() - 1));
+  std::ranges::nth_element(values, nth);
+  return *nth;
 }
 
 std::int64_t TicksAfter(std::int64_t frames) {
@@ -28,6 +35,12 @@ std::int64_t TicksAfter(std::int64_t frames) {
 }
 
 }  // namespace
+
+double Percentile(const std::vector<DrawnFrame>& frames, double DrawnFrame::* figure, double share) {
+  std::vector<float> values;
+  for (const DrawnFrame& frame : frames) values.push_back(static_cast<float>(frame.*figure));
+  return Percentile(std::move(values), share);
+}
 
 Session::Session(const SessionOptions& options)
     : speed(options.speed),
@@ -57,9 +70,13 @@ void Session::Step(int count) {
     if (speed > 0) pacer.Await(1 / (kFrameRate * speed));
     utcTicks += TicksAfter(frames + 1) - TicksAfter(frames);
     ++frames;
-    const double start = ThreadMilliseconds();
+    const double start = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
     World::Step(1.f / kFrameRate);
-    timings[timedFrames++ % timings.size()] = static_cast<float>(ThreadMilliseconds() - start);
+    const double spent = Milliseconds(CLOCK_THREAD_CPUTIME_ID) - start;
+    timings[timedFrames++ % timings.size()] = static_cast<float>(spent);
+    if (!filming) continue;
+    undrawnMilliseconds += spent;
+    if (frames % 2 == 0) Draw();
   }
 }
 
@@ -82,9 +99,26 @@ std::optional<double> Session::NextFrameIn() const {
   return std::max(pacer.Remaining(), 0.0);
 }
 
+Window& Session::OpenWindow() {
+  if (!window) window.emplace(Window::Mode::Offscreen, Screen::Width(), Screen::Height());
+  return *window;
+}
+
 Pixels Session::Capture() {
-  if (!window) window.emplace(Window::Mode::Offscreen, 64, 64);
+  OpenWindow();
   return Drawing::Capture();
+}
+
+void Session::Draw() {
+  Window& screen = OpenWindow();
+  const double logic = std::exchange(undrawnMilliseconds, 0);
+  const double start = Milliseconds(CLOCK_MONOTONIC), cpuStart = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+  screen.Present();
+  Gl::Finish();
+  const auto [drawCalls, triangles] = Drawing::Stats();
+  drawnFrames.push_back({logic + Milliseconds(CLOCK_MONOTONIC) - start,
+                         logic + Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart,
+                         static_cast<double>(drawCalls), static_cast<double>(triangles)});
 }
 
 int Session::Logged(std::string_view text) const {
@@ -99,11 +133,12 @@ void Session::ClearLog() {
 }
 
 double Session::LogicMilliseconds(double share) const {
-  std::vector<float> recent(timings.begin(), timings.begin() + std::min(timedFrames, timings.size()));
-  if (recent.empty()) return 0;
-  const auto nth = recent.begin() + static_cast<std::ptrdiff_t>(share * (recent.size() - 1));
-  std::ranges::nth_element(recent, nth);
-  return *nth;
+  return Percentile({timings.begin(), timings.begin() + std::min(timedFrames, timings.size())}, share);
+}
+
+void Session::ClearTimings() {
+  timedFrames = 0;
+  drawnFrames.clear();
 }
 
 }  // namespace Korvan::Drive

@@ -26,6 +26,15 @@ struct SessionOptions : Options {
   std::optional<DateTime> clock;
 };
 
+struct DrawnFrame {
+  // Since the last one, with the logic in between: on the wall clock, and on all the threads' together.
+  double milliseconds, cpuMilliseconds;
+  double drawCalls, triangles;
+};
+
+// What that share of the frames did not exceed.
+double Percentile(const std::vector<DrawnFrame>& frames, double DrawnFrame::* figure, double share);
+
 // The real game without a window, whose frames and clocks advance only when they are stepped.
 class Session {
  public:
@@ -47,8 +56,13 @@ class Session {
   std::optional<double> NextFrameIn() const;
 
   void SkipClock(TimeSpan span) { utcTicks += span.ticks; }
-  // Makes the GL context at its first call.
+  // These make the GL context at their first call.
   Pixels Capture();
+  // Draws as the window would, and notes what that took.
+  void Draw();
+  // Every second frame is drawn from now on, which is a player's thirty a second.
+  void SetFilming(bool on) { filming = on; }
+  const std::vector<DrawnFrame>& DrawnFrames() const { return drawnFrames; }
 
   // How many lines contain the text, since the start or the last ClearLog.
   int Logged(std::string_view text) const;
@@ -57,9 +71,11 @@ class Session {
   std::int64_t Frames() const { return frames; }
   // The CPU time of a frame, which that share of the recent frames did not exceed.
   double LogicMilliseconds(double share) const;
-  void ClearTimings() { timedFrames = 0; }
+  void ClearTimings();
 
  private:
+  Window& OpenWindow();
+
   double speed;
   Pacer pacer{0.1};
   std::atomic<std::int64_t> utcTicks;
@@ -67,6 +83,9 @@ class Session {
   // A ring, so that stepping allocates nothing.
   std::vector<float> timings = std::vector<float>(1 << 16);
   std::size_t timedFrames = 0;
+  bool filming = false;
+  std::vector<DrawnFrame> drawnFrames;
+  double undrawnMilliseconds = 0;
 
   mutable std::mutex logMutex;
   std::vector<std::string> logLines;

@@ -252,6 +252,8 @@ void Clear(std::optional<Color> color) {
   glClear((color ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+void Finish() { glFinish(); }
+
 Interruption::Interruption()
     : framebuffer(Integer(GL_FRAMEBUFFER_BINDING)),
       program(Integer(GL_CURRENT_PROGRAM)),

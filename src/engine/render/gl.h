@@ -142,6 +142,9 @@ void SetCulling(bool on);
 // Depth and stencil, and the picture too when there is a colour. Leaves depth writing on.
 void Clear(std::optional<Color> color = {});
 
+// Waits until everything asked for has been drawn.
+void Finish();
+
 // For drawing something else in the middle of a pass, which finds its state again afterwards.
 class Interruption {
  public:

@@ -77,6 +77,22 @@ const Command kStats("stats", "", [](Session& game, Arguments&) {
                    {"rss_mb", Rounded(ResidentMegabytes())}};
 });
 
+const Command kFilm("film", "on|off",
+                    [](Session& game, Arguments& arguments) { game.SetFilming(arguments.Choice("on", "off")); });
+
+const Command kFilmStats("film-stats", "", [](Session& game, Arguments&) {
+  const auto of = [&](double DrawnFrame::* figure, double share) {
+    return Rounded(Percentile(game.DrawnFrames(), figure, share));
+  };
+  return Json::Map{{"ms_p50", of(&DrawnFrame::milliseconds, 0.5)},
+                   {"ms_p99", of(&DrawnFrame::milliseconds, 0.99)},
+                   {"cpu_ms_p50", of(&DrawnFrame::cpuMilliseconds, 0.5)},
+                   {"cpu_ms_most", of(&DrawnFrame::cpuMilliseconds, 1)},
+                   {"draw_calls_most", of(&DrawnFrame::drawCalls, 1)},
+                   {"triangles_p50", of(&DrawnFrame::triangles, 0.5)},
+                   {"triangles_most", of(&DrawnFrame::triangles, 1)}};
+});
+
 const Command kClearStats("clear-stats", "", [](Session& game, Arguments&) { game.ClearTimings(); });
 
 }  // namespace
