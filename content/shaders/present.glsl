@@ -13,16 +13,19 @@ uniform sampler2D picture;
 out vec4 result;
 
 #ifdef SMOOTH
-// Finds the direction of an edge from the brightness at a pixel's four corners, and blurs along it.
+// Blends a pixel on an edge with its neighbours along that edge. It reads whole texels only, which cost a
+// software renderer a third of what filtered ones do.
+vec3 At(ivec2 texel) { return texelFetch(picture, clamp(texel, ivec2(0), textureSize(picture, 0) - 1), 0).rgb; }
+
 void main() {
-  vec2 texel = 1.0 / vec2(textureSize(picture, 0));
   const vec3 kLuma = vec3(0.4, 0.5, 0.1);
-  vec2 corner = 0.5 * texel, other = vec2(corner.x, -corner.y);
-  float rising = dot(texture(picture, place + corner).rgb - texture(picture, place - corner).rgb, kLuma);
-  float falling = dot(texture(picture, place + other).rgb - texture(picture, place - other).rgb, kLuma);
-  vec2 along = vec2(falling - rising, falling + rising);
-  along = clamp(along / (min(abs(along.x), abs(along.y)) * 2.5 + 0.06), -1.2, 1.2) * texel;
-  result = vec4(mix(texture(picture, place + along).rgb, texture(picture, place - along).rgb, 0.5), 1);
+  ivec2 here = ivec2(place * vec2(textureSize(picture, 0)));
+  vec3 left = At(here - ivec2(1, 0)), right = At(here + ivec2(1, 0));
+  vec3 above = At(here - ivec2(0, 1)), below = At(here + ivec2(0, 1));
+  vec2 slope = abs(vec2(dot(right - left, kLuma), dot(below - above, kLuma)));
+  float steepness = slope.x + slope.y;
+  vec3 along = mix(left + right, above + below, clamp((slope.x - slope.y) / (steepness + 1e-4), -0.3, 0.3) + 0.5) * 0.5;
+  result = vec4(mix(At(here), along, min(steepness * 10.0, 0.62)), 1);
 }
 #else
 void main() { result = vec4(texture(picture, place).rgb, 1); }

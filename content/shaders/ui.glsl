@@ -1,4 +1,4 @@
-// Glyphs and shapes as coverage from the atlas or, with PICTURE, a sprite.
+// A plain fill; with ATLAS, glyphs and shapes as coverage; with PICTURE, a sprite.
 VARYING vec4 tint;
 VARYING vec2 place;
 
@@ -19,8 +19,10 @@ out vec4 result;
 void main() {
 #ifdef PICTURE
   result = texture(picture, place) * tint;
-#else
+#elif defined(ATLAS)
   result = texture(picture, place).r * tint;
+#else
+  result = tint;
 #endif
 }
 #endif

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "app/governor.h"
 #include "app/pacer.h"
 #include "app/signals.h"
 #include "app/window.h"
 #include "app/window_events.h"
 #include "engine/core/world.h"
+#include "engine/render/drawing.h"
 #include "engine/render/graphics.h"
 
 namespace Korvan {
@@ -27,11 +29,15 @@ void RunMainLoop(Window& window) {
   World::At(World::Phase::Draw).Add(loop, [&] { window.Present(); });
 
   Pacer pacer(0);
+  Governor governor;
   for (double last = SteadySeconds(); !ShouldQuit();) {
     pacer.Await(FramePeriod(window));
     PumpEvents(window);
     const double now = SteadySeconds();
     World::Step(static_cast<float>(now - std::exchange(last, now)));
+    if (Drawing::HasGpu() || !Drawing::ShowedWorld() || window.IsMinimised()) continue;
+    governor.Note(SteadySeconds() - now);
+    Graphics::SetLimits(governor.Limits());
   }
 }
 

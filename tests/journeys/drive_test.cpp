@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include "engine/render/texture.h"
 #include "journeys/harness/journey.h"
 #include "services/settings/files.h"
@@ -80,6 +82,12 @@ TEST_F(Driving, QuittingSavesAndAKillDoesNot) {
   EXPECT_EQ(alice.Pref<std::string>("a key"), "kept");
   EXPECT_EQ(alice.Pref("number"), 5);
   EXPECT_TRUE(Start("bob").Ask("pref number").IsNull());
+}
+
+TEST_F(Driving, AFaultLetsThePlayerGoOnAndFailsTheJourney) {
+  Player& alice = Start().Do("fault").Tap("OPEN IT").UntilText("A POPUP");
+  EXPECT_NONFATAL_FAILURE(TearDown(), "had 1 faults and not 0");
+  alice.ExpectFaults(1);
 }
 
 TEST_F(Driving, AShotIsThePictureOfTheFrame) {

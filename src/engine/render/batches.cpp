@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/render/graphics.h"
+
 namespace Korvan {
 namespace {
 
@@ -16,6 +18,12 @@ constexpr float kSmallestLimb = 0.004f;
 constexpr float kFigureShare = 0.1f;
 // About a dozen figures.
 constexpr std::size_t kJointedCasterTriangles = 7000;
+
+// Of the world in one view, with its moving shadows. The rest of a frame's 60,000 is for the still shadows,
+// the sky and the overlay.
+constexpr float kMostTriangles = 50000;
+// How far the size of a speck may grow to keep to that, in area.
+constexpr float kMostCoarseness = 8;
 
 // Never destroyed: renderers leave their chunks as late as the end of the process.
 std::map<Chunk::Key, Chunk>& Chunks() {
@@ -83,19 +91,31 @@ void Batches::Release(MeshRenderer& renderer) {
 
 void Batches::Update() {
   moving.clear();
+  std::size_t merged = 0;
   for (MeshRenderer* renderer : MeshRenderer::All()) {
     if (Changed(*renderer)) {
       Release(*renderer);
       Remember(*renderer);
     }
-    if (renderer->chunk || !renderer->mesh) continue;
-    Settled(*renderer) ? Merge(*renderer) : moving.push_back(renderer);
+    if (renderer->chunk) {
+      ++merged;
+    } else if (renderer->mesh) {
+      moving.push_back(renderer);
+    }
+  }
+  // Merging redraws the still shadows, which is not worth it for something dropped in a fight.
+  const auto settled = std::ranges::partition(moving, [](const MeshRenderer* one) { return !Settled(*one); });
+  if (settled.size() * 10 >= merged) {
+    for (MeshRenderer* renderer : settled) Merge(*renderer);
+    moving.erase(settled.begin(), settled.end());
   }
   RebuildChunks();
 }
 
 void Batches::RebuildChunks() {
-  stillVersion += std::erase_if(Chunks(), [](const auto& entry) { return entry.second.members.empty(); });
+  for (const auto& [key, chunk] : Chunks())
+    stillVersion += key.castShadows && (chunk.stale || !chunk.geometry);
+  std::erase_if(Chunks(), [](const auto& entry) { return entry.second.members.empty(); });
   for (auto& [key, chunk] : Chunks()) {
     if (!chunk.stale && chunk.geometry) continue;
     buffer.Clear();
@@ -107,7 +127,6 @@ void Batches::RebuildChunks() {
     chunk.detail = buffer.SortBySize();
     buffer.UploadTo(chunk.geometry);
     chunk.stale = false;
-    ++stillVersion;
   }
 }
 
@@ -115,8 +134,7 @@ void Batches::GatherChunks(const View& view) {
   visibleChunks.clear();
   for (const auto& [key, chunk] : Chunks()) {
     if (!view.camera.Sees(key.layer) || !view.frustum.Touches(chunk.bounds)) continue;
-    const std::size_t indexCount = chunk.detail.IndexCount(Detail::Speck(view, chunk.bounds));
-    if (indexCount > 0) visibleChunks.push_back({&chunk, indexCount});
+    visibleChunks.push_back({&chunk, Detail::Speck(view, chunk.bounds)});
   }
   // Near ones first and the ground, which casts no shadow, last: hidden pixels then fail the depth test.
   std::ranges::sort(visibleChunks, {}, [&](const VisibleChunk& visible) {
@@ -138,6 +156,26 @@ void Batches::RationShadows() {
   std::erase_if(items, [](const Item& item) { return !item.role.visible && !item.role.casts; });
 }
 
+std::size_t Batches::CountTriangles() const {
+  std::size_t indices = 0;
+  for (const auto& [chunk, speck] : visibleChunks) indices += chunk->detail.IndexCount(speck * coarseness);
+  for (const Item& item : items)
+    indices +=
+        item.renderer->mesh->Data().IndexCount(SmallestOf(item)) * (item.role.visible + item.role.casts);
+  return indices / 3;
+}
+
+float Batches::SmallestOf(const Item& item) const {
+  return item.role.visible ? std::min(item.speck * coarseness * kFigureShare, kSmallestLimb) : kSmallestLimb;
+}
+
+// A crowded view leaves out larger specks. A finer screen than the budget's is taken for a faster machine.
+void Batches::RationDetail() {
+  const float most = kMostTriangles * std::max(Screen::Size().y / 720, 1.f);
+  coarseness = 1;
+  while (coarseness<kMostCoarseness&& static_cast<float>(CountTriangles())> most) coarseness *= 1.2f;
+}
+
 void Batches::Gather(const View& view, const Frustum* shadowed) {
   GatherChunks(view);
   items.clear();
@@ -149,29 +187,38 @@ void Batches::Gather(const View& view, const Frustum* shadowed) {
     const bool visible = view.frustum.Touches(bounds);
     if (!visible && !casts) continue;
     const float distance = glm::distance(bounds.Center(), view.position);
-    const float smallest =
-        visible ? std::min(Detail::Speck(view, bounds) * kFigureShare, kSmallestLimb) : kSmallestLimb;
-    items.push_back(
-        {{surface, visible, casts}, IsOpaque(surface) ? distance : -distance, renderer, smallest});
+    items.push_back({{surface, visible, casts},
+                     IsOpaque(surface) ? distance : -distance,
+                     renderer,
+                     Detail::Speck(view, bounds)});
   }
   RationShadows();
+  RationDetail();
   std::ranges::sort(items, {}, [](const Item& item) { return std::tie(item.role, item.order); });
 
   buffer.Clear();
   runs.clear();
   for (const Item& item : items) {
     if (runs.empty() || runs.back().role != item.role) runs.push_back({item.role, buffer.IndexCount()});
-    buffer.Add(*item.renderer, item.smallest);
+    buffer.Add(*item.renderer, SmallestOf(item));
     runs.back().count = buffer.IndexCount() - runs.back().first;
   }
   if (!runs.empty()) buffer.UploadTo(movingGeometry);
 }
 
-void Batches::DrawStillCasters(const Camera& camera, const Frustum& shadowed) const {
+bool Batches::DrawStillCasters(const Camera& camera, const Frustum& shadowed, std::size_t first,
+                               std::size_t count) const {
+  std::size_t skip = 3 * first, room = 3 * count;
   for (const auto& [key, chunk] : Chunks()) {
-    if (key.castShadows && camera.Sees(key.layer) && shadowed.Touches(chunk.bounds))
-      chunk.geometry.Draw(0, chunk.detail.IndexCount(kSmallestCaster));
+    if (!key.castShadows || !camera.Sees(key.layer) || !shadowed.Touches(chunk.bounds)) continue;
+    const std::size_t size = chunk.detail.IndexCount(kSmallestCaster);
+    const std::size_t skipped = std::min(skip, size), drawn = std::min(room, size - skipped);
+    chunk.geometry.Draw(skipped, drawn);
+    if (skipped + drawn < size) return false;
+    skip -= skipped;
+    room -= drawn;
   }
+  return true;
 }
 
 void Batches::DrawMovingCasters() const {
@@ -183,9 +230,9 @@ void Batches::DrawMovingCasters() const {
 void Batches::DrawOpaque(const Lighting& lighting) {
   DrawMoving(lighting, true);
   std::optional<Surface> current;
-  for (const auto& [chunk, indexCount] : visibleChunks) {
-    if (std::exchange(current, chunk->key.surface) != chunk->key.surface) shader.Use(lighting, *current);
-    chunk->geometry.Draw(0, indexCount);
+  for (const auto& [chunk, speck] : visibleChunks) {
+    if (std::exchange(current, chunk->key.surface) != chunk->key.surface) UseMeshShader(lighting, *current);
+    chunk->geometry.Draw(0, chunk->detail.IndexCount(speck * coarseness));
   }
 }
 
@@ -194,7 +241,7 @@ void Batches::DrawTranslucent(const Lighting& lighting) { DrawMoving(lighting, f
 void Batches::DrawMoving(const Lighting& lighting, bool opaque) {
   for (const Run& run : runs) {
     if (!run.role.visible || IsOpaque(run.role.surface) != opaque) continue;
-    shader.Use(lighting, run.role.surface);
+    UseMeshShader(lighting, run.role.surface);
     movingGeometry.Draw(run.first, run.count);
   }
 }

@@ -42,7 +42,9 @@ class Batches {
 
   // Changes when the shadows of the chunks do.
   std::uint32_t StillVersion() const { return stillVersion; }
-  void DrawStillCasters(const Camera& camera, const Frustum& shadowed) const;
+  // Only `count` of their triangles, from the `first`. Gives whether that was the end of them.
+  bool DrawStillCasters(const Camera& camera, const Frustum& shadowed, std::size_t first,
+                        std::size_t count) const;
   void DrawMovingCasters() const;
   void DrawOpaque(const Lighting& lighting);
   void DrawTranslucent(const Lighting& lighting);
@@ -57,11 +59,11 @@ class Batches {
     Role role;
     float order;
     MeshRenderer* renderer;
-    float smallest;
+    float speck;
   };
   struct VisibleChunk {
     const Chunk* chunk;
-    std::size_t indexCount;
+    float speck;
   };
   struct Run {
     Role role;
@@ -74,6 +76,9 @@ class Batches {
   void RebuildChunks();
   void GatherChunks(const View& view);
   void RationShadows();
+  void RationDetail();
+  std::size_t CountTriangles() const;
+  float SmallestOf(const Item& item) const;
   void DrawMoving(const Lighting& lighting, bool opaque);
 
   std::vector<MeshRenderer*> moving;
@@ -82,8 +87,9 @@ class Batches {
   std::vector<VisibleChunk> visibleChunks;
   MeshBuffer buffer;
   Gl::Geometry movingGeometry;
-  MeshShader shader;
   std::uint32_t stillVersion = 0;
+  // Multiplies the area of a speck.
+  float coarseness = 1;
 };
 
 }  // namespace Korvan

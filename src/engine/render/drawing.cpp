@@ -1,5 +1,6 @@
 #include "engine/render/drawing.h"
 
+#include <GLES3/gl3.h>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -24,6 +25,11 @@ void KeepDriverLoadedForSanitizer() {
 #endif
 }
 
+bool DriverHasGpu() {
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return !renderer.starts_with("llvmpipe") && !renderer.starts_with("softpipe");
+}
+
 Painter& StartedPainter() {
   if (!painter) throw std::logic_error("drawing has not been started");
   return *painter;
@@ -37,16 +43,18 @@ void Paint(unsigned framebuffer) {
 
 }  // namespace
 
-void Start() {
+void Start(std::optional<bool> hasGpu) {
   KeepDriverLoadedForSanitizer();
   Gl::SetReady(true);
-  painter = std::make_unique<Painter>();
+  painter = std::make_unique<Painter>(hasGpu.value_or(DriverHasGpu()));
 }
 
 void Stop() {
   painter.reset();
   Gl::SetReady(false);
 }
+
+bool HasGpu() { return StartedPainter().HasGpu(); }
 
 void DrawFrame() { Paint(0); }
 
@@ -56,6 +64,7 @@ Pixels Capture() {
   Paint(target.Framebuffer());
 
   Pixels pixels = Pixels::Read(target);
+  Gl::CheckErrors();
   // A screen counts its rows from the bottom, and has no transparency.
   const std::ptrdiff_t row = 4 * static_cast<std::ptrdiff_t>(pixels.width);
   for (auto top = pixels.bytes.begin(), bottom = pixels.bytes.end() - row; top < bottom;
@@ -67,5 +76,6 @@ Pixels Capture() {
 }
 
 Gl::Counters Stats() { return lastFrame; }
+bool ShowedWorld() { return StartedPainter().ShowedWorld(); }
 
 }  // namespace Korvan::Drawing

@@ -212,6 +212,8 @@ void Target::Prepare(Size size, int wantedSamples, Format format) {
     colorSamples = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
   }
   depthStencil = AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    throw std::runtime_error("the graphics driver can't draw a picture of this size");
 }
 
 void Target::Bind() const {
@@ -250,6 +252,10 @@ void Clear(std::optional<Color> color) {
   glDepthMask(GL_TRUE);
   if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
   glClear((color ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void CheckErrors() {
+  if (const GLenum error = glGetError()) throw std::runtime_error("OpenGL error " + std::to_string(error));
 }
 
 void Finish() { glFinish(); }

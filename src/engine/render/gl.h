@@ -142,6 +142,8 @@ void SetCulling(bool on);
 // Depth and stencil, and the picture too when there is a colour. Leaves depth writing on.
 void Clear(std::optional<Color> color = {});
 
+// Throws if any call since the last check was refused.
+void CheckErrors();
 // Waits until everything asked for has been drawn.
 void Finish();
 

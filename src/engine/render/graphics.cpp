@@ -10,6 +10,7 @@ int qualityLevel = 5;
 float renderScale = 1;
 int targetFrameRate = 60;
 float shadowDistance = 100;
+Graphics::Limits limits;
 
 }  // namespace
 
@@ -24,8 +25,14 @@ void Graphics::SetQualityLevel(int level) { qualityLevel = std::clamp(level, 0, 
 float Graphics::RenderScale() { return renderScale; }
 void Graphics::SetRenderScale(float scale) { renderScale = std::clamp(scale, 0.1f, 1.f); }
 Vec2 Graphics::RenderSize() {
-  return {RoundToInt(screen.x * renderScale), RoundToInt(screen.y * renderScale)};
+  // A limit never makes the picture too coarse to aim in.
+  constexpr float kFewestRows = 360;
+  const float scale = std::min(renderScale, std::max(limits.renderScale, kFewestRows / Screen::Size().y));
+  return {RoundToInt(screen.x * scale), RoundToInt(screen.y * scale)};
 }
+
+void Graphics::SetLimits(Limits value) { limits = value; }
+int Graphics::DrawnQualityLevel() { return std::min(qualityLevel, limits.qualityLevel); }
 
 int Graphics::TargetFrameRate() { return targetFrameRate; }
 void Graphics::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }

@@ -24,6 +24,14 @@ float RenderScale();
 void SetRenderScale(float scale);
 Vec2 RenderSize();
 
+// What a slow machine is held to, whatever was chosen above.
+struct Limits {
+  float renderScale = 1;
+  int qualityLevel = 5;
+};
+void SetLimits(Limits limits);
+int DrawnQualityLevel();
+
 // The main loop keeps to it; 0 or less is no cap.
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);

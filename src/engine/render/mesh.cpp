@@ -213,6 +213,11 @@ MeshData Merge(const Pieces& pieces) {
 
 }  // namespace
 
+std::size_t MeshData::IndexCount(float smallest) const {
+  const auto specks = triangleAreas.end() - std::ranges::upper_bound(triangleAreas, smallest, std::greater());
+  return indices.size() - 3 * specks;
+}
+
 void MeshPart::Describe(Type<MeshPart>& type) {
   using Self = MeshPart;
   KORVAN_FIELD_LIST(type, box, wedge, roof, sphere, cylinder, cone, capsule, quad, extrude, lathe, mesh,

@@ -72,6 +72,9 @@ struct MeshData {
     Bounds bounds;
   };
 
+  // How many indices are left without a jointed mesh's triangles below that area.
+  std::size_t IndexCount(float smallest) const;
+
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
   // Only for a jointed mesh, whose triangles come largest first so that a far figure can leave out the rest.

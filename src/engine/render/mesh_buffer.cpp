@@ -1,7 +1,6 @@
 #include "engine/render/mesh_buffer.h"
 
 #include <algorithm>
-#include <functional>
 #include <glm/matrix.hpp>
 
 #include "engine/render/detail.h"
@@ -47,9 +46,7 @@ void MeshBuffer::AddVertices(MeshRenderer& renderer, float smallest, const Shade
   }
 
   const std::size_t firstIndex = indices.size();
-  const auto specks =
-      data.triangleAreas.end() - std::ranges::upper_bound(data.triangleAreas, smallest, std::greater());
-  const auto kept = std::span(data.indices).first(data.indices.size() - 3 * specks);
+  const auto kept = std::span(data.indices).first(data.IndexCount(smallest));
   indices.resize(firstIndex + kept.size());
   const auto added = std::span(indices).subspan(firstIndex);
   std::ranges::transform(kept, added.begin(), [first](std::uint32_t index) { return first + index; });

@@ -4,7 +4,12 @@
 
 namespace Korvan {
 
-void MeshShader::Use(const Lighting& lighting, Surface surface) {
+void UseMeshShader(const Lighting& lighting, Surface surface) {
+  // Kept apart because a software renderer pays for every unused line.
+  static Gl::Program programs[2][2] = {
+      {Gl::Program("mesh"), Gl::Program("mesh", "#define TEXTURED")},
+      {Gl::Program("mesh", "#define SHADOWS"), Gl::Program("mesh", "#define SHADOWS\n#define TEXTURED")}};
+
   const bool opaque = surface.blend == Material::Blend::Opaque;
   Gl::SetBlending(!opaque);
   Gl::SetCulling(true);

@@ -27,15 +27,7 @@ struct Lighting {
   const class ShadowMap* shadows = nullptr;
 };
 
-// The variants of shaders/mesh. They are kept apart because a software renderer pays for every unused line.
-class MeshShader {
- public:
-  void Use(const Lighting& lighting, Surface surface);
-
- private:
-  Gl::Program programs[2][2] = {
-      {Gl::Program("mesh"), Gl::Program("mesh", "#define TEXTURED")},
-      {Gl::Program("mesh", "#define SHADOWS"), Gl::Program("mesh", "#define SHADOWS\n#define TEXTURED")}};
-};
+// Picks a variant of shaders/mesh, and sets the state that goes with it.
+void UseMeshShader(const Lighting& lighting, Surface surface);
 
 }  // namespace Korvan

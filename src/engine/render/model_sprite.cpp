@@ -11,8 +11,7 @@
 namespace Korvan {
 namespace {
 
-// Pixels to a unit, as for an SVG.
-constexpr float kDensity = 2;
+constexpr float kLeastDensity = 0.125f, kMostDensity = 2;
 constexpr int kSamples = 4;
 constexpr int kRimCopies = 8;
 constexpr Vec4 kAllFog{0, 0, 0, 100};
@@ -73,6 +72,15 @@ void ModelSprite::Bind(int unit) {
   image.Bind(unit);
 }
 
+// In half octaves, so that a window that is being resized doesn't draw it again in every frame.
+void ModelSprite::ExpectPixels(Vec2 pixels) {
+  const float needed =
+      std::clamp(std::max(pixels.x / size.x, pixels.y / size.y), kLeastDensity, kMostDensity);
+  if (density >= needed) return;
+  density = std::exp2(std::ceil(std::log2(needed) * 2) / 2);
+  image = {};
+}
+
 void ModelSprite::Draw() {
   MeshBuffer buffer;
   if (model) {
@@ -96,19 +104,18 @@ void ModelSprite::Draw() {
                           .fogPlane = silhouette ? kAllFog : Vec4(0),
                           .fogColor = silhouette.value_or(Color{})};
 
-  static MeshShader shader;
   const Gl::Interruption interruption;
   Gl::Geometry geometry;
   buffer.UploadTo(geometry);
   Gl::Target target;
-  target.Prepare(size * kDensity, kSamples);
+  target.Prepare(size * density.value_or(kMostDensity), kSamples);
   target.Bind();
   Gl::Clear(Color{0, 0, 0, 0});
   for (int copy = 0; outline > 0 && copy < kRimCopies; ++copy) {
-    shader.Use(RimCopy(*this, lighting, copy), {});
+    UseMeshShader(RimCopy(*this, lighting, copy), {});
     geometry.Draw();
   }
-  shader.Use(lighting, {});
+  UseMeshShader(lighting, {});
   geometry.Draw();
   image = std::move(target.Resolve());
   image.MakeMipmaps();

@@ -14,6 +14,7 @@ class ModelSprite : public Sprite {
   static void Describe(Type<ModelSprite>& type);
   Vec2 Size() const override { return size; }
   void Bind(int unit = 0) override;
+  void ExpectPixels(Vec2 pixels) override;
 
   // A template is shown as it is authored: nothing in it wakes, but its objects are sent "PoseForPicture".
   Shared<Template> model;
@@ -39,6 +40,8 @@ class ModelSprite : public Sprite {
   void Draw();
 
   Gl::Image image;
+  // Pixels to a unit: the most that anything has asked for.
+  std::optional<float> density;
 };
 
 }  // namespace Korvan

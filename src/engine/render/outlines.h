@@ -10,8 +10,11 @@ namespace Korvan {
 class Outlines {
  public:
   void Draw(const View& view);
+  // Draws the geometry in every way that an outline is drawn.
+  void Rehearse(const View& view, const Gl::Geometry& hulls);
 
  private:
+  void DrawHulls(const View& view, const Gl::Geometry& hulls, Outline::Mode mode);
   void AddHulls(const View& view, const Outline& outline, const Object& object);
 
   MeshBuffer buffer;

@@ -19,16 +19,11 @@ struct Quality {
 constexpr Quality kQualities[] = {{0, 0, 0},     {0, 0, 0},     {512, 20, 0},
                                   {1024, 30, 0}, {1024, 36, 4}, {2048, 42, 4}};
 
-const Quality& CurrentQuality() { return kQualities[Graphics::QualityLevel()]; }
-
-bool RendersInSoftware() {
-  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
-}
+const Quality& CurrentQuality() { return kQualities[Graphics::DrawnQualityLevel()]; }
 
 }  // namespace
 
-Painter::Painter() : inSoftware(RendersInSoftware()) {
+Painter::Painter(bool hasGpu) : hasGpu(hasGpu) {
   MeshBuffer triangle;
   triangle.AddFan(std::array<WorldVertex, 3>{{{{-1, -1, 0}}, {{3, -1, 0}}, {{-1, 3, 0}}}});
   triangle.UploadTo(cover);
@@ -42,12 +37,13 @@ void Painter::Paint(unsigned framebuffer) {
   });
 
   sparesUsed = 0;
-  bool onScreen = false;
+  onScreen = false;
+  const bool hidden = Drawing::overlayIsOpaque();
   for (const Ref<Camera>& camera : cameras) {
     if (camera->target) {
       PaintCamera(*camera, camera->target->target, true);
       camera->target->target.Resolve();
-    } else {
+    } else if (!hidden) {
       PaintCamera(*camera, screen, !std::exchange(onScreen, true));
     }
   }
@@ -56,7 +52,9 @@ void Painter::Paint(unsigned framebuffer) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, Screen::Width(), Screen::Height());
   if (onScreen) {
-    (inSoftware && CurrentQuality().samples > 0 ? presentSmoothed : present).Use();
+    // Stretching a smaller picture smooths it already.
+    const bool smooths = !hasGpu && CurrentQuality().samples > 0 && Graphics::RenderSize() == Screen::Size();
+    (smooths ? presentSmoothed : present).Use();
     Cover(screen.Picture());
   } else {
     Gl::Clear(Color{0, 0, 0});
@@ -80,7 +78,7 @@ void Painter::PaintCamera(Camera& camera, Gl::Target& target, bool first) {
                           .shadows = CastShadows(camera, view)};
 
   const Vec2 size = camera.target ? camera.target->size : Graphics::RenderSize();
-  const int samples = inSoftware && !camera.target ? 0 : CurrentQuality().samples;
+  const int samples = hasGpu ? CurrentQuality().samples : 0;
   target.Prepare(size, samples);
   target.Bind();
   Gl::Clear(first || camera.clear != Camera::Clear::Depth ? std::optional(camera.background) : std::nullopt);
@@ -89,6 +87,7 @@ void Painter::PaintCamera(Camera& camera, Gl::Target& target, bool first) {
   batches.DrawTranslucent(lighting);
   outlines.Draw(view);
   quads.Draw(view);
+  if (!camera.target) Rehearse(view, lighting);
 
   Gl::SetBlending(true);
   Gl::SetCulling(false);
@@ -107,10 +106,25 @@ const ShadowMap* Painter::CastShadows(Camera& camera, const View& view) {
     return nullptr;
   }
   if (!camera.shadowMap) camera.shadowMap = std::make_shared<ShadowMap>();
-  const Frustum shadowed = camera.shadowMap->Aim(view, quality.shadowPixels, distance);
+  const Frustum shadowed = camera.shadowMap->Follow(view, batches, quality.shadowPixels, distance);
   batches.Gather(view, &shadowed);
-  camera.shadowMap->Draw(camera, batches);
+  camera.shadowMap->Draw(batches);
   return camera.shadowMap.get();
+}
+
+// A driver compiles a way of drawing when it first meets it, which must not be in the middle of a fight.
+void Painter::Rehearse(const View& view, const Lighting& lighting) {
+  if (std::exchange(rehearsedQuality, Graphics::DrawnQualityLevel()) == Graphics::DrawnQualityLevel()) return;
+  const Gl::Counters counted = Gl::counters;
+  MeshBuffer point;
+  point.AddFan(std::array<WorldVertex, 3>{});
+  Gl::Geometry nothing;
+  point.UploadTo(nothing);
+  UseMeshShader(lighting, {Material::Blend::Alpha});
+  nothing.Draw();
+  outlines.Rehearse(view, nothing);
+  quads.Rehearse(nothing);
+  Gl::counters = counted;
 }
 
 void Painter::Filter(const Material& filter, Gl::Target& target, int samples) {

@@ -42,15 +42,27 @@ void Quads::Draw(const View& view) {
 
   program.Use();
   program.Set("viewProjection", view.viewProjection);
-  Gl::SetBlending(true);
-  Gl::SetCulling(false);
   for (std::size_t first = 0, end = 0; first < quads.size(); first = end) {
     const Style style = quads[first].style;
     while (end < quads.size() && quads[end].style == style) ++end;
-    (style.texture ? style.texture : white.get())->Bind();
-    Gl::SetDepth(style.throughWalls ? Gl::Depth::Off : Gl::Depth::Test);
+    Use(style);
     geometry.Draw(6 * first, 6 * (end - first));
   }
+}
+
+void Quads::Rehearse(const Gl::Geometry& polygons) {
+  program.Use();
+  for (const bool throughWalls : {false, true}) {
+    Use({throughWalls});
+    polygons.Draw();
+  }
+}
+
+void Quads::Use(const Style& style) {
+  (style.texture ? style.texture : white.get())->Bind();
+  Gl::SetBlending(true);
+  Gl::SetCulling(false);
+  Gl::SetDepth(style.throughWalls ? Gl::Depth::Off : Gl::Depth::Test);
 }
 
 void Quads::Add(const View& view, const SpriteRenderer& renderer) {

@@ -14,6 +14,8 @@ namespace Korvan {
 class Quads {
  public:
   void Draw(const View& view);
+  // Draws the geometry in every way that a quad is drawn.
+  void Rehearse(const Gl::Geometry& polygons);
 
  private:
   struct Style {
@@ -27,6 +29,7 @@ class Quads {
     std::array<WorldVertex, 4> corners;
   };
 
+  void Use(const Style& style);
   void Add(const View& view, const SpriteRenderer& renderer);
   void Add(const View& view, const LineRenderer& line);
   void Add(const View& view, const ParticleEmitter& emitter);
@@ -38,7 +41,8 @@ class Quads {
   MeshBuffer buffer;
   Gl::Geometry geometry;
   Gl::Program program{"sprite"};
-  Shared<Sprite> white = Sprite::FromPixels({1, 1, {255, 255, 255, 255}});
+  // More than one texel, so that it has mipmaps and the driver treats it as it does any sprite.
+  Shared<Sprite> white = Sprite::FromPixels({2, 2, std::vector<std::uint8_t>(16, 255)});
 };
 
 }  // namespace Korvan

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "engine/render/gl.h"
 #include "engine/render/view.h"
@@ -11,29 +10,45 @@ namespace Korvan {
 class Batches;
 
 // The depth of the world as the sun sees it, around what one camera looks at. It follows the camera in
-// steps, so that the shadows of what stands still are drawn only now and then.
+// steps, so that the shadows of what stands still are drawn only now and then, a share in each of a few
+// frames.
 class ShadowMap {
  public:
-  // Gives the space that the map will cover.
-  Frustum Aim(const View& view, int pixels, float distance);
-  void Draw(const Camera& camera, const Batches& batches);
+  // Brings the still shadows up to date, and gives the space that the map covers.
+  Frustum Follow(const View& view, const Batches& batches, int pixels, float distance);
+  // Adds those of what moves.
+  void Draw(const Batches& batches);
   // Sets the uniforms of a shader that receives shadows.
   void Apply(const Gl::Program& receiver) const;
 
  private:
-  struct Still {
-    Mat4 matrix;
+  // All that the still shadows depend on, but for where the camera is.
+  struct Conditions {
+    Vec3 towardsSun;
+    int pixels;
+    float radius;
     std::uint32_t version;
     int cullingMask;
-    bool operator==(const Still&) const = default;
+    bool operator==(const Conditions&) const = default;
+  };
+  struct Still {
+    Gl::Target target;
+    Vec3 center{0};
+    Mat4 matrix{1};
+    std::size_t trianglesDrawn = 0;
   };
 
+  void Begin(Vec3 center);
+  void Continue(const Camera& camera, const Batches& batches, std::size_t triangles);
+  template <class Casters>
+  void Cast(const Gl::Target& target, const Mat4& matrix, Casters drawCasters);
+
   Gl::Program program{"depth"};
-  Gl::Target still, whole;
-  std::optional<Still> drawn;
-  std::optional<Vec3> center;
-  Mat4 matrix{1};
-  float texelMetres = 0;
+  Conditions conditions{};
+  Still shown, next;
+  bool underWay = false;
+  double followedAt = 0;
+  Gl::Target whole;
 };
 
 }  // namespace Korvan

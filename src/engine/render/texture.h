@@ -33,6 +33,8 @@ class Texture : public Asset {
   virtual Vec2 Size() const = 0;
   // Decodes, draws or uploads the picture if that is due, and leaves the GL state otherwise as it was.
   virtual void Bind(int unit = 0) = 0;
+  // How large it is about to be shown, for a picture that can be drawn at any resolution.
+  virtual void ExpectPixels(Vec2) {}
 };
 
 // A picture that an image or a SpriteRenderer can show. Each .svg and .png file is one.

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "engine/content/yaml.h"
+#include "engine/core/json.h"
 #include "engine/synth/recipe.h"
 
 namespace Korvan {
@@ -36,13 +36,15 @@ void WriteWav(const std::string& file, std::span<const std::int16_t> samples) {
 }
 
 std::vector<std::int16_t> ReadWav(const std::string& file) {
-  const std::string bytes = ReadFile(file);
-  const Header expected(bytes.size() - sizeof(Header));
-  if (bytes.size() <= sizeof expected || std::memcmp(bytes.data(), &expected, sizeof expected) != 0) {
+  std::ifstream stream(file, std::ios::binary);
+  Header header(0);
+  stream.read(reinterpret_cast<char*>(&header), sizeof header);
+  const Header expected(header.dataBytes);
+  const bool ours = stream && header.dataBytes > 0 && std::memcmp(&header, &expected, sizeof header) == 0;
+  std::vector<std::int16_t> samples(ours ? header.dataBytes / 2 : 0);
+  if (!ours || !stream.read(reinterpret_cast<char*>(samples.data()), std::ssize(samples) * 2)) {
     throw DataError(file + " is not a sound that the build made");
   }
-  std::vector<std::int16_t> samples(expected.dataBytes / 2);
-  std::memcpy(samples.data(), bytes.data() + sizeof expected, samples.size() * 2);
   return samples;
 }
 

@@ -11,19 +11,19 @@ const std::array<Gl::Attribute, 3> Vertex::kLayout{{{4, Gl::Scalar::Float, offse
 void DrawList::Clear() {
   vertices.clear();
   for (Batch& batch : batches) {
-    batch.texture = nullptr;
+    batch.ink = {};
     batch.indices.clear();
   }
   used = 0;
 }
 
-void DrawList::Add(std::span<const Vertex> polygon, const Shared<Texture>& texture) {
+void DrawList::Add(std::span<const Vertex> polygon, const Ink& ink) {
   Box2 bounds{Vec2(1e9f), Vec2(-1e9f)};
   for (const Vertex& vertex : polygon) {
     const Vec2 point = Vec2(vertex.position) / glm::max(vertex.position.w, 1e-4f);
     bounds = bounds.Union({point, point});
   }
-  Batch& batch = BatchFor(texture, bounds);
+  Batch& batch = BatchFor(ink, bounds);
   batch.bounds = batch.bounds.Union(bounds);
   const auto first = static_cast<std::uint32_t>(vertices.size());
   vertices.insert(vertices.end(), polygon.begin(), polygon.end());
@@ -33,15 +33,15 @@ void DrawList::Add(std::span<const Vertex> polygon, const Shared<Texture>& textu
 }
 
 // A polygon may join an earlier batch as long as it overlaps nothing drawn in between.
-DrawList::Batch& DrawList::BatchFor(const Shared<Texture>& texture, const Box2& bounds) {
+DrawList::Batch& DrawList::BatchFor(const Ink& ink, const Box2& bounds) {
   Batch* earliest = nullptr;
   for (std::size_t index = used; index-- > 0;) {
-    if (batches[index].texture == texture) earliest = &batches[index];
+    if (batches[index].ink == ink) earliest = &batches[index];
     if (!batches[index].bounds.Intersection(bounds).IsEmpty()) break;
   }
   if (earliest) return *earliest;
   if (used == batches.size()) batches.emplace_back();
-  batches[used].texture = texture;
+  batches[used].ink = ink;
   batches[used].bounds = bounds;
   return batches[used++];
 }
@@ -54,17 +54,13 @@ void DrawList::Upload() {
 }
 
 void DrawList::Draw(const Atlas& atlas) const {
-  // Two programs, since a software rasteriser would pay for both sides of a branch.
-  static Gl::Program coverage("ui"), picture("ui", "#define PICTURE\n");
+  // One for each kind of ink, since a software rasteriser would pay for every side of a branch.
+  static Gl::Program programs[] = {Gl::Program("ui"), Gl::Program("ui", "#define ATLAS"),
+                                   Gl::Program("ui", "#define PICTURE")};
   std::size_t first = 0;
   for (const Batch& batch : std::span(batches).first(used)) {
-    if (batch.texture) {
-      batch.texture->Bind();
-      picture.Use();
-    } else {
-      atlas.Bind();
-      coverage.Use();
-    }
+    batch.ink.picture ? batch.ink.picture->Bind() : atlas.Bind();
+    programs[static_cast<int>(batch.ink.kind)].Use();
     geometry.Draw(first, batch.indices.size());
     first += batch.indices.size();
   }

@@ -21,22 +21,30 @@ struct Vertex {
   static const std::array<Gl::Attribute, 3> kLayout;
 };
 
+// What a polygon's colour is multiplied by.
+struct Ink {
+  enum class Kind : std::uint8_t { Nothing, Atlas, Picture };
+  bool operator==(const Ink&) const = default;
+
+  Kind kind = Kind::Atlas;
+  Shared<Texture> picture;
+};
+
 // Convex polygons, gathered into as few draw calls as their overlaps allow. It keeps its memory.
 class DrawList {
  public:
   void Clear();
-  // Without a texture, the polygon samples the atlas.
-  void Add(std::span<const Vertex> polygon, const Shared<Texture>& texture);
+  void Add(std::span<const Vertex> polygon, const Ink& ink);
   void Upload();
   void Draw(const Atlas& atlas) const;
 
  private:
   struct Batch {
-    Shared<Texture> texture;
+    Ink ink;
     Box2 bounds;
     std::vector<std::uint32_t> indices;
   };
-  Batch& BatchFor(const Shared<Texture>& texture, const Box2& bounds);
+  Batch& BatchFor(const Ink& ink, const Box2& bounds);
 
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/dispatcher.h"
 #include "engine/ui/presenter.h"
+#include "engine/ui/tree.h"
 #include "engine/ui/ui.h"
 
 namespace Korvan {
@@ -19,6 +20,10 @@ void InstallUi() {
   World::At(World::Phase::Layout).Add(forever, Ui::LayOut);
   Drawing::inCamera.Add(forever, [](const CameraPass& pass) { presenter.DrawWorld(pass); });
   Drawing::overlay.Add(forever, [] { presenter.DrawScreen(); });
+  Drawing::overlayIsOpaque.Connect([] {
+    Ui::LayOut();
+    return static_cast<bool>(Ui::Backmost());
+  });
   World::At(World::QuitStage::ReleaseResources).Add(forever, [] { presenter = {}; });
 }
 

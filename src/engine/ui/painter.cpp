@@ -5,7 +5,8 @@
 namespace Korvan::Ui {
 namespace {
 
-const Shared<Texture> kAtlas;
+// In square units. A larger even area is worth a draw call of its own, which samples nothing.
+constexpr float kLargeArea = 100 * 100;
 // How far shadows and spilling text may reach beyond a node's box.
 constexpr float kOverhang = 64;
 
@@ -63,7 +64,7 @@ void Painter::DrawShape(Box2 box, Outline outline, const Gradient& gradient, boo
   if (outline.blur > 0 && node->look == Control::Look::Disabled) return;
   box = {Snapped(box.min), Snapped(box.max)};
   if (box.IsEmpty() || (gradient.from.a <= 0 && gradient.to.a <= 0)) return;
-  const Fill fill{{Styled(gradient.from), Styled(gradient.to), gradient.sideways}, box, kAtlas};
+  const Fill fill{{Styled(gradient.from), Styled(gradient.to), gradient.sideways}, box};
   if (outline.radius <= 0 && outline.border <= 0 && outline.blur <= 0) {
     const Vec2 solid = Atlas::Solid() / float{Atlas::kSize};
     return DrawQuad(box, {solid, solid}, fill);
@@ -102,12 +103,14 @@ void Painter::DrawGlyph(Face& face, std::uint32_t glyph, Vec2 pen, float size, f
   const Box2 uv{(slot.corner + Vec2(0, slot.size.y)) / float{Atlas::kSize},
                 (slot.corner + Vec2(slot.size.x, 0)) / float{Atlas::kSize}};
   color = Styled(color);
-  DrawQuad(box, uv, {{color, color}, box, kAtlas});
+  DrawQuad(box, uv, {{color, color}, box});
 }
 
 void Painter::DrawPicture(Box2 box, const Shared<Texture>& texture, Vec4 border, Color color) {
   box = {Snapped(box.min), Snapped(box.max)};
   if (box.IsEmpty() || color.a <= 0) return;
+  // A picture that pops up from nothing is drawn once, for its full size.
+  texture->ExpectPixels(box.Size() * std::max(density, surface.density));
   const Vec2 low(border.x, border.w), high(border.z, border.y);
   const Vec2 room = box.Size() / glm::max(low + high, 1e-3f);
   const float shrink = std::min({1.f, room.x, room.y});
@@ -116,7 +119,7 @@ void Painter::DrawPicture(Box2 box, const Shared<Texture>& texture, Vec4 border,
   color = Styled(color);
   DrawSlices({{box.min, box.min + low * shrink, box.max - high * shrink, box.max},
               {Vec2(0, 1), flipped(low / size), flipped(1.f - high / size), Vec2(1, 0)}},
-             {{color, color}, box, texture}, false);
+             {{color, color}, box, {Ink::Kind::Picture, texture}}, false);
 }
 
 Vec2 Painter::Snapped(Vec2 point) const {
@@ -180,7 +183,9 @@ void Painter::DrawQuad(const Box2& box, const Box2& uv, const Fill& fill) {
         Lerp(fill.gradient.from, fill.gradient.to, fill.gradient.sideways ? along.x : 1 - along.y);
     vertices[i] = {surface.toClip * Vec4(point.placed, 0, 1), point.uv, Premultiplied(color)};
   }
-  list.Add(std::span(vertices).first(polygon.count), fill.texture);
+  const bool plain =
+      fill.ink.kind == Ink::Kind::Atlas && uv.min == uv.max && box.Size().x * box.Size().y > kLargeArea;
+  list.Add(std::span(vertices).first(polygon.count), plain ? Ink{Ink::Kind::Nothing} : fill.ink);
 }
 
 }  // namespace Korvan::Ui

@@ -49,7 +49,7 @@ class Painter {
   struct Fill {
     Gradient gradient;
     Box2 over;
-    const Shared<Texture>& texture;
+    Ink ink;
   };
   // The lines that cut a box into nine, and the texture coordinates on them.
   struct Slices {

@@ -77,8 +77,14 @@ const Command kStats("stats", "", [](Session& game, Arguments&) {
                    {"rss_mb", Rounded(ResidentMegabytes())}};
 });
 
-const Command kFilm("film", "on|off",
-                    [](Session& game, Arguments& arguments) { game.SetFilming(arguments.Choice("on", "off")); });
+const Command kFault("fault", "", [](Session& game, Arguments&) {
+  World::Post([] { Ref<Object>()->SetActive(true); });
+  game.Step();
+});
+
+const Command kFilm("film", "on|off", [](Session& game, Arguments& arguments) {
+  game.SetFilming(arguments.Choice("on", "off"));
+});
 
 const Command kFilmStats("film-stats", "", [](Session& game, Arguments&) {
   const auto of = [&](double DrawnFrame::* figure, double share) {

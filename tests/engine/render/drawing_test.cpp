@@ -1,7 +1,5 @@
 #include "engine/render/drawing.h"
 
-#include <SDL.h>
-
 #include "engine/content/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -10,42 +8,20 @@
 #include "engine/render/model_sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "render_test.h"
+#include "support/offscreen.h"
 
 namespace Korvan {
 namespace {
-
-constexpr Color kBlack{0, 0, 0}, kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
-
-MATCHER_P(Shows, wanted, wanted.Hex()) {
-  *result_listener << arg.Hex();
-  return glm::distance(Rgb(arg), Rgb(wanted)) < 0.08f;
-}
 
 // A camera at z = -10 that shows 20 m square, ten pixels a metre, on black.
 class DrawingTest : public RenderTest {
  protected:
   void SetUp() override {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL);
-    context = SDL_GL_CreateContext(window);
-    ASSERT_TRUE(context) << SDL_GetError();
     Screen::SetSize(200, 200);
-    Drawing::Start();
     camera = Build(
                  "{name: Eye, position: [0, 0, -10], Camera: {orthographic: true, orthographicSize: 10, "
                  "clear: Color, hiddenLayers: [3]}}")
                  ->Get<Camera>();
-  }
-
-  void TearDown() override {
-    Drawing::Stop();
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
   }
 
   static Ref<MeshRenderer> Block(Vec3 position, Color color, float size = 2) {
@@ -67,11 +43,8 @@ class DrawingTest : public RenderTest {
     Drawing::Capture();
   }
 
+  Offscreen offscreen;
   Ref<Camera> camera;
-
- private:
-  SDL_Window* window = nullptr;
-  SDL_GLContext context = nullptr;
 };
 
 TEST_F(DrawingTest, MergedMeshesShareADrawAndStillFollowEveryChange) {
@@ -174,6 +147,66 @@ TEST_F(DrawingTest, AFilterGradesItsCameraButNotALaterOne) {
     EXPECT_THAT(Seen(-5, 5), Shows(Color{0.3f, 0.3f, 0.3f}));
     EXPECT_THAT(Seen(5, 5), Shows(kRed));
   }
+}
+
+TEST_F(DrawingTest, MaterialsTextureCoverAndAdd) {
+  const auto dress = [](const Ref<MeshRenderer>& block, Material::Blend blend) {
+    block->material = std::make_shared<Material>();
+    block->material->blend = blend;
+    return block->material;
+  };
+  Block({0, 0, 9}, kBlue, 0)->Self().SetLocalScale({20, 20, 1});
+  dress(Block({-5, 5, 0}, Color{}, 8), Material::Blend::Opaque)->texture =
+      Sprite::FromPixels({2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255}});
+  dress(Block({5, 5, 0}, kRed.WithAlpha(0.5f)), Material::Blend::Alpha);
+  dress(Block({5, 5, 3}, kGreen.WithAlpha(0.5f)), Material::Blend::Alpha);
+  dress(Block({5, -5, 0}, kRed), Material::Blend::Additive);
+  for (const int quality : {0, 5}) {
+    Graphics::SetQualityLevel(quality);
+    EXPECT_THAT(Seen(-8, 8), Shows(kRed));
+    EXPECT_THAT(Seen(-2, 8), Shows(kGreen));
+    EXPECT_THAT(Seen(-8, 2), Shows(kBlack));
+    EXPECT_THAT(Seen(5, 5), Shows(Color{0.5f, 0.25f, 0.25f}));
+    EXPECT_THAT(Seen(5, -5), Shows(Color{1, 0, 1}));
+    Settle();
+  }
+}
+
+TEST_F(DrawingTest, AGpuSmoothsEdgesWithSamplesThroughOutlinesAndFilters) {
+  Drawing::Stop();
+  Drawing::Start(/*hasGpu=*/true);
+  // Its right edge halves a pixel.
+  Block({0.05f, 0, 0}, kRed, 4);
+  const Ref<Outline> outline = Block({-6, 6, 0}, kRed, 4)->Self().Add<Outline>();
+  outline->color = kGreen;
+  outline->width = 80;
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_THAT(Seen(2.05f, 0), Shows(Color{0.5f, 0, 0}));
+    EXPECT_THAT(Seen(1.95f, 0), Shows(kRed));
+    EXPECT_THAT(Seen(-3.75f, 6), Shows(kGreen));
+    camera->filter = Material::FromShader("Korvan/LUTColorGrading");
+  }
+}
+
+TEST_F(DrawingTest, StillShadowsCatchUpWithAWalkingCameraAShareAtATime) {
+  Build(R"(
+    - name: Light
+      Environment: {sky: {sunHeight: 45, sunHeading: 180, sunColor: "#F00", sunIntensity: 2}, ambientIntensity: 0}
+    - {name: Wall, position: [0, 0, 5.5], MeshRenderer: {castShadows: false, mesh: {parts: [{box: [200, 20, 1]}]}}}
+    - name: Balls
+      position: [0, 12, -7]
+      MeshRenderer: {mesh: {parts: [{sphere: 1.5, sides: 32, copies: 20, step: [4, 0, 0]}]}})");
+  Settle();
+  int most = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    camera->Self().SetPosition({0.5f * static_cast<float>(frame), 0, -10});
+    Step();
+    Drawing::Capture();
+    most = std::max(most, Drawing::Stats().triangles);
+  }
+  EXPECT_THAT(most, testing::AllOf(testing::Gt(1000), testing::Lt(7000)));
+  EXPECT_THAT(Seen(60, 0), Shows(kBlack));
+  EXPECT_THAT(Seen(62, 0), Shows(kRed));
 }
 
 }  // namespace
