@@ -54,7 +54,9 @@ const AnimatorController::State* LayerPlayer::Choose(const Input& input) const {
 void LayerPlayer::Select(const Input& input) {
   const State* wanted = Choose(input);
   const bool triggered = wanted && wanted->trigger != kNone && input.values[wanted->trigger] != 0;
-  if (begun && wanted != chosen) overruled = false;
+  // A triggered state that Play has cut short is no longer chosen, but nothing new was asked for.
+  const bool cutShort = chosen && chosen->trigger != kNone && chosen != Current().state;
+  if (begun && wanted != chosen && !cutShort) overruled = false;
   chosen = wanted;
   if (triggered || (!overruled && wanted != Current().state)) Enter(wanted);
 }

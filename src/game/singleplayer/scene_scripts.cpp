@@ -41,7 +41,7 @@ void ObjectPoolerElement::Describe(Type<ObjectPoolerElement>& type) {
 
 void ObjectPoolerElement::OnDisable() {
   // The first time is the pool putting a new row away.
-  if (!std::exchange(wasDisabled, true)) return;
+  if (++_count == 1) return;
   const auto pooler = DvObjectPooler::Instance();
   if (pooler && pooler->Self().IsActive()) pooler->Move(poolName, Self());
 }

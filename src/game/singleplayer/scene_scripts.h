@@ -53,7 +53,7 @@ class ObjectPoolerElement : public Component {
 
  private:
   std::string poolName;
-  bool wasDisabled = false;
+  int _count = 0;
 };
 
 // Trails behind and above a target, and looks at it.

@@ -143,7 +143,11 @@ TEST_F(AnimatorTest, APlayedStateStaysUntilTheParametersAskForAnother) {
   EXPECT_EQ(animator->CurrentClipName(), "attack");
   Play(1);
   EXPECT_EQ(animator->CurrentClipName(), "idle");
+  animator->Play("attack");
+  Play(0.2f);
   animator->Play("walk");
+  Play(0.5f);
+  EXPECT_EQ(animator->CurrentClipName(), "walk") << "cutting the attack short asks for nothing new";
   animator->SetBool("dead", true);
   Step();
   EXPECT_EQ(animator->CurrentClipName(), "dead");

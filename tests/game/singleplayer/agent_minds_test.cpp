@@ -25,6 +25,42 @@ TEST_F(AgentMinds, StatsApplyTheirModifiersInOrder) {
   stat.AddModifier({0.1f, PercentAdd, 1});
   stat.AddModifier({0.1f, PercentAdd, 400});
   EXPECT_EQ(stat.Value(), 18.15f) << "percentages that are not neighbours apply one by one";
+  stat.baseValue = 20;
+  EXPECT_EQ(stat.Value(), 36.3f);
+}
+
+TEST_F(AgentMinds, AFixedStatBlockGrowsInItsAttributesOnly) {
+  Drellmoor::CharacterStats stats(0, 0, 2, 3, 4, 5);
+  stats.LevelUp();
+  EXPECT_THAT((std::vector{stats.Level(), stats.Strength(), stats.Intelligence(), stats.Faith()}),
+              testing::ElementsAre(1, 7, 8, 9));
+  EXPECT_EQ(stats.MaxHitPoints(), 24);
+  EXPECT_EQ(stats.AttackDamage(), 15.75f);
+}
+
+TEST_F(AgentMinds, TheFirstFactionOfANameStays) {
+  Build(R"({TavrinAIManager: {factions: [{name: Dead, color: "#00FF00", relationships: [{main: Dead, other: Living}]}]}})");
+  TavrinAIManager& manager = TavrinAIManager::getInstance();
+  EXPECT_EQ(manager.GetFaction("Living"), nullptr);
+  EXPECT_TRUE(manager.AddFaction({.name = "Living"}));
+  EXPECT_FALSE(manager.AddFaction({.name = "Dead"}));
+  EXPECT_EQ(manager.GetAllFactions().size(), 2u);
+  EXPECT_EQ(manager.GetFaction("Dead")->relationships.at(0).other, "Living");
+}
+
+TEST_F(AgentMinds, OnlyTheLivingHearTheNews) {
+  Build("{TavrinAIManager: {enableDebug: true}}");
+  const auto dead = Agent({0, 0, 0}), gone = Agent({2, 0, 0}), living = Agent({4, 0, 0});
+  Step(2);
+  dead->CharacterDead();
+  DestroyNow(gone->Self());
+  TavrinAIManager& manager = TavrinAIManager::getInstance();
+  manager.PlayerHealthLow(living->Self());
+  manager.DestinationReached(dead);
+  manager.DestinationReached(living);
+  EXPECT_EQ(Logged("The players health is low"), 1);
+  EXPECT_EQ(Logged(": Destination reached"), 1);
+  EXPECT_EQ(Logged("3: Destination reached"), 1);
 }
 
 TEST_F(AgentMinds, SensesSortByTagAndOnlyThe3DOnesHaveAViewAngle) {
@@ -46,15 +82,14 @@ TEST_F(AgentMinds, SensesSortByTagAndOnlyThe3DOnesHaveAViewAngle) {
 
 TEST_F(AgentMinds, ASequenceGoesOnAfterARunningChild) {
   const auto agent = Agent({0, 0, 0});
-  const auto pair = [](BehaviorAction::ActionNodeDelegate second) {
-    BehaviorNodes nodes;
-    nodes.push_back(std::make_unique<BehaviorAction>([](TavrinAIController&) { return RUNNING; }));
-    nodes.push_back(std::make_unique<BehaviorAction>(second));
-    return nodes;
+  const auto afterRunning = [&](auto composite, BehaviorAction::ActionNodeDelegate second) {
+    composite.AddNode(std::make_unique<BehaviorAction>([](TavrinAIController&) { return RUNNING; }));
+    composite.AddNode(std::make_unique<BehaviorAction>(second));
+    return composite.Evaluate(*agent);
   };
-  EXPECT_EQ(Sequence(pair([](TavrinAIController&) { return FAILURE; })).Evaluate(*agent), FAILURE);
-  EXPECT_EQ(Sequence(pair([](TavrinAIController&) { return SUCCESS; })).Evaluate(*agent), RUNNING);
-  EXPECT_EQ(Selector(pair([](TavrinAIController&) { return SUCCESS; })).Evaluate(*agent), RUNNING);
+  EXPECT_EQ(afterRunning(Sequence(), [](TavrinAIController&) { return FAILURE; }), FAILURE);
+  EXPECT_EQ(afterRunning(Sequence(), [](TavrinAIController&) { return SUCCESS; }), RUNNING);
+  EXPECT_EQ(afterRunning(Selector(), [](TavrinAIController&) { return SUCCESS; }), RUNNING);
 }
 
 TEST_F(AgentMinds, AgentsThatShareATreeAssetEachHaveTheirOwn) {

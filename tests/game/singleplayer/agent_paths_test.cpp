@@ -26,6 +26,9 @@ TEST_F(AgentPaths, WaypointsComeAheadOfTurnsAndOfTheEnd) {
     EXPECT_THAT(finder.FindASTARPath({0, 0, 0}, {0, 0, z}), IsEmpty());
   EXPECT_EQ(finder.FindASTARPath({0, 0, 0}, {7, 0, 3}), bent) << "earlier searches leave nothing that counts";
   EXPECT_EQ(grid->NodeFromWorldPoint({99, 7, -99}).worldPosition, Vec3(10, 0, -10));
+
+  const Node* const row[] = {&grid->At(10, 10), &grid->At(11, 10), &grid->At(12, 10)};
+  EXPECT_THAT(PathFinding::ConvertPath(row), ElementsAre(Vec3(1, 0, 0), Vec3(2, 0, 0)));
 }
 
 TEST_F(AgentPaths, PenaltiesAreBlurredAndBendTheWay) {
@@ -75,7 +78,6 @@ TEST_F(AgentPaths, TheManagerAnswersInItsNextUpdateAndOnlyTheLiving) {
   DestroyNow(second->Self());
   Step();
   EXPECT_EQ(answers, 1);
-  TavrinAIManager::getInstance().OnDestinationReached(first);
 }
 
 TEST_F(AgentPaths, AHunterGoesRoundAWallAndStrikes) {

@@ -22,7 +22,7 @@ void TavrinAIController::Describe(Type<TavrinAIController>& type) {
 
 void TavrinAIController::StartAgent() {
   Character::StartAgent();
-  if (TavrinConfig::enableDebug) Log::Info("ObstacleAvoidance: Initialised.");
+  _obstacleAvoidance.emplace();
   _objectScanner.emplace(Self());
   ragdoll = Self().GetAllInChildren<Rigidbody>();
   if (is3D && enableRagdoll) EnableRagdoll();
@@ -37,13 +37,17 @@ void TavrinAIController::JoinManager() {
     Log::Error("Tavrin AI Controller: You need to attach a Tavrin AI Manager Component to an empty object.");
   }
   manager.OnDestinationReached.Add(this, &TavrinAIController::onDestinationReached);
-  manager.OnPlayerHealthLow.Add(this, [] {
-    if (TavrinConfig::enableDebug) Log::Info("The players health is low");
-  });
-  manager.RegisterAgent(this, [this](int id) {
-    _agentID = id;
-    if (TavrinConfig::enableDebug) Log::Info("Agent {} successfully registered with Tavrin.", id);
-  });
+  manager.OnPlayerHealthLow.Add(this, &TavrinAIController::onPlayerHealthLow);
+  manager.RegisterAgent(this, [this](int id) { onRegistrationComplete(id); });
+}
+
+void TavrinAIController::onRegistrationComplete(int id) {
+  _agentID = id;
+  if (TavrinConfig::enableDebug) Log::Info("Agent {} successfully registered with Tavrin.", id);
+}
+
+void TavrinAIController::onPlayerHealthLow() {
+  if (TavrinConfig::enableDebug) Log::Info("The players health is low");
 }
 
 void TavrinAIController::CharacterDead() {
@@ -51,7 +55,7 @@ void TavrinAIController::CharacterDead() {
   TavrinAIManager& manager = TavrinAIManager::getInstance();
   manager.OnDestinationReached.Remove(this);
   manager.OnPlayerHealthLow.Remove(this);
-  manager.OnCharacterDead(Self());
+  manager.CharacterDead(Self());
   Character::CharacterDead();
 }
 
@@ -95,7 +99,7 @@ void TavrinAIController::onObjectFound(const DetectionResults& results) {
   if (_allyFound) _allies = results.allies;
   if (_playerFound) {
     player = results.player.front();
-    TavrinAIManager::getInstance().OnPlayerDetected(Self(), player);
+    TavrinAIManager::getInstance().PlayerDetected(Self(), *player);
   }
   if (!_isPatrolling && !_enemyFound) attackTarget = nullptr;
 }
@@ -119,7 +123,7 @@ void TavrinAIController::OnTriggerEnter(Collider& other) {
     if (TavrinConfig::enableDebug) Log::Info("Patrol Point reached");
   }
   if (isPlayerControlled && place.name == "movePoint")
-    TavrinAIManager::getInstance().OnDestinationReached(this);
+    TavrinAIManager::getInstance().DestinationReached(this);
 }
 
 }  // namespace Korvan::Drellmoor::AI

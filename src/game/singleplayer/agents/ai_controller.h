@@ -7,6 +7,7 @@
 #include "game/singleplayer/agents/character.h"
 #include "game/singleplayer/agents/path.h"
 #include "game/singleplayer/agents/scanner.h"
+#include "game/singleplayer/agents/steering.h"
 #include "game/singleplayer/agents/tile.h"
 
 namespace Korvan::Drellmoor {
@@ -48,6 +49,7 @@ class TavrinAIController : public Character, public ContactListener {
   // A frame's movement without a path. In 3D it is MoveForward, whatever the target.
   void MoveTo(Vec3 target, float movementSpeed);
   void MoveForward();
+  // The same without steering: straight ahead in 3D, to the target in 2D.
   void SimpleMove(Vec3 target, float movementSpeed);
   // Sets the targets to the next place of the round.
   void Patrol();
@@ -99,6 +101,8 @@ class TavrinAIController : public Character, public ContactListener {
   void OnCollisionEnter(Collider& other) override;
   void onObjectFound(const DetectionResults& results);
   void onDestinationReached(const Ref<TavrinAIController>& agent);
+  void onRegistrationComplete(int id);
+  void onPlayerHealthLow();
   void JoinManager();
   void SetRagdoll(bool limp);
   void LookWithHead();
@@ -111,9 +115,11 @@ class TavrinAIController : public Character, public ContactListener {
 
   void StepOnTiles();
   void CheckMouse();
+  void onBFSPathFound(std::vector<Ref<Tile>> path);
   void FollowSimplePath();
 
   std::unique_ptr<BehaviorNode> rootNode;
+  std::optional<ObstacleAvoidance> _obstacleAvoidance;
   std::optional<ObjectScanner> _objectScanner;
   std::vector<Ref<Rigidbody>> ragdoll;
   bool _pointReached = false;

@@ -5,7 +5,6 @@
 #include "game/singleplayer/agents/ai_controller.h"
 #include "game/singleplayer/agents/controls.h"
 #include "game/singleplayer/agents/manager.h"
-#include "game/singleplayer/agents/steering.h"
 #include "game/singleplayer/agents/tactics.h"
 
 namespace Korvan::Drellmoor::AI {
@@ -98,8 +97,8 @@ void TavrinAIController::MoveForward() {
     if (TavrinConfig::enableDebug) Log::Error("cannot call MoveForward if is3D is false");
   } else if (moveType == MovementType::STATIC) {
     Advance(Self(), statMoveSpeed.Value());
-  } else if (moveType == MovementType::DYNAMIC && moveTarget) {
-    ObstacleAvoidance::Move(*moveTarget, Self(), halfHeight + _obstacleAvoidanceAreaOfEffect,
+  } else if (moveType == MovementType::DYNAMIC && moveTarget && _obstacleAvoidance) {
+    _obstacleAvoidance->Move(*moveTarget, Self(), halfHeight + _obstacleAvoidanceAreaOfEffect,
                             statMoveSpeed.Value(), is3D, _obstacleAvoidanceDistance);
   }
 }
@@ -162,7 +161,11 @@ void TavrinAIController::CheckMouse() {
 }
 
 void TavrinAIController::MoveToTile(const Ref<Tile>& tile) {
-  _tilePath = PathFinding::FindBFSPath(tile);
+  TavrinAIManager::RequestBFSPath(tile, [this](std::vector<Ref<Tile>> path) { onBFSPathFound(std::move(path)); });
+}
+
+void TavrinAIController::onBFSPathFound(std::vector<Ref<Tile>> path) {
+  _tilePath = std::move(path);
   // The one it stands on.
   _tilePath.pop_back();
   _followingPath = true;
@@ -171,7 +174,7 @@ void TavrinAIController::MoveToTile(const Ref<Tile>& tile) {
 void TavrinAIController::FollowSimplePath() {
   if (_tilePath.empty() || !_tilePath.back()) {
     _followingPath = false;
-    return TavrinAIManager::getInstance().OnDestinationReached(this);
+    return TavrinAIManager::getInstance().DestinationReached(this);
   }
   Vec3 aim = _tilePath.back()->Self().Position();
   aim.y = Self().Position().y;

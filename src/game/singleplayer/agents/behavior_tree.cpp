@@ -10,7 +10,7 @@ namespace Korvan {
 using enum BehaviorStates;
 
 BehaviorStates Selector::Evaluate(Agent& agent) const {
-  for (const auto& node : nodes) {
+  for (const auto& node : GetNodes()) {
     if (const BehaviorStates state = node->Evaluate(agent); state != FAILURE) return state;
   }
   return FAILURE;
@@ -18,7 +18,7 @@ BehaviorStates Selector::Evaluate(Agent& agent) const {
 
 BehaviorStates Sequence::Evaluate(Agent& agent) const {
   BehaviorStates result = SUCCESS;
-  for (const auto& node : nodes) {
+  for (const auto& node : GetNodes()) {
     const BehaviorStates state = node->Evaluate(agent);
     if (state == FAILURE) return FAILURE;
     if (state == RUNNING) result = RUNNING;
@@ -37,29 +37,59 @@ namespace {
 using NodePointer = std::unique_ptr<BehaviorNode>;
 using Kind = TavrinBehaviorNode::Kind;
 
-// Throws DataError. `above` holds the ids on the way from the root.
-NodePointer Build(const TavrinBehaviorTree& tree, const TavrinBehaviorNode& record, std::vector<int> above) {
-  const auto refuse = [&](std::string_view why) {
-    return DataError(fmt::format("node {} {}", record.id, why));
-  };
-  if (record.type == Kind::Action) {
-    const auto& functions = DefaultBehaviors::kFunctions;
-    if (record.function < 0 || record.function >= std::ssize(functions)) throw refuse("has no such function");
+// Turns an authored tree into nodes. Throws DataError.
+class TreeBuilder {
+ public:
+  explicit TreeBuilder(const TavrinBehaviorTree& tree) : tree(tree) {}
+
+  NodePointer Build(const TavrinBehaviorNode& record) {
+    switch (record.type) {
+      case Kind::Selector: return Composite<Selector>(record);
+      case Kind::Sequence: return Composite<Sequence>(record);
+      case Kind::Inverter: return Inverted(record);
+      case Kind::Action: return Action(record);
+    }
+    Refuse(record, "is of no known type");
+  }
+
+ private:
+  [[noreturn]] static void Refuse(const TavrinBehaviorNode& record, std::string_view why) {
+    throw DataError(fmt::format("node {} {}", record.id, why));
+  }
+
+  static NodePointer Action(const TavrinBehaviorNode& record) {
+    const auto& functions = DefaultBehaviors::lstFunctions;
+    if (record.function < 0 || record.function >= std::ssize(functions)) Refuse(record, "has no such function");
     return std::make_unique<BehaviorAction>(functions[record.function]);
   }
-  if (std::ranges::count(above, record.id) > 0) throw refuse("is its own descendant");
-  above.push_back(record.id);
 
-  BehaviorNodes children;
-  for (const int id : record.childrenIDs) {
-    const auto child = std::ranges::find(tree.nodes, id, &TavrinBehaviorNode::id);
-    if (child != tree.nodes.end()) children.push_back(Build(tree, *child, above));
+  template <class Node>
+  NodePointer Composite(const TavrinBehaviorNode& record) {
+    auto node = std::make_unique<Node>();
+    node->SetNodes(GetChildren(record));
+    return node;
   }
-  if (record.type == Kind::Selector) return std::make_unique<Selector>(std::move(children));
-  if (record.type == Kind::Sequence) return std::make_unique<Sequence>(std::move(children));
-  if (record.type != Kind::Inverter || children.size() != 1) throw refuse("is no inverter with one child");
-  return std::make_unique<Inverter>(std::move(children.front()));
-}
+
+  NodePointer Inverted(const TavrinBehaviorNode& record) {
+    BehaviorNodes children = GetChildren(record);
+    if (children.size() != 1) Refuse(record, "is no inverter with one child");
+    return std::make_unique<Inverter>(std::move(children.front()));
+  }
+
+  BehaviorNodes GetChildren(const TavrinBehaviorNode& record) {
+    if (std::ranges::count(ancestors, record.id) > 0) Refuse(record, "is its own descendant");
+    ancestors.push_back(record.id);
+    BehaviorNodes children;
+    for (const int id : record.childrenIDs) {
+      if (const TavrinBehaviorNode* child = tree.GetNodeWithID(id)) children.push_back(Build(*child));
+    }
+    ancestors.pop_back();
+    return children;
+  }
+
+  const TavrinBehaviorTree& tree;
+  std::vector<int> ancestors;
+};
 
 NodePointer AsNode(NodePointer node) { return node; }
 NodePointer AsNode(DefaultBehaviors::Leaf* leaf) { return std::make_unique<BehaviorAction>(leaf); }
@@ -67,12 +97,17 @@ NodePointer Not(DefaultBehaviors::Leaf* leaf) { return std::make_unique<Inverter
 
 template <class Composite>
 NodePointer Of(auto... children) {
-  BehaviorNodes nodes;
-  (nodes.push_back(AsNode(std::move(children))), ...);
-  return std::make_unique<Composite>(std::move(nodes));
+  auto node = std::make_unique<Composite>();
+  (node->AddNode(AsNode(std::move(children))), ...);
+  return node;
 }
 
 }  // namespace
+
+const TavrinBehaviorNode* TavrinBehaviorTree::GetNodeWithID(int id) const {
+  const auto found = std::ranges::find(nodes, id, &TavrinBehaviorNode::id);
+  return found == nodes.end() ? nullptr : &*found;
+}
 
 void BehaviorTree::Describe(Type<BehaviorTree>& type) {
   type.Field("behaviorTree", &BehaviorTree::behaviorTree);
@@ -85,7 +120,7 @@ NodePointer BehaviorTree::CreateBehaviorTree() const {
     if (root == nodes.rend() || (root->type != Kind::Selector && root->type != Kind::Sequence)) {
       throw DataError("no selector or sequence is its root");
     }
-    return Build(behaviorTree, *root, {});
+    return TreeBuilder(behaviorTree).Build(*root);
   } catch (const DataError& error) {
     Log::Error("The behaviour tree \"{}\" cannot be built: {}", behaviorTree.name, error.what());
     return nullptr;
@@ -96,15 +131,18 @@ void DefaultBehaviourTree::Start() {
   using namespace DefaultBehaviors;
   aiController = Get<TavrinAIController>();
   // A leaf under Not does its work and lets its selector go on.
-  auto attackOrChase = Of<Selector>(Of<Sequence>(WithinAttackRange, RotateTo, Attack), Not(LookAt), MoveTo);
-  rootNode =
-      Of<Selector>(Not(InitVariables), Of<Sequence>(IsDead, Die),
-                   Of<Sequence>(EnemyDetected, SetMoveTarget, SetAttackTarget, std::move(attackOrChase)),
-                   Of<Sequence>(IsPatrolling, Patrol, RotateTo, MoveTo), Idle);
+  auto attackSequence = Of<Sequence>(WithinAttackRange, RotateTo, Attack);
+  auto attackOrChaseSelector = Of<Selector>(std::move(attackSequence), Not(LookAt), MoveTo);
+  auto canSeeEnemySequence =
+      Of<Sequence>(EnemyDetected, SetMoveTarget, SetAttackTarget, std::move(attackOrChaseSelector));
+  auto isDeadSequence = Of<Sequence>(IsDead, Die);
+  auto patrolSequence = Of<Sequence>(IsPatrolling, Patrol, RotateTo, MoveTo);
+  rootNode = Of<Selector>(Not(InitVariables), std::move(isDeadSequence), std::move(canSeeEnemySequence),
+                          std::move(patrolSequence), Idle);
 }
 
 void DefaultBehaviourTree::Update() {
-  if (aiController && !aiController->_stopBehaviorTree) rootNode->Evaluate(*aiController);
+  if (aiController && !aiController->_stopBehaviorTree) Evaluate();
 }
 
 }  // namespace Drellmoor::AI

@@ -26,23 +26,23 @@ using BehaviorNodes = std::vector<std::unique_ptr<BehaviorNode>>;
 
 class CompositeNode : public BehaviorNode {
  public:
-  explicit CompositeNode(BehaviorNodes nodes) : nodes(std::move(nodes)) {}
+  const BehaviorNodes& GetNodes() const { return nodes; }
+  void SetNodes(BehaviorNodes children) { nodes = std::move(children); }
+  void AddNode(std::unique_ptr<BehaviorNode> child) { nodes.push_back(std::move(child)); }
 
- protected:
+ private:
   BehaviorNodes nodes;
 };
 
 // Ends with the first child that does not fail.
 class Selector : public CompositeNode {
  public:
-  using CompositeNode::CompositeNode;
   BehaviorStates Evaluate(Agent& agent) const override;
 };
 
 // Ends with the first child that fails. It goes on after one that is running.
 class Sequence : public CompositeNode {
  public:
-  using CompositeNode::CompositeNode;
   BehaviorStates Evaluate(Agent& agent) const override;
 };
 
@@ -76,7 +76,7 @@ struct TavrinBehaviorNode {
   Kind type = Kind::Selector;
   // An id that no node has is skipped.
   std::vector<int> childrenIDs;
-  // An action's place in DefaultBehaviors::kFunctions.
+  // An action's place in DefaultBehaviors::lstFunctions.
   int function = -1;
   // Of several, the last counts.
   bool isRoot = false;
@@ -85,6 +85,9 @@ struct TavrinBehaviorNode {
 };
 
 struct TavrinBehaviorTree {
+  // The first with that id, or null.
+  const TavrinBehaviorNode* GetNodeWithID(int id) const;
+
   std::string name;
   std::vector<TavrinBehaviorNode> nodes;
 
@@ -106,6 +109,8 @@ class BehaviorTree : public Asset {
 // it dies.
 class DefaultBehaviourTree : public Component {
  public:
+  void Evaluate() { rootNode->Evaluate(*aiController); }
+
   void Start() override;
   void Update() override;
 

@@ -101,12 +101,16 @@ void Character::FinishAttack() {
 
 void Character::ProcessInput() {
   fsm.Update();
+  const std::optional<Key> key = KeyFromName(keyAttack);
+  const bool attacks = key && Input::Held(*key);
   if (clickToMove) {
     FollowClicks();
   } else {
-    Enter(Controls::Drive(Self(), statMoveSpeed.Value(), rotationSpeed, is3D) ? followState : idleState);
+    const bool walks = Controls::Drive(Self(), statMoveSpeed.Value(), rotationSpeed, is3D);
+    // Left and entered in every frame, an attack would never get as far as its blow.
+    if (!attacks || fsm.GetCurrentState() != attackState) Enter(walks ? followState : idleState);
   }
-  AttackByKey();
+  if (attacks) AttackByKey();
 }
 
 void Character::FollowClicks() {
@@ -122,8 +126,7 @@ void Character::FollowClicks() {
 }
 
 void Character::AttackByKey() {
-  const std::optional<Key> key = KeyFromName(keyAttack);
-  if (!key || !Input::Held(*key) || fsm.GetCurrentState() == attackState) return;
+  if (fsm.GetCurrentState() == attackState) return;
   if (clickToAttack) {
     const auto hit = Controls::Pick(Controls::Moment::Hovering, cam);
     if (!hit) return;

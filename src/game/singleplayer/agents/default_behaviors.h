@@ -13,7 +13,7 @@ Leaf EnemyDetected, AllyDetected, PlayerDetected, WithinAttackRange, IsPatrollin
     SetAttackTarget, Idle, InitVariables, LookAt, RotateTo, MoveTo, Die, Attack, Patrol;
 
 // Authored trees name a leaf by its place here.
-inline constexpr std::array kFunctions{EnemyDetected, AllyDetected,  PlayerDetected, WithinAttackRange,
+inline constexpr std::array lstFunctions{EnemyDetected, AllyDetected,  PlayerDetected, WithinAttackRange,
                                        IsPatrolling,  IsDead,        SetMoveTarget,  SetAttackTarget,
                                        Idle,          InitVariables, LookAt,         RotateTo,
                                        MoveTo,        Die,           Attack,         Patrol};

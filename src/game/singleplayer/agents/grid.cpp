@@ -1,5 +1,7 @@
 #include "game/singleplayer/agents/grid.h"
 
+#include <algorithm>
+
 #include "engine/physics/physics.h"
 
 namespace Korvan::Drellmoor::AI {
@@ -74,6 +76,16 @@ void TavrinGrid::BlurPenaltyMap(int blurSize) {
   for (std::size_t i = 0; i < grid.size(); ++i) {
     grid[i].movementPenalty = RoundToInt(static_cast<float>(sums[i]) / (kernel * kernel));
   }
+}
+
+std::span<Node* const> TavrinGrid::GetNeighbours(const Node& node) {
+  std::size_t count = 0;
+  for (int x = std::max(node.gridX - 1, 0); x <= std::min(node.gridX + 1, gridSizeX - 1); ++x) {
+    for (int y = std::max(node.gridY - 1, 0); y <= std::min(node.gridY + 1, gridSizeY - 1); ++y) {
+      if (x != node.gridX || y != node.gridY) neighbours[count++] = &At(x, y);
+    }
+  }
+  return {neighbours.data(), count};
 }
 
 Node& TavrinGrid::NodeFromWorldPoint(Vec3 point) {

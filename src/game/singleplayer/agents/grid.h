@@ -1,6 +1,7 @@
 #pragma once
 
-#include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -45,15 +46,8 @@ class TavrinGrid : public Component {
   // A point outside gives the nearest node of the border.
   Node& NodeFromWorldPoint(Vec3 point);
 
-  // Up to eight, also across the corner of an obstacle.
-  template <class Visit>
-  void ForEachNeighbour(const Node& node, Visit visit) {
-    for (int x = std::max(node.gridX - 1, 0); x <= std::min(node.gridX + 1, gridSizeX - 1); ++x) {
-      for (int y = std::max(node.gridY - 1, 0); y <= std::min(node.gridY + 1, gridSizeY - 1); ++y) {
-        if (x != node.gridX || y != node.gridY) visit(At(x, y));
-      }
-    }
-  }
+  // Up to eight, also across the corner of an obstacle. Good until the next call.
+  std::span<Node* const> GetNeighbours(const Node& node);
 
   // By now every collider of the scene is on, wherever it stands in the file.
   void Start() override { CreateGrid(); }
@@ -74,6 +68,7 @@ class TavrinGrid : public Component {
 
   std::vector<Node> grid;
   int gridSizeX = 0, gridSizeY = 0;
+  std::array<Node*, 8> neighbours{};
 };
 
 }  // namespace Korvan::Drellmoor::AI

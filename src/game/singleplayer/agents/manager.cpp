@@ -1,5 +1,7 @@
 #include "game/singleplayer/agents/manager.h"
 
+#include <algorithm>
+
 #include "engine/core/fault.h"
 #include "engine/physics/physics.h"
 
@@ -57,7 +59,11 @@ void TavrinAIManager::RegisterAgent(Owner agent, Registered callback) {
 
 void TavrinAIManager::RequestASTARPath(PathRequest request) {
   if (!pathFinding) return;
-  results.push_back({pathFinding->FindASTARPath(request.pathStart, request.pathEnd), std::move(request)});
+  FinishedProcessingPath({pathFinding->FindASTARPath(request.pathStart, request.pathEnd), std::move(request)});
+}
+
+void TavrinAIManager::RequestBFSPath(const Ref<Tile>& tile, const TilesFound& callback) {
+  callback(PathFinding::FindBFSPath(tile));
 }
 
 Ref<Tile> TavrinAIManager::GetTargetTile(Object& target) {

@@ -28,6 +28,7 @@ struct PathRequest {
 class TavrinAIManager : public Component {
  public:
   using Registered = std::function<void(int id)>;
+  using TilesFound = std::function<void(std::vector<Ref<Tile>>)>;
 
   static void Describe(Type<TavrinAIManager>& type);
   // Without one in the scene, an inactive one that answers nothing.
@@ -36,6 +37,14 @@ class TavrinAIManager : public Component {
   void RegisterAgent(Owner agent, Registered callback);
   // Dropped when there is no grid.
   void RequestASTARPath(PathRequest request);
+  // The way back from a tile to where the last search for selectable tiles began, at once.
+  static void RequestBFSPath(const Ref<Tile>& tile, const TilesFound& callback);
+
+  // News for every agent, which decides for itself whether it is concerned.
+  void PlayerDetected(Object& source, Object& player) { OnPlayerDetected(source, player); }
+  void PlayerHealthLow(Object& player) { OnPlayerHealthLow(player); }
+  void DestinationReached(const Ref<TavrinAIController>& agent) { OnDestinationReached(agent); }
+  void CharacterDead(Object& character) { OnCharacterDead(character); }
 
   static Ref<Tile> GetTargetTile(Object& target);
   // Marks the tile below the object as current or, if there is none, the one it last touched.
@@ -65,6 +74,8 @@ class TavrinAIManager : public Component {
     Owner agent;
     Registered callback;
   };
+
+  void FinishedProcessingPath(PathResult result) { results.push_back(std::move(result)); }
 
   bool enableDebug = false;
   // By default the one on this object.

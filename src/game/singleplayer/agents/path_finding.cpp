@@ -1,5 +1,6 @@
 #include "game/singleplayer/agents/path_finding.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/singleplayer/agents/manager.h"
@@ -15,12 +16,9 @@ int GetDistance(const Node& a, const Node& b) {
 }
 
 std::vector<Vec3> RetracePath(const Node& start, const Node& end) {
-  std::vector<Vec3> waypoints;
-  std::pair<int, int> lastStep;
-  for (const Node* node = &end; node != &start && node->parent != &start; node = node->parent) {
-    const std::pair step(node->gridX - node->parent->gridX, node->gridY - node->parent->gridY);
-    if (step != std::exchange(lastStep, step)) waypoints.push_back(node->parent->worldPosition);
-  }
+  std::vector<const Node*> path;
+  for (const Node* node = &end; node != &start; node = node->parent) path.push_back(node);
+  std::vector<Vec3> waypoints = PathFinding::ConvertAndSimplifyPath(path);
   std::ranges::reverse(waypoints);
   return waypoints;
 }
@@ -30,6 +28,22 @@ std::vector<Vec3> RetracePath(const Node& start, const Node& end) {
 PathFinding::PathFinding(Ref<TavrinGrid> grid) : grid(grid) {
   ComputeAdjacencyList(1);
   if (TavrinConfig::enableDebug) Log::Info("PathFinding: Initialised.");
+}
+
+std::vector<Vec3> PathFinding::ConvertPath(std::span<const Node* const> path) {
+  std::vector<Vec3> points;
+  for (std::size_t i = 1; i < path.size(); ++i) points.push_back(path[i]->worldPosition);
+  return points;
+}
+
+std::vector<Vec3> PathFinding::ConvertAndSimplifyPath(std::span<const Node* const> path) {
+  std::vector<Vec3> points;
+  std::pair<int, int> lastStep;
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    const std::pair step(path[i - 1]->gridX - path[i]->gridX, path[i - 1]->gridY - path[i]->gridY);
+    if (step != std::exchange(lastStep, step)) points.push_back(path[i]->worldPosition);
+  }
+  return points;
 }
 
 std::vector<Vec3> PathFinding::FindASTARPath(Vec3 from, Vec3 to) {
@@ -52,16 +66,17 @@ std::vector<Vec3> PathFinding::FindASTARPath(Vec3 from, Vec3 to) {
 
 void PathFinding::Expand(Node& current, const Node& end) {
   current.closedInSearch = search;
-  grid->ForEachNeighbour(current, [&](Node& next) {
-    if (!next.walkable || next.closedInSearch == search) return;
+  for (Node* const neighbour : grid->GetNeighbours(current)) {
+    Node& next = *neighbour;
+    if (!next.walkable || next.closedInSearch == search) continue;
     const int cost = current.gCost + GetDistance(current, next) + next.movementPenalty;
     const bool isOpen = open.Contains(next);
-    if (isOpen && cost >= next.gCost) return;
+    if (isOpen && cost >= next.gCost) continue;
     next.gCost = cost;
     next.hCost = GetDistance(next, end);
     next.parent = &current;
     isOpen ? open.UpdateItem(next) : open.Add(next);
-  });
+  }
 }
 
 void PathFinding::ComputeAdjacencyList(float jumpHeight, const Ref<Tile>& target) {

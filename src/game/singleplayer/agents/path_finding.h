@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "game/singleplayer/agents/grid.h"
@@ -17,6 +18,9 @@ class PathFinding {
   // The nodes ahead of each turn and the one ahead of the end, which is never a waypoint itself. Empty when
   // there is no way, or the end is only a step away.
   std::vector<Vec3> FindASTARPath(Vec3 from, Vec3 to);
+  // The places of all nodes but the first; or only of those at which the direction changes.
+  static std::vector<Vec3> ConvertPath(std::span<const Node* const> path);
+  static std::vector<Vec3> ConvertAndSimplifyPath(std::span<const Node* const> path);
 
   static void ComputeAdjacencyList(float jumpHeight, const Ref<Tile>& target = {});
   // Marks and lists the tiles in reach that no search has visited since their reset, nearest first.

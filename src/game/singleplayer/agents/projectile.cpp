@@ -3,7 +3,6 @@
 #include "engine/content/template.h"
 #include "engine/physics/rigidbody.h"
 #include "game/singleplayer/agents/character.h"
-#include "game/singleplayer/agents/steering.h"
 
 namespace Korvan::Drellmoor::AI {
 namespace {
@@ -53,7 +52,7 @@ void SimpleAIController::Move() {
     self.SetPosition({std::cos(orbitAngle), (target ? *target : self).Position().y, std::sin(orbitAngle)});
     orbitAngle += kOrbitRadiansPerFrame;
   } else if (obstacleAvoidance) {
-    if (target) ObstacleAvoidance::Move(*target, self, self.LocalScale().x, speed, is3D, oaDistance);
+    if (target) oa->Move(*target, self, self.LocalScale().x, speed, is3D, oaDistance);
   } else if (followTarget) {
     if (target && glm::distance(self.Position(), target->Position()) > stoppingDistance) {
       Seek(self, target->Position(), speed);
@@ -64,10 +63,18 @@ void SimpleAIController::Move() {
   }
 }
 
+void SimpleAIController::ObstacleAvoidance(const Object& goal) {
+  constexpr Feelers kFeelers{.size = 2, .distance = 20};
+  constexpr float kTurnRate = 1, kSpeed = 5;
+  const Vec3 push = kFeelers.Repulsion(goal, Self()).value_or(Vec3(0));
+  TurnTowards(Self(), Normalized(goal.Position() - Self().Position()) + push, kTurnRate);
+  Advance(Self(), kSpeed);
+}
+
 void SimpleAIController::OnTriggerEnter(Collider& other) {
   const Ref<Object> struck = other.Self();
   if (IsSource(*struck)) return;
-  struck->Send("ReceiveDamage", kDamage);
+  DealDamage(*struck);
   if (!destroyOnCollision || !struck || struck != target) return;
   Log::Info("Collided with: {}", struck->name);
   Land(*struck);
@@ -76,16 +83,21 @@ void SimpleAIController::OnTriggerEnter(Collider& other) {
 void SimpleAIController::OnCollisionEnter(Collider& other) {
   const Ref<Object> struck = other.Self();
   if (!fireTrue || IsSource(*struck)) return;
-  struck->Send("ReceiveDamage", kDamage);
+  DealDamage(*struck);
   if (struck) Land(*struck);
 }
 
 void SimpleAIController::Land(Object& struck) {
-  if (destroyOnCollision) Destroy(Self(), colisionDelay);
+  if (destroyOnCollision) Run(DestroyAfterCollisionDelay());
   if (!stopOnCollision) return;
   fireTrue = false;
   Self().SetParent(struck, Keep::World);
   if (const Ref<Rigidbody> body = Get<Rigidbody>()) body->Freeze();
+}
+
+Routine SimpleAIController::DestroyAfterCollisionDelay() {
+  co_await Seconds(colisionDelay);
+  Destroy(Self());
 }
 
 }  // namespace Korvan::Drellmoor::AI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "game/singleplayer/agents/steering.h"
 
 namespace Korvan {
 class Template;
@@ -20,7 +21,11 @@ class SimpleAIController : public Component, public ContactListener {
 
   // At `target`, unless that is a dead agent.
   void Fire(Object& shooter);
+  static void DealDamage(Object& struck) { struck.Send("ReceiveDamage", kDamage); }
+  // A frame of slow, wide steering, for a script that moves the projectile in place of its modes.
+  void ObstacleAvoidance(const Object& goal);
 
+  void Start() override { oa.emplace(); }
   void Update() override;
 
   Ref<Object> target;
@@ -30,6 +35,7 @@ class SimpleAIController : public Component, public ContactListener {
   void OnCollisionEnter(Collider& other) override;
   bool IsSource(const Object& object) const { return source && object.IsInside(*source); }
   void Land(Object& struck);
+  Routine DestroyAfterCollisionDelay();
   void Move();
 
   float speed = 1000;
@@ -50,6 +56,7 @@ class SimpleAIController : public Component, public ContactListener {
   float delay = 3;
   int pointIncPerSec = 1;
 
+  std::optional<AI::ObstacleAvoidance> oa;
   Ref<Object> source;
   bool fireTrue = false, pointSet = false;
   Vec3 direction{0};

@@ -37,21 +37,24 @@ void FSM::Start(const std::string& stateName) {
 }
 
 void FSM::ChangeToState(FSMState& state) {
-  ProcessStateAction(&FSMAction::OnExit);
+  ExitState();
   currentState = &state;
-  ProcessStateAction(&FSMAction::OnEnter);
+  EnterState();
+}
+
+FSMState* FSM::ResolveTransition(const std::string& eventId) const {
+  return currentState ? currentState->GetTransition(eventId) : nullptr;
 }
 
 void FSM::SendEvent(const std::string& eventId) {
-  if (FSMState* next = currentState ? currentState->GetTransition(eventId) : nullptr)
-    return ChangeToState(*next);
+  if (FSMState* next = ResolveTransition(eventId)) return ChangeToState(*next);
   Log::Warning("The current state has no transition for event {}", eventId);
 }
 
-void FSM::ProcessStateAction(void (FSMAction::*step)()) {
+void FSM::ProcessStateAction(StateActionProcessor step) {
   const FSMState* state = currentState;
-  for (std::size_t i = 0; state && state == currentState && i < state->actions.size(); ++i) {
-    (*state->actions[i].*step)();
+  for (std::size_t i = 0; state && state == currentState && i < state->GetActions().size(); ++i) {
+    (*state->GetActions()[i].*step)();
   }
 }
 

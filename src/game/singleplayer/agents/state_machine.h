@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,10 @@ class FSMState {
   void AddTransition(const std::string& eventId, FSMState& destination);
   FSMState* GetTransition(const std::string& eventId) const;
   void AddAction(std::unique_ptr<FSMAction> action);
+  std::span<const std::unique_ptr<FSMAction>> GetActions() const { return actions; }
   void SendEvent(const std::string& eventId);
 
  private:
-  friend class FSM;
-
   std::string name;
   FSM& owner;
   std::vector<std::unique_ptr<FSMAction>> actions;
@@ -59,11 +59,17 @@ class FSM {
   void Start(const std::string& stateName);
   void ChangeToState(FSMState& state);
   void SendEvent(const std::string& eventId);
+  // Where the event would lead from the current state, or null.
+  FSMState* ResolveTransition(const std::string& eventId) const;
   void Update() { ProcessStateAction(&FSMAction::OnUpdate); }
 
  private:
+  using StateActionProcessor = void (FSMAction::*)();
+
+  void EnterState() { ProcessStateAction(&FSMAction::OnEnter); }
+  void ExitState() { ProcessStateAction(&FSMAction::OnExit); }
   // An action that changes the state ends the pass.
-  void ProcessStateAction(void (FSMAction::*step)());
+  void ProcessStateAction(StateActionProcessor step);
 
   std::string name;
   FSMState* currentState = nullptr;

@@ -15,23 +15,29 @@ namespace Drellmoor {
 
 CharacterStats::CharacterStats(float statsMultiplier, int statLevelUpIncrease, int strength, int intelligence,
                                int faith, float movementSpeed)
-    : statsMultiplier(statsMultiplier > 0 ? statsMultiplier : 1.75f),
-      statLevelUpIncrease(statLevelUpIncrease > 0 ? statLevelUpIncrease : 5),
+    : StatsMultiplier(statsMultiplier > 0 ? statsMultiplier : 1.75f),
+      StatsLevelUpIncrease(statLevelUpIncrease > 0 ? statLevelUpIncrease : 5),
+      MovementSpeed(movementSpeed),
       strength(strength),
       intelligence(intelligence),
       faith(faith),
       maxHitPoints(static_cast<float>(strength * intelligence * faith)),
-      movementSpeed(movementSpeed),
-      attackDamage(this->statsMultiplier * static_cast<float>(strength + intelligence + faith)) {}
+      attackDamage(StatsMultiplier * static_cast<float>(strength + intelligence + faith)) {}
 
 void CharacterStats::LevelUp() {
   ++level;
-  for (int* attribute : {&strength, &intelligence, &faith}) *attribute += statLevelUpIncrease;
+  for (int* attribute : {&strength, &intelligence, &faith}) *attribute += StatsLevelUpIncrease;
 }
 
 namespace AI {
 
 float CharacterStat::Value() const {
+  if (std::exchange(isDirty, false) || baseValue != lastBaseValue) _value = CalculateFinalValue();
+  lastBaseValue = baseValue;
+  return _value;
+}
+
+float CharacterStat::CalculateFinalValue() const {
   float value = baseValue;
   // Neighbouring additive percentages are summed and applied once.
   float percent = 0;
@@ -48,6 +54,7 @@ float CharacterStat::Value() const {
 }
 
 void CharacterStat::AddModifier(const StatModifier& modifier) {
+  isDirty = true;
   statModifiers.insert(std::ranges::upper_bound(statModifiers, modifier.order, {}, &StatModifier::order),
                        modifier);
 }
@@ -56,11 +63,15 @@ bool CharacterStat::RemoveModifier(const StatModifier& modifier) {
   const auto found = std::ranges::find(statModifiers, modifier);
   if (found == statModifiers.end()) return false;
   statModifiers.erase(found);
+  isDirty = true;
   return true;
 }
 
 bool CharacterStat::RemoveAllModifiersFromSource(const void* source) {
-  return std::erase_if(statModifiers, [&](const StatModifier& given) { return given.source == source; }) > 0;
+  const bool removed =
+      std::erase_if(statModifiers, [&](const StatModifier& given) { return given.source == source; }) > 0;
+  isDirty |= removed;
+  return removed;
 }
 
 }  // namespace AI

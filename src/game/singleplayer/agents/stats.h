@@ -42,17 +42,29 @@ struct Faction {
 namespace Drellmoor {
 
 // A fixed block of stats, in which hit points and damage follow from the first attributes.
-struct CharacterStats {
+class CharacterStats {
+ public:
   CharacterStats(float statsMultiplier, int statLevelUpIncrease, int strength, int intelligence, int faith,
                  float movementSpeed);
+  // Hit points and damage stay as they are.
   void LevelUp();
 
+  int Level() const { return level; }
+  int Strength() const { return strength; }
+  int Intelligence() const { return intelligence; }
+  int Faith() const { return faith; }
+  float MaxHitPoints() const { return maxHitPoints; }
+  float AttackDamage() const { return attackDamage; }
+
+  float StatsMultiplier;
+  int StatsLevelUpIncrease;
+  float MovementSpeed;
+  float AttackRange = 0, DamageAngle = 0;
+
+ private:
   int level = 0;
-  float statsMultiplier;
-  int statLevelUpIncrease;
   int strength, intelligence, faith;
-  float maxHitPoints, movementSpeed, attackDamage;
-  float attackRange = 0, damageAngle = 0;
+  float maxHitPoints, attackDamage;
 };
 
 namespace AI {
@@ -76,8 +88,13 @@ class CharacterStat {
   KORVAN_FIELDS(name, baseValue)
 
  private:
+  float CalculateFinalValue() const;
+
   // Sorted by order.
   std::vector<StatModifier> statModifiers;
+  // Agents read their stats in every frame, and change them hardly ever.
+  mutable bool isDirty = true;
+  mutable float lastBaseValue = 0, _value = 0;
 };
 
 struct SpecialAbility {

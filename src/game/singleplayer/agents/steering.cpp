@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/physics/physics_2d.h"
+#include "game/singleplayer/agents/manager.h"
 
 namespace Korvan::Drellmoor::AI {
 namespace {
@@ -12,8 +13,9 @@ constexpr float kRepulsion = 50;
 // Nearer than this a mover faces its target at once, so that it cannot circle it.
 constexpr float kSnapDistance = 3;
 
-// Empty when the feelers touch nothing but the target.
-std::optional<Vec3> Repulsion(const Object& target, Object& mover, float size, bool is3D, float distance) {
+}  // namespace
+
+std::optional<Vec3> Feelers::Repulsion(const Object& target, Object& mover) const {
   const QueryFilter others{.ignore = mover};
   std::optional<Vec3> push;
   for (const float side : {0.f, -1.f, 1.f}) {
@@ -26,8 +28,6 @@ std::optional<Vec3> Repulsion(const Object& target, Object& mover, float size, b
   }
   return push;
 }
-
-}  // namespace
 
 void Advance(Object& mover, float speed) {
   mover.SetPosition(mover.Position() + mover.Forward() * speed * Time::Delta());
@@ -51,20 +51,29 @@ void Slide(Object& mover, Vec3 point, float speed) {
       MoveTowards(Vec3(Vec2(mover.Position()), 0), Vec3(Vec2(point), 0), speed * Time::Delta()));
 }
 
-void ObstacleAvoidance::Move(const Object& target, Object& mover, float size, float movementSpeed, bool is3D,
-                             float distance) {
-  const Vec3 toTarget = target.Position() - mover.Position();
-  const std::optional<Vec3> push = Repulsion(target, mover, size, is3D, distance);
-  const Vec3 direction = Normalized(toTarget) + push.value_or(Vec3(0));
-  if (!is3D)
-    return mover.SetPosition(mover.Position() + Vec3(Vec2(direction), 0) * movementSpeed * Time::Delta());
+ObstacleAvoidance::ObstacleAvoidance() {
+  if (TavrinConfig::enableDebug) Log::Info("ObstacleAvoidance: Initialised.");
+}
 
+void ObstacleAvoidance::Move(const Object& target, Object& mover, float size, float movementSpeed, bool is3D,
+                             float distance) const {
+  if (!is3D) return Move2D(target, mover, size, movementSpeed, distance);
+
+  const Vec3 toTarget = target.Position() - mover.Position();
+  const std::optional<Vec3> push = Feelers{size, distance}.Repulsion(target, mover);
   if (!push && glm::length(toTarget) < kSnapDistance) {
     mover.LookAt(target.Position());
   } else {
-    TurnTowards(mover, direction, movementSpeed);
+    TurnTowards(mover, Normalized(toTarget) + push.value_or(Vec3(0)), movementSpeed);
   }
   Advance(mover, movementSpeed);
+}
+
+void ObstacleAvoidance::Move2D(const Object& target, Object& mover, float size, float movementSpeed,
+                               float distance) const {
+  const std::optional<Vec3> push = Feelers{size, distance, false}.Repulsion(target, mover);
+  const Vec2 direction(Normalized(target.Position() - mover.Position()) + push.value_or(Vec3(0)));
+  mover.SetPosition(mover.Position() + Vec3(direction, 0) * movementSpeed * Time::Delta());
 }
 
 }  // namespace Korvan::Drellmoor::AI

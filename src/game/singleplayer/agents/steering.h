@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/object.h"
 
 // One frame's worth of movement each.
@@ -14,10 +16,23 @@ void Seek(Object& mover, Vec3 point, float speed);
 // In the x-y plane.
 void Slide(Object& mover, Vec3 point, float speed);
 
-// Heads for a target and bends away from what three feelers touch. They are `distance` long and lie `size`
-// apart along the world's x axis.
-namespace ObstacleAvoidance {
-void Move(const Object& target, Object& mover, float size, float movementSpeed, bool is3D, float distance);
-}  // namespace ObstacleAvoidance
+// Three rays ahead of a mover, `distance` long and `size` apart along the world's x axis.
+struct Feelers {
+  // Away from what they touch. Empty when that is nothing but the target.
+  std::optional<Vec3> Repulsion(const Object& target, Object& mover) const;
+
+  float size = 0, distance = 0;
+  bool is3D = true;
+};
+
+// Heads for a target and bends away from what its feelers touch.
+class ObstacleAvoidance {
+ public:
+  ObstacleAvoidance();
+
+  void Move(const Object& target, Object& mover, float size, float movementSpeed, bool is3D, float distance) const;
+  // Never turns, and an obstacle also hurries it.
+  void Move2D(const Object& target, Object& mover, float size, float movementSpeed, float distance) const;
+};
 
 }  // namespace Korvan::Drellmoor::AI

@@ -14,9 +14,7 @@ void TacticsPlayer::Describe(Type<TacticsPlayer>& type) {
 }
 
 void TacticsPlayer::Start() {
-  AI::TavrinAIManager::getInstance().OnDestinationReached.Add(this, [this](const Unit& agent) {
-    if (IsAlly(agent)) EndTurn();
-  });
+  AI::TavrinAIManager::getInstance().OnDestinationReached.Add(this, &TacticsPlayer::onDestinationReached);
   for (const Unit& unit : units) {
     if (unit) unit->_tacticsPlayer = this;
   }
@@ -39,6 +37,10 @@ void TacticsPlayer::CheckClicked() {
   AI::PathFinding::ComputeAdjacencyList(clicked->jumpHeight);
   selectedUnit = clicked;
   clicked->isSelected = clicked->isPlayerControlled = true;
+}
+
+void TacticsPlayer::onDestinationReached(const Unit& agent) {
+  if (IsAlly(agent)) EndTurn();
 }
 
 void TacticsPlayer::ClearSelectedUnit() {

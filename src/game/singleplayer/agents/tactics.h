@@ -26,6 +26,7 @@ class TacticsPlayer : public Component {
 
  private:
   void CheckClicked();
+  void onDestinationReached(const Unit& agent);
   void ClearSelectedUnit();
 
   std::string playerName;

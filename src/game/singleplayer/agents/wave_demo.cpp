@@ -79,7 +79,7 @@ void PlayerController::Describe(Type<PlayerController>& type) {
   using Self = PlayerController;
   KORVAN_FIELD_LIST(type, cam, attackProjectile, spawnPosition, movementSpeed, rotationSpeed, is3D,
                     hasAnimations, healthBar, hitPoints)
-  type.Operation("ReceiveDamage", &Self::ReceiveDamage);
+  type.Operation("ReceiveDamage", &Self::ReceiveDamage).Operation("AttackRange", &Self::AttackRange);
 }
 
 void PlayerController::ReceiveDamage(float damage) {
@@ -98,7 +98,13 @@ void PlayerController::Update() {
   if (!hit) return;
   Object& target = hit->collider->Self();
   Log::Info("{}", target.name);
-  if (target.tag == "Enemy") SimpleAIController::Launch(attackProjectile, spawnPosition, target, Self());
+  if (target.tag != "Enemy") return;
+  attackTarget = target;
+  AttackRange();
+}
+
+void PlayerController::AttackRange() {
+  SimpleAIController::Launch(attackProjectile, spawnPosition, attackTarget, Self());
 }
 
 }  // namespace Drellmoor::AI

@@ -53,13 +53,14 @@ class PlayerController : public Component {
 
   // Only a hero with a health bar is hurt, and none dies.
   void ReceiveDamage(float damage);
+  void AttackRange();
 
   void Update() override;
 
  private:
   Ref<Camera> cam;
   Shared<Template> attackProjectile;
-  Ref<Object> spawnPosition;
+  Ref<Object> spawnPosition, attackTarget;
   float movementSpeed = 20, rotationSpeed = 30;
   bool is3D = true;
   bool hasAnimations = false;

@@ -60,10 +60,15 @@ void ZombieContainer::FindPlayers() { playerPositions = FindAllWithTag("Player")
 
 Vec3 ZombieContainer::GetAverageSpawnPosition() const {
   Vec3 taken = spawnPoints.at(0)->Position();
-  if (playerPositions.empty()) return taken;
   Vec3 sum(0);
-  for (const Ref<Object>& player : playerPositions) sum += player->Position();
-  const Vec3 mean = sum / static_cast<float>(playerPositions.size());
+  int present = 0;
+  for (const Ref<Object>& player : playerPositions) {
+    if (!player) continue;
+    sum += player->Position();
+    ++present;
+  }
+  if (present == 0) return taken;
+  const Vec3 mean = sum / static_cast<float>(present);
   for (const Ref<Object>& point : spawnPoints) {
     if (point->Position() != mean) taken = point->Position();
   }
