@@ -49,6 +49,9 @@ class CharacterMenu : public Journey {
   static int ShopRows(Player& player) {
     return player.Wait(0.1).Get<int>("WeaponShop/Page/Body/List/Viewport/Content", "Object", "children");
   }
+  static Player& BuyPack(Player& player, const std::string& pack) {
+    return player.Tap("SPECIAL OFFERS").Tap(pack + "/Buy").Tap("BuyPack").Tap("PAY").Tap("CLAIM");
+  }
   static Json InHand(Player& player) { return player.Wait(1).Ask("character")["item"]; }
   static Player& InAMatch(Player& player) {
     player.Quit().setup.scene = "Practice Yard";
@@ -95,6 +98,20 @@ TEST_F(CharacterMenu, ABoughtCharacterIsTheCurrentOneAfterARestartAndInAMatch) {
   EXPECT_EQ(alice.Ask("player-property CharacterName"), "Character_AlexPun");
   alice.Tap("Back").Tap("Gabriel").Tap("SELECT");
   EXPECT_TRUE(Has(InAMatch(alice), "/Character_Gabriel"));
+}
+
+TEST_F(CharacterMenu, APackBoughtOverTheOpenScreensShowsAtOnce) {
+  Player& alice = Newcomer().SetPref("Cash", 350).Tap("CHARACTERS");
+  alice.Tap("Michelle").Tap("BUY").Tap("Confirm").Tap("GO TO STORE");
+  BuyPack(alice, "swiftpack").Tap("Back").Until("tappable Select");
+  EXPECT_FALSE(alice.Get<bool>("Character_Michelle/Portrait/Picture/Lock", "Object", "active"));
+  EXPECT_EQ(alice.Pref("Cash"), 350);
+
+  // A pack's weapons leave the shop of a character who was owned before.
+  alice.SetPref("Cash", 99'000).SetPref("Gold", 99'000).Tap("Back").Tap("Mike").Tap("BUY").Tap("Confirm");
+  const int offered = ShopRows(alice.Tap("GUNS"));
+  BuyPack(alice.Tap("CRAFT").Tap("Confirm").Tap("GO TO STORE"), "rockpack").Tap("Back");
+  EXPECT_EQ(ShopRows(alice), offered - 1);
 }
 
 TEST_F(CharacterMenu, AnUpgradeCostsItsPriceAndIsCappedByTheLevel) {

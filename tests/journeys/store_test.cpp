@@ -10,7 +10,7 @@ class StoreAndProfile : public Journey {
     return Join(name, {.scene = "MENU"}).UntilLog("Response Success").Until("tappable OpenStore");
   }
   static Player& Rename(Player& player, const std::string& name) {
-    return player.Tap("Rename").Tap("NewName").Type(name).Tap("CHANGE");
+    return player.Tap("Rename").Until("tappable NewName").Type(name).Tap("CHANGE");
   }
 };
 

@@ -5,6 +5,7 @@
 #include "game/character/saved/saved_characters.h"
 #include "game/menus/characters/character_manager.h"
 #include "game/menus/hooks.h"
+#include "game/menus/weapons/weapon_shop.h"
 
 namespace Korvan {
 
@@ -20,6 +21,7 @@ void MenuGameManager::Wake() {
 void MenuGameManager::ServerDataReceivedListener() {
   Log::Info("Server'daki data localdeki datanın üzerine yazıldı. Gerekli kontroller tekrar yapılıyor...");
   for (const Ref<Object>& panel : panelsToClose) panel->SetActive(false);
+  menuCharacterManager->menuCharacterItemManager->ResetItem();
   CharacterRuntimeItemInfoManager::Instance()->GetDatabaseToSO();
   menuCharacterManager->ServerDataReceived();
   MenusHooks::ChangeProfilePicture();

@@ -1,7 +1,10 @@
+#include "game/backend/data/database.h"
 #include "game/character/character_test.h"
 #include "game/character/definitions/items.h"
 #include "game/menus/characters/slot_access.h"
+#include "game/menus/module.h"
 #include "game/menus/weapons/weapon_purchases.h"
+#include "game/menus/weapons/weapon_shop.h"
 #include "game/menus/widgets/pictures.h"
 
 namespace Korvan {
@@ -34,6 +37,33 @@ TEST_F(Menus, EveryWeaponOfASlotHasAPriceAPictureAndAWidthThatFits) {
     EXPECT_TRUE(WeaponPicture(weapon) && WeaponPicture(item.m_itemMenuImagePath)) << weapon;
     EXPECT_THAT(item.imageCellCount, testing::AnyOf(1, 2, 3)) << weapon;
   }
+}
+
+TEST_F(Menus, AWeaponIsPaidForOnlyAtItsNextStep) {
+  InstallOnce(InstallMenus);
+  const std::string alex = "Character_Alex";
+  Saved().AddNewCharacter(alex);
+  Database::Cash = 10'000;
+  Database::CharacterMetalPart = 120;
+  const auto shop = Build("{use: menu/weapons/shop}")->Get<MenuCharacterItemCraftBuyManager>();
+  const auto row = Build("{use: menu/weapons/shop_row}")->Get<MenuCharacterItemUI>();
+  shop->Get<MenuCharacterItemManager>()->OpenItemUI("Slot1", alex);
+  const auto leftAfter = [&](void (MenuCharacterItemCraftBuyManager::*confirm)()) {
+    (*shop.*confirm)();
+    return std::pair(Database::CharacterMetalPart.Get(), Database::Cash.Get());
+  };
+  const auto craft = &MenuCharacterItemCraftBuyManager::CraftWeapon;
+  const auto buy = &MenuCharacterItemCraftBuyManager::BuyWeapon;
+  EXPECT_EQ(leftAfter(craft), std::pair(120, 10'000)) << "nothing is chosen";
+
+  row->Load("RuntimeAssaultRifle_01", true);
+  shop->OpenCraftPanel(row, alex);
+  EXPECT_EQ(leftAfter(buy), std::pair(120, 10'000)) << "it is not crafted";
+  for (int twice = 0; twice < 2; ++twice) EXPECT_EQ(leftAfter(craft), std::pair(70, 10'000));
+  for (int twice = 0; twice < 2; ++twice) EXPECT_EQ(leftAfter(buy), std::pair(70, 6'700));
+
+  row->Load("RuntimePistol_01", true);
+  EXPECT_EQ(leftAfter(craft), std::pair(70, 6'700)) << "he has it from the start";
 }
 
 }  // namespace

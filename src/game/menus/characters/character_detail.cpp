@@ -58,6 +58,7 @@ void MenuCharacterDetailManager::Wake() {
 }
 
 void MenuCharacterDetailManager::ShowDetailCharacter(Ref<MenuCharacterInfo> character) {
+  ResetUI();
   currentShowCharacter = character;
   const std::string& key = character->characterName;
   const CharacterInfo& definition = CharacterInfoSystem::Of(key);
@@ -70,12 +71,25 @@ void MenuCharacterDetailManager::ShowDetailCharacter(Ref<MenuCharacterInfo> char
       key, character->characterExp);
 
   character->CalculateAbilities();
-  characterDetailSliderReference.ShowAmongAll(*character);
+  ShowCharacterDetailAbilitySlider();
   ShowCharacterDetailWeaponSlider(definition.characterBaseWeaponName);
   ButtonControl();
   ItemButtonControl();
   characterEnergyListener->LoadSlider(key, character->isCharacterLock);
   characterDetailPanel->SetActive(true);
+}
+
+void MenuCharacterDetailManager::Refresh() {
+  if (characterDetailPanel->ActiveSelf()) ShowDetailCharacter(currentShowCharacter);
+}
+
+void MenuCharacterDetailManager::ResetUI() {
+  for (const auto& action : {characterSelectButton, characterBuyButton, characterUpgradeButton, selectedMark})
+    action->SetActive(false);
+}
+
+void MenuCharacterDetailManager::ShowCharacterDetailAbilitySlider() {
+  characterDetailSliderReference.ShowAmongAll(*currentShowCharacter);
 }
 
 void MenuCharacterDetailManager::ShowCharacterDetailWeaponSlider(const std::string& weapon) {
@@ -96,17 +110,17 @@ void MenuCharacterDetailManager::ShowCharacterDetailWeaponSlider(const std::stri
 
 void MenuCharacterDetailManager::ButtonControl() {
   const MenuCharacterInfo& character = *currentShowCharacter;
-  const bool owned = !character.isCharacterLock, current = owned && character.isCurrentCharacter;
-  // Experience caps the upgrades.
-  const bool canUpgrade = current && CharacterRuntimeItemInfoManager::Instance()->CurrentAbilityLevel() <
-                                         character.characterLevel;
-  characterBuyButton->SetActive(!owned);
-  characterSelectButton->SetActive(owned && !current);
-  characterUpgradeButton->SetActive(canUpgrade);
-  selectedMark->SetActive(current && !canUpgrade);
-
   const PriceTag tag{characterBuyGoldImage, characterBuyCashImage, characterBuyPriceText};
-  owned ? tag.Hide() : tag.Show(MenuCharacterBuyManager::PriceOf(character));
+  if (character.isCharacterLock) {
+    tag.Show(MenuCharacterBuyManager::PriceOf(character));
+    return characterBuyButton->SetActive(true);
+  }
+  tag.Hide();
+  if (!character.isCurrentCharacter) return characterSelectButton->SetActive(true);
+  // Experience caps the upgrades.
+  const bool canUpgrade =
+      CharacterRuntimeItemInfoManager::Instance()->CurrentAbilityLevel() < character.characterLevel;
+  (canUpgrade ? characterUpgradeButton : selectedMark)->SetActive(true);
 }
 
 void MenuCharacterDetailManager::ItemButtonControl() {

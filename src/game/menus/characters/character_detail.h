@@ -14,6 +14,8 @@ class MenuCharacterDetailManager : public Component {
   static void Describe(Type<MenuCharacterDetailManager>& type);
 
   void ShowDetailCharacter(Ref<MenuCharacterInfo> character);
+  // Draws the open screen again.
+  void Refresh();
 
   void SelectCharacter();
   void BuyButton();
@@ -24,6 +26,8 @@ class MenuCharacterDetailManager : public Component {
   void Wake() override;
 
  private:
+  void ResetUI();
+  void ShowCharacterDetailAbilitySlider();
   void ShowCharacterDetailWeaponSlider(const std::string& weapon);
   void ButtonControl();
   void ItemButtonControl();

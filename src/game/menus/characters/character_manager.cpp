@@ -69,6 +69,13 @@ void MenuCharacterManager::UpdateMenuMainCharacterProperties() {
   for (const auto& row : menuCharacterSelectUis) row->LoadCharacter();
 }
 
+void MenuCharacterManager::ShowGranted(const std::string& characterName) {
+  UpdateMenuMainCharacterProperties();
+  menuCharacterDetailManager->Refresh();
+  menuCharacterBuyManager->StopOffering(characterName);
+  menuCharacterItemManager->RemoveOwnedWeapons();
+}
+
 void MenuCharacterManager::NotEnoughPanel(NotEnoughInfo type) { notEnoughManager->OpenPanel(type); }
 
 Routine MenuCharacterManager::OpenRoster(bool withDetail) {

@@ -36,6 +36,8 @@ class MenuCharacterManager : public FirstInstance<MenuCharacterManager> {
   void ShowMenuMainCharacter() { RunTask(OpenRoster(false)); }
   void ShowCurrentCharacterDetail() { RunTask(OpenRoster(true)); }
   void UpdateMenuMainCharacterProperties();
+  // A pack has brought this character or weapons for it, maybe while its screens lay under the store.
+  void ShowGranted(const std::string& characterName);
   void NotEnoughPanel(NotEnoughInfo type);
 
   void Wake() override;

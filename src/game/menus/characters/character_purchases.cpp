@@ -37,12 +37,12 @@ void MenuCharacterBuyManager::ShowBuyPanel(Ref<MenuCharacterInfo> ch) {
   buyPanel->SetActive(true);
 }
 
+void MenuCharacterBuyManager::StopOffering(const std::string& characterName) {
+  if (characterInfo && characterInfo->characterName == characterName) buyPanel->SetActive(false);
+}
+
 void MenuCharacterBuyManager::BuyCharacter() {
-  // A pack from the store may have brought the character while this panel waited.
-  const bool owned =
-      CharacterRuntimeItemInfoManager::Instance()->characterInfos.characterRuntimeInfo.Contains(
-          characterInfo->characterName);
-  if (!owned && !PriceOf(*characterInfo).PayOrOfferStore()) return Log::Error("Yeterli para yok!");
+  if (!PriceOf(*characterInfo).PayOrOfferStore()) return Log::Error("Yeterli para yok!");
 
   MenuCharacterManager::AddCharacterToRuntimeDatabase(characterInfo->characterName);
   MenuCharacterManager::MenuCharacterUpdateEvent(MenuCharacterUpdateType::BuyCharacter, &*characterInfo);
@@ -64,10 +64,18 @@ Price MenuCharacterUpgradeManager::UpgradePrice() const {
 
 void MenuCharacterUpgradeManager::ShowUpgradePanel(Ref<MenuCharacterInfo> currentCharacter) {
   current = currentCharacter;
-  characterCurrentLevelSliderInfo.ShowGrowth(*current, 0);
-  characterNextLevelSliderInfo.ShowGrowth(*current, kGainPerLevel);
+  LoadCurrentLevelSlider();
+  LoadNextLevelSlider();
   priceTag.Show(UpgradePrice());
   menuCharacterUpgradePanel->SetActive(true);
+}
+
+void MenuCharacterUpgradeManager::LoadCurrentLevelSlider() const {
+  characterCurrentLevelSliderInfo.ShowGrowth(*current, 0);
+}
+
+void MenuCharacterUpgradeManager::LoadNextLevelSlider() const {
+  characterNextLevelSliderInfo.ShowGrowth(*current, kGainPerLevel);
 }
 
 void MenuCharacterUpgradeManager::UpgradeCharacter() {

@@ -14,6 +14,8 @@ class MenuCharacterBuyManager : public Component {
 
   void ShowBuyPanel(Ref<MenuCharacterInfo> ch);
   void BuyButtonInPanel() { BuyCharacter(); }
+  // Withdraws the question if it is about that character.
+  void StopOffering(const std::string& characterName);
 
  private:
   void BuyCharacter();
@@ -35,6 +37,8 @@ class MenuCharacterUpgradeManager : public Component {
 
  private:
   Price UpgradePrice() const;
+  void LoadCurrentLevelSlider() const;
+  void LoadNextLevelSlider() const;
 
   Ref<Object> menuCharacterUpgradePanel;
   MenuCharacterSliderInfo characterCurrentLevelSliderInfo, characterNextLevelSliderInfo;

@@ -5,6 +5,7 @@
 #include "game/character/energy/energy.h"
 #include "game/character/saved/saved_characters.h"
 #include "game/menus/characters/character_manager.h"
+#include "game/menus/characters/character_purchases.h"
 #include "game/menus/widgets/bars.h"
 
 namespace Korvan {
@@ -26,7 +27,7 @@ void MenuCharacterSelectUI::Describe(Type<MenuCharacterSelectUI>& type) {
   using Self = MenuCharacterSelectUI;
   KORVAN_FIELD_LIST(type, menuCharacterInfo, characterNameText, characterExpText, characterNextExpText,
                     characterLevelText, characterEnergySliderText, characterExpSlider, characterEnergySlider,
-                    characterImage, characterSelectedImage, lockImage)
+                    characterImage, characterSelectedImage, lockImage, priceTag)
   type.Operation("ShowDetailCharacter", &Self::ShowDetailCharacter);
 }
 
@@ -41,6 +42,7 @@ void MenuCharacterSelectUI::LoadCharacter() {
   character.Load();
   UpdateSelectedImage();
   ShowEnergySlider();
+  priceTag.Show(MenuCharacterBuyManager::PriceOf(character));
   characterNameText->SetText(character.characterUIName);
   characterLevelText->SetText(ToText(character.characterLevel.Get()));
   ExperienceBar{characterExpSlider, characterExpText, characterNextExpText}.Show(character.characterName,

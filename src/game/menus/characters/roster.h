@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/menus/characters/character_info.h"
+#include "game/menus/widgets/money.h"
 
 namespace Korvan {
 
@@ -30,6 +31,8 @@ class MenuCharacterSelectUI : public Component {
   // The portrait, and what takes its place for the current character.
   Ref<Image> characterImage;
   Ref<Object> characterSelectedImage, lockImage;
+  // On the lock.
+  PriceTag priceTag;
 };
 
 // The energy bar of the character that a screen shows.

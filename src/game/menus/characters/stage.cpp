@@ -23,8 +23,12 @@ void MenuCharacterPropertiesManager::SpawnCharacter(const Ref<Object>& ch) {
 void MenuCharacterPropertiesManager::GetCharacterInfo() {
   Log::Info("Karakter özellikleri güncelleniyor {}",
             CharacterRuntimeItemInfoManager::Instance()->CurrentKey());
+  SetCharacterAbilities();
+}
+
+void MenuCharacterPropertiesManager::SetCharacterAbilities() {
   if (!characterObject) {
-    for (const char* step : {"Health", "Durability", "Agility"})
+    for (const char* step : {"Health", "Durability", "Agility", "AgilityWalk", "AgilityJump"})
       Log::Info("Karakter objesi null SetCharacter{}()", step);
     return;
   }

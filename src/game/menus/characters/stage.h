@@ -16,6 +16,7 @@ class MenuCharacterPropertiesManager : public Component {
 
  private:
   void SpawnCharacter(const Ref<Object>& ch);
+  void SetCharacterAbilities();
 
   Ref<Object> characterObject;
 };

@@ -60,6 +60,8 @@ void InventoryCellUI::Load(const std::string& weapon, int width) {
   ShowWeapon(*itemImage, weapon);
   Resize(*Get<Rect>(), *itemImage, *SelectedImage, width);
   SelectedImage->Self().SetActive(false);
+  // An empty cell neither lights up nor clicks.
+  Get<Button>()->SetEnabled(!weapon.empty());
   ShowWhetherEquipped();
 }
 
@@ -111,6 +113,7 @@ void HorizontalGridInventory::Reset() {
 
 void MenuInventoryEquipUI::Show(const std::string& weapon, const ItemInfo& item) const {
   ShowWeapon(*equipItemImage, weapon);
+  whenEmpty->SetActive(false);
   Resize(*equipItemRectTransform, *equipItemImage, *equipSelected, item.imageCellCount);
   equipAttackText->SetText(ToText(item.GetItemBaseDamage()));
   if (item.m_itemBaseSlotCategory != CharacterItemSlotMainCategory::Slot3)
@@ -119,6 +122,7 @@ void MenuInventoryEquipUI::Show(const std::string& weapon, const ItemInfo& item)
 
 void MenuInventoryEquipUI::Clear(const std::string& slot) const {
   ShowWeapon(*equipItemImage, {});
+  whenEmpty->SetActive(true);
   Resize(*equipItemRectTransform, *equipItemImage, *equipSelected, slot == "Slot1" ? 2 : 1);
   equipAttackText->SetText("0");
   equipBullet->SetText("0");

@@ -58,7 +58,9 @@ struct MenuInventoryEquipUI {
   // The frame.
   Ref<Image> equipSelected;
   Ref<Text> equipAttackText, equipBullet;
-  KORVAN_FIELDS(equipItemImage, equipItemRectTransform, equipSelected, equipAttackText, equipBullet)
+  // The outline of what would go there.
+  Ref<Object> whenEmpty;
+  KORVAN_FIELDS(equipItemImage, equipItemRectTransform, equipSelected, equipAttackText, equipBullet, whenEmpty)
 
   void Show(const std::string& weapon, const ItemInfo& item) const;
   void Clear(const std::string& slot) const;

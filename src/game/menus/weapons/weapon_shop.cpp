@@ -1,6 +1,7 @@
 #include "game/menus/weapons/weapon_shop.h"
 
 #include "engine/content/template.h"
+#include "engine/core/number_format.h"
 #include "engine/ui/ui.h"
 #include "game/backend/data/database.h"
 #include "game/character/definitions/items.h"
@@ -46,7 +47,7 @@ void MenuCharacterItemManager::Describe(Type<MenuCharacterItemManager>& type) {
   KORVAN_FIELD_LIST(type, craftBuyManager, itemMainPanel, menuCharacterItemPrefab,
                     menuCharacterItemShowScroll, weaponPanel, weaponMainImage, weaponNameText, weaponInfoText,
                     weaponCraftButton, weaponBuyButton, weaponBuyPriceGoldImage, weaponBuyPriceCashImage,
-                    weaponBuyPriceText)
+                    weaponBuyPriceText, weaponCraftPriceText)
   KORVAN_FIELD_LIST(type, weaponMagazineSliderPanel, weaponMagazineCountSliderPanel, weaponRangeSliderPanel,
                     weaponMagazineCapacitySlider, weaponMagazineCountSlider, weaponRangeSlider,
                     weaponDamageSlider, weaponRateOfFireSlider, weaponMagazineCapacitySliderText,
@@ -85,6 +86,13 @@ void MenuCharacterItemManager::ResetItem() {
   while (!weaponCurrentUI.empty()) Remove(weaponCurrentUI.back());
 }
 
+void MenuCharacterItemManager::RemoveOwnedWeapons() {
+  for (const auto& row : std::vector(weaponCurrentUI)) {
+    if (ProgressWith(currentCharacter, row->weaponName) == WeaponProgress::Owned) Remove(row);
+  }
+  if (!currentWeaponUI) SelectFirst();
+}
+
 void MenuCharacterItemManager::Remove(Ref<MenuCharacterItemUI> row) {
   std::erase(weaponCurrentUI, row);
   if (row == currentWeaponUI) currentWeaponUI = {};
@@ -111,6 +119,7 @@ void MenuCharacterItemManager::ShowItemDescriptionUI(const std::string& weapon) 
   weaponInfoText->SetText(Tr(item.m_itemGameInfo));
   PriceTag{weaponBuyPriceGoldImage, weaponBuyPriceCashImage, weaponBuyPriceText}.Show(
       MenuCharacterItemCraftBuyManager::PriceOf(weapon));
+  weaponCraftPriceText->SetText(ToText(MenuCharacterItemCraftBuyManager::CraftPriceOf(weapon).amount));
   const WeaponBars bars{
       .damage = {weaponDamageSlider, weaponDamageSliderText},
       .rateOfFire = {weaponRateOfFireSlider, weaponRateOfFireSliderText},
@@ -145,8 +154,7 @@ void MenuCharacterItemManager::OnItemUpdated(MenuCharacterItemUpdateType type, R
     row->UnlockWeapon();
     ButtonControl();
   } else {
-    Remove(row);
-    SelectFirst();
+    RemoveOwnedWeapons();
   }
 }
 

@@ -51,6 +51,8 @@ class MenuCharacterItemManager : public Component {
 
   void OpenItemUI(const std::string& itemType, const std::string& chName);
   void ResetItem();
+  // For weapons that came another way while the shop was open.
+  void RemoveOwnedWeapons();
   void OpenCraftPanel();
   void OpenBuyPanel();
 
@@ -80,7 +82,7 @@ class MenuCharacterItemManager : public Component {
   Ref<Text> weaponNameText, weaponInfoText;
   Ref<Button> weaponCraftButton, weaponBuyButton;
   Ref<Object> weaponBuyPriceGoldImage, weaponBuyPriceCashImage;
-  Ref<Text> weaponBuyPriceText;
+  Ref<Text> weaponBuyPriceText, weaponCraftPriceText;
   Ref<Object> weaponMagazineSliderPanel, weaponMagazineCountSliderPanel, weaponRangeSliderPanel;
   Ref<Slider> weaponMagazineCapacitySlider, weaponMagazineCountSlider, weaponRangeSlider, weaponDamageSlider,
       weaponRateOfFireSlider;

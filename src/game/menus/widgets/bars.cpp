@@ -43,11 +43,11 @@ void WeaponBars::Show(std::string_view weapon, Range unit) const {
   if (!gun) return;
 
   const ShootableItemMagazineInfo& magazines = ItemInformation::shootableItemMagazineInfo.At(weapon);
-  magazineCapacity.Show(static_cast<float>(magazines.Reserve()), kMaxMagazineCapacity,
+  magazineCapacity.Show(static_cast<float>(magazines.Reserve()), WeaponSliderMaxMagazineCapacity,
                         fmt::format("{}/{}", magazines.m_ItemBaseMagCapacity.Get(), magazines.Reserve()));
-  magazineCount.Show(magazines.m_ItemBaseMagSizeCapacity, kMaxMagazineCount);
+  magazineCount.Show(magazines.m_ItemBaseMagSizeCapacity, WeaponSliderMaxMagazineCount);
   const float reach = unit == Range::Scaled ? gun->GetItemBaseRange() : gun->m_ItemBaseRange;
-  range.Show(reach, kMaxRange, General(reach));
+  range.Show(reach, WeaponSliderMaxRange, General(reach));
 }
 
 }  // namespace Korvan

@@ -49,10 +49,14 @@ void UsernameChanger::OnEnable() {
   banPanel->SetActive(banned);
 }
 
+void UsernameChanger::Start() {
+  if (actionPanel->ActiveSelf()) input->Focus();
+}
+
 void UsernameChanger::ChangeUsername() {
   const std::string& name = input->GetText();
   if (IsBlank(name)) {
-    result->SetText(Tr("You can't have an empty nickname."));
+    result->SetText("You can't have an empty nickname.");
     CountEmptyAttempt();
   } else if (Database::Gold < kPrice) {
     result->SetText(Tr("Not enough gold!"));

@@ -23,6 +23,7 @@ class UsernameChanger : public Component {
   void ChangeUsername();
 
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override { Destroy(Self()); }
 
  private:

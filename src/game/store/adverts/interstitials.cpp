@@ -1,10 +1,12 @@
 #include "game/store/adverts/interstitials.h"
 
+#include <array>
 #include <utility>
 
 #include "engine/content/scenes.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/number_format.h"
 #include "game/backend/data/database.h"
 #include "game/shell/constants.h"
 #include "services/device/adverts.h"
@@ -17,12 +19,8 @@ constexpr char kLogger[] = "<color=yellow>[InterstitialAD]</color>";
 constexpr float kMenuRetrySeconds = 10;
 
 const char* PlacementOf(InterstitialAdType type) {
-  switch (type) {
-    case InterstitialAdType::Menu: return "Main_Menu";
-    case InterstitialAdType::Level: return "Level_Complete";
-    case InterstitialAdType::Tutorial: return "Tutorial";
-    default: return "";
-  }
+  constexpr std::array adPlacementName{"", "Main_Menu", "Level_Complete", "Tutorial"};
+  return adPlacementName.at(static_cast<std::size_t>(type));
 }
 
 }  // namespace
@@ -78,7 +76,7 @@ bool IronSourceInterstitialManager::IsInterstitialAdControl(InterstitialAdType t
 
 bool IronSourceInterstitialManager::IsInterstitialAdReady() const {
   const bool ready = AdvertService::Instance().IsInterstitialReady();
-  Log::Info("[INTERSTITIAL AD] IsInterstitialAdReady {}", ready);
+  Log::Info("[INTERSTITIAL AD] IsInterstitialAdReady {}", ToText(ready));
   return ready;
 }
 

@@ -1,6 +1,7 @@
 #include "game/store/purchases/in_app_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/number_format.h"
 #include "game/backend/data/database.h"
 #include "game/backend/player_manager.h"
 #include "game/shell/extensions/objects.h"
@@ -14,12 +15,19 @@ constexpr std::size_t kErrorsKept = 5;
 
 std::string Now() { return DateTime::UtcNow().Format("MM/dd/yyyy HH:mm:ss"); }
 
-void RecordError(const std::string& product, const std::string& error) {
+// The records are only a log: a purchase must end whatever becomes of them.
+void ReportLostRecord(const std::exception& error) {
+  Log::Error("Exp {}", Json(Json::Map{{"Message", error.what()}}).Dump());
+}
+
+void RecordError(const std::string& product, const std::string& error) try {
   Database::InAppErrorInfos.Edit([&](std::vector<InAppErrorInfo>& errors) {
     if (errors.size() >= kErrorsKept) errors.erase(errors.begin());
     errors.push_back({product, error, Now()});
   });
   Database::Save(true);
+} catch (const std::exception& failure) {
+  ReportLostRecord(failure);
 }
 
 const Product* ProductNamed(std::string_view name) {
@@ -28,12 +36,14 @@ const Product* ProductNamed(std::string_view name) {
 
 }  // namespace
 
-void RecordPurchase(const std::string& name) {
+void RecordPurchase(const std::string& name) try {
   Database::InAppPurchasedInfo.Edit([&](auto& purchases) {
     InAppPurchasedProductInfo& record = purchases[name];
     record = {SaturatedSum(record.amountPurchased, 1), Now()};
   });
   Database::Save(true);
+} catch (const std::exception& failure) {
+  ReportLostRecord(failure);
 }
 
 void IAPItemList::Describe(Type<IAPItemList>& type) { type.Field("IAPItems", &IAPItemList::IAPItems); }
@@ -75,7 +85,7 @@ bool InAppManagerListener::RestorePurchases() const {
   Log::Info("RestorePurchases started ...");
   const bool restored = service.Restore();
   Log::Info("RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
-            restored);
+            ToText(restored));
   return restored;
 }
 
@@ -134,7 +144,7 @@ void InAppManager::RestorePuchaseButton() {
   Log::Info("RestorePurchase Func called");
 }
 
-void InAppManager::RemoveAdsTest() { Log::Info("RemoveAds {}", Database::RemoveAds); }
+void InAppManager::RemoveAdsTest() { Log::Info("RemoveAds {}", ToText(Database::RemoveAds.Get())); }
 
 void InAppManager::GetDatabaseInfo() {
   for (const auto& [name, record] : Database::InAppPurchasedInfo.Get()) {

@@ -5,6 +5,7 @@
 #include "game/backend/player_manager.h"
 #include "game/character/energy/energy.h"
 #include "game/character/saved/saved_characters.h"
+#include "game/menus/characters/character_manager.h"
 #include "game/store/purchases/in_app_manager.h"
 #include "game/store/purchases/product_ui.h"
 
@@ -16,6 +17,7 @@ void GrantCharacter(const std::string& character, const std::vector<std::string>
   saved->AddNewCharacter(character);
   saved->AddNewWeaponToCharacter(character, weapons);
   CharacterEnergyTestManager::Instance()->AddNewInfoDB(character);
+  if (const auto menu = MenuCharacterManager::Instance()) menu->ShowGranted(character);
 }
 
 }  // namespace
