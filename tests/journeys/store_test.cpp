@@ -16,7 +16,7 @@ class StoreAndProfile : public Journey {
 
 TEST_F(StoreAndProfile, ACancelledPurchaseGrantsNothingAndAPaidOneIsUploaded) {
   GoOnline();
-  Player& alice = Online("alice").Tap("STORE");
+  Player& alice = Online("alice").Tap("TopBar/Money/Gold");
   alice.Tap("gold2/Buy").UntilText("No real money").Tap("CANCEL").UntilText("WARNING!").Tap("CLOSE");
   EXPECT_TRUE(alice.Sees("NO ADVERTS"));
 

@@ -39,7 +39,8 @@ TEST_F(AgentMinds, AFixedStatBlockGrowsInItsAttributesOnly) {
 }
 
 TEST_F(AgentMinds, TheFirstFactionOfANameStays) {
-  Build(R"({TavrinAIManager: {factions: [{name: Dead, color: "#00FF00", relationships: [{main: Dead, other: Living}]}]}})");
+  Build(
+      R"({TavrinAIManager: {factions: [{name: Dead, color: "#00FF00", relationships: [{main: Dead, other: Living}]}]}})");
   TavrinAIManager& manager = TavrinAIManager::getInstance();
   EXPECT_EQ(manager.GetFaction("Living"), nullptr);
   EXPECT_TRUE(manager.AddFaction({.name = "Living"}));

@@ -1,6 +1,7 @@
 // The ways of moving, animating and steering that neither the game nor the demos switch on.
 
 #include "engine/animation/animator.h"
+#include "engine/content/scenes.h"
 #include "engine/input/inject.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
@@ -99,10 +100,11 @@ TEST_F(AgentModes, ThePatrolStateHeadsForTheFirstPointOnceTheTreeIsOff) {
 
 TEST_F(AgentModes, ARagdollStiffensAgain) {
   Grid();
-  const auto runner = Build("{use: Agents/Runner, TavrinAIController: {enableRagdoll: true}}")->Get<TavrinAIController>();
+  const auto runner =
+      Build("{use: Agents/Runner, TavrinAIController: {enableRagdoll: true}}")->Get<TavrinAIController>();
   const Ref<Rigidbody> hips = FindObject("Hips")->Get<Rigidbody>();
   const auto limpParts = [&] {
-    return !hips->isKinematic + hips->Get<Collider>()->Enabled() + !runner->Get<Animator>()->Enabled() +
+    return !hips->IsKinematic() + hips->Get<Collider>()->Enabled() + !runner->Get<Animator>()->Enabled() +
            !runner->Get<Collider>()->Enabled();
   };
   Step();
@@ -127,6 +129,24 @@ TEST_F(AgentModes, TurnsGoRoundThePlayersEvenWithNothingSelected) {
   EXPECT_EQ(Logged("Game Over."), 1) << "they have no units";
 }
 
+TEST_F(AgentModes, TheLastStageLeadsBackToTheFirstSceneAndARestartToItsOwn) {
+  const auto stage = [](int score) {
+    return Build(fmt::format(
+        "{{Text: {{}}, GameManager: {{stageText: ., subText: ., gameInfoPanel: ., stageNumber: 3, "
+        "scenes: [Empty, Tile Tactics], sceneIndex: 1, score: {}}}}}",
+        score));
+  };
+  stage(4)->Send("Restart");
+  Play(1);
+  EXPECT_EQ(Scenes::Current(), "Tile Tactics");
+  stage(5);
+  Play(2.9f);
+  EXPECT_EQ(Time::Scale(), 0);
+  Play(1);
+  EXPECT_EQ(Scenes::Current(), "Empty");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(AgentModes, AClickSendsAnAgentRoundAWallToItsMarkAndAKeyAttacksThePointer) {
   Wall({0, -0.5f, 0}, {30, 1, 30});
   Wall({0, 1, 3}, {4, 2, 1});
@@ -135,7 +155,8 @@ TEST_F(AgentModes, AClickSendsAnAgentRoundAWallToItsMarkAndAKeyAttacksThePointer
 - {tag: MainCamera, position: [0, 30, 0], rotation: [89, 0, 0], Camera: {}}
 - {name: movePoint, layer: $layer.ignoreRaycast, position: [0, 0, 7], SphereCollider: {isTrigger: true, radius: 0.3}})");
   const auto hero = Figure(
-      "isPlayerControlled: true, clickToMove: true, clickToAttack: true, keyAttack: Space, autoAttack: false, "
+      "isPlayerControlled: true, clickToMove: true, clickToAttack: true, keyAttack: Space, autoAttack: "
+      "false, "
       "pathfindSource: Navmesh",
       "NavMeshAgent: {}");
   Step();

@@ -185,6 +185,20 @@ TEST_F(SharedZombies, TheMasterPlacesThemAndSendsEachBlowToItsVictimAlone) {
   EXPECT_THAT(bob.TakeCalls("TransferPlayerDamage"), testing::IsEmpty());
 }
 
+TEST_F(Zombies, TheAverageSpawnPointIsTheLastOneAwayFromThePlayers) {
+  const auto container = Build(R"(
+    ZombieContainer: {zombiesParent: ./Horde, spawnPointsParent: ./Lairs, allZombieModels: zombies/models}
+    children: [{name: Horde}, {name: Lairs, children: [{position: [$item, 0, 0], repeat: [1, 2, 3]}]}])")
+                             ->Get<ZombieContainer>();
+  const auto first = Prey({2, 0, 0});
+  Prey({4, 0, 0});
+  EXPECT_EQ(container->GetAverageSpawnPosition().x, 1);
+  container->FindPlayers();
+  EXPECT_EQ(container->GetAverageSpawnPosition().x, 2);
+  DestroyNow(first);
+  EXPECT_EQ(container->GetAverageSpawnPosition().x, 3);
+}
+
 TEST_F(SharedZombies, OwnHitsTravelOthersDoNotEchoAndTheDeadComeBack) {
   relay.Enter();
   Rooms::Peer& bob = relay.AddPeer("Bob").Enter();

@@ -60,7 +60,8 @@ struct MenuInventoryEquipUI {
   Ref<Text> equipAttackText, equipBullet;
   // The outline of what would go there.
   Ref<Object> whenEmpty;
-  KORVAN_FIELDS(equipItemImage, equipItemRectTransform, equipSelected, equipAttackText, equipBullet, whenEmpty)
+  KORVAN_FIELDS(equipItemImage, equipItemRectTransform, equipSelected, equipAttackText, equipBullet,
+                whenEmpty)
 
   void Show(const std::string& weapon, const ItemInfo& item) const;
   void Clear(const std::string& slot) const;

@@ -30,7 +30,8 @@ struct ExperienceBar {
 // What a weapon can do.
 struct WeaponBars {
   enum class Range { InMetres, Scaled };
-  static constexpr int WeaponSliderMaxMagazineCapacity = 400, WeaponSliderMaxMagazineCount = 20, WeaponSliderMaxRange = 200;
+  static constexpr int WeaponSliderMaxMagazineCapacity = 400, WeaponSliderMaxMagazineCount = 20,
+                       WeaponSliderMaxRange = 200;
 
   Bar damage, rateOfFire, magazineCapacity, magazineCount, range;
   // Only a gun shows these.

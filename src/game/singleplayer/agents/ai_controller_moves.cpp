@@ -99,7 +99,7 @@ void TavrinAIController::MoveForward() {
     Advance(Self(), statMoveSpeed.Value());
   } else if (moveType == MovementType::DYNAMIC && moveTarget && _obstacleAvoidance) {
     _obstacleAvoidance->Move(*moveTarget, Self(), halfHeight + _obstacleAvoidanceAreaOfEffect,
-                            statMoveSpeed.Value(), is3D, _obstacleAvoidanceDistance);
+                             statMoveSpeed.Value(), is3D, _obstacleAvoidanceDistance);
   }
 }
 
@@ -161,7 +161,8 @@ void TavrinAIController::CheckMouse() {
 }
 
 void TavrinAIController::MoveToTile(const Ref<Tile>& tile) {
-  TavrinAIManager::RequestBFSPath(tile, [this](std::vector<Ref<Tile>> path) { onBFSPathFound(std::move(path)); });
+  TavrinAIManager::RequestBFSPath(tile,
+                                  [this](std::vector<Ref<Tile>> path) { onBFSPathFound(std::move(path)); });
 }
 
 void TavrinAIController::onBFSPathFound(std::vector<Ref<Tile>> path) {

@@ -59,7 +59,8 @@ class TreeBuilder {
 
   static NodePointer Action(const TavrinBehaviorNode& record) {
     const auto& functions = DefaultBehaviors::lstFunctions;
-    if (record.function < 0 || record.function >= std::ssize(functions)) Refuse(record, "has no such function");
+    if (record.function < 0 || record.function >= std::ssize(functions))
+      Refuse(record, "has no such function");
     return std::make_unique<BehaviorAction>(functions[record.function]);
   }
 

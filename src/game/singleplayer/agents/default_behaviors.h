@@ -14,8 +14,8 @@ Leaf EnemyDetected, AllyDetected, PlayerDetected, WithinAttackRange, IsPatrollin
 
 // Authored trees name a leaf by its place here.
 inline constexpr std::array lstFunctions{EnemyDetected, AllyDetected,  PlayerDetected, WithinAttackRange,
-                                       IsPatrolling,  IsDead,        SetMoveTarget,  SetAttackTarget,
-                                       Idle,          InitVariables, LookAt,         RotateTo,
-                                       MoveTo,        Die,           Attack,         Patrol};
+                                         IsPatrolling,  IsDead,        SetMoveTarget,  SetAttackTarget,
+                                         Idle,          InitVariables, LookAt,         RotateTo,
+                                         MoveTo,        Die,           Attack,         Patrol};
 
 }  // namespace Korvan::Drellmoor::AI::DefaultBehaviors

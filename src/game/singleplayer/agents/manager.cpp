@@ -59,7 +59,8 @@ void TavrinAIManager::RegisterAgent(Owner agent, Registered callback) {
 
 void TavrinAIManager::RequestASTARPath(PathRequest request) {
   if (!pathFinding) return;
-  FinishedProcessingPath({pathFinding->FindASTARPath(request.pathStart, request.pathEnd), std::move(request)});
+  FinishedProcessingPath(
+      {pathFinding->FindASTARPath(request.pathStart, request.pathEnd), std::move(request)});
 }
 
 void TavrinAIManager::RequestBFSPath(const Ref<Tile>& tile, const TilesFound& callback) {

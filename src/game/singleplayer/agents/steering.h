@@ -30,7 +30,8 @@ class ObstacleAvoidance {
  public:
   ObstacleAvoidance();
 
-  void Move(const Object& target, Object& mover, float size, float movementSpeed, bool is3D, float distance) const;
+  void Move(const Object& target, Object& mover, float size, float movementSpeed, bool is3D,
+            float distance) const;
   // Never turns, and an obstacle also hurries it.
   void Move2D(const Object& target, Object& mover, float size, float movementSpeed, float distance) const;
 };
