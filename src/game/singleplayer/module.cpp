@@ -50,11 +50,11 @@ void RegisterQuests() {
   Register<OnlineQuestPositionGenerator, OwnCharacterTrigger, OnlineQuestNPCTrigger, OnlineQuestRewardManager,
            OnlineQuestDescriptionUI, OnlineQuestUIManager, QuestGoal, QuestPointer, Hover>();
   Register<OnlineQuestShoot, OnlineQuestShootPosition, OnlineQuestShootGame, OnlineQuestShootBottle,
-           OnlineQuestPoolSystem>();
+           OnlineQuestShootBottleImpact, OnlineQuestPoolSystem>();
   Register<OnlineQuestFindScrap, OnlineQuestFindScrapPosition, OnlineQuestFindScrapGame,
-           OnlineQuestFindScrapObject>();
+           OnlineQuestFindScrapObject, OnlineQuestFindScrapCompleteTrigger>();
   Register<OnlineQuestRescue, OnlineQuestRescuePosition, OnlineQuestRescueGame, OnlineQuestRescueFriend,
-           OnlineQuestRescueButton, OnlineQuestRescueZombie, OnlineQuestManager>();
+           OnlineQuestRescueFriendTrigger, OnlineQuestRescueCompleteTrigger, OnlineQuestRescueButton, OnlineQuestRescueZombie, OnlineQuestManager>();
   Register<ChickenShooterSystem, ChickenBurst, BreakableBottleManager, Broken, Shooting, Ball>();
 }
 

@@ -115,7 +115,7 @@ TEST_F(Quests, AreDealtOnlyInARoomAndNotWhenClosedOrWithoutAPlace) {
 
   DestroyNow(quests);
   quests =
-      Build("{use: quests/quests, children: [{OnlineQuestShoot: {onlineQuestID: 7, game: BottleGame}}]}");
+      Build("{use: quests/quests, children: [{OnlineQuestShoot: {onlineQuestID: 7, onlineQuestShootGame: BottleGame}}]}");
   Step(2);
   EXPECT_EQ(Givers(), 4);
 }

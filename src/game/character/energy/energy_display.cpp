@@ -5,6 +5,7 @@
 #include "game/backend/data/database.h"
 #include "game/character/energy/energy.h"
 #include "game/character/hooks.h"
+#include "game/shell/extensions/clock_text.h"
 #include "game/character/saved/saved_characters.h"
 
 namespace Korvan {
@@ -29,7 +30,7 @@ std::string CurrentKey() { return CharacterRuntimeItemInfoManager::Instance()->C
 
 int WholeSeconds(float countdown) { return static_cast<int>(std::clamp(countdown, 0.f, 1e6f)); }
 
-std::string MinutesAndSeconds(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
+
 
 }  // namespace
 

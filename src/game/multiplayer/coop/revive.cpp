@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/character/match/character_info_controller.h"
 #include "game/character/match/setup.h"
@@ -60,29 +61,40 @@ void CharacterReviveManager::ReviveComplete(const Rooms::RoomEvent& event) {
   OwnCharacter()->StopCrawl();
 }
 
-void CharacterReviveButton::Describe(Type<CharacterReviveButton>& type) {
-  using Self = CharacterReviveButton;
-  KORVAN_FIELD_LIST(type, reviveCompleteTime, reviveSpeed, countText, tutorialCompletedEvent)
+void ReviveHold::Describe(Type<ReviveHold>& type) {
+  using Self = ReviveHold;
+  KORVAN_FIELD_LIST(type, reviveCompleteTime, reviveSpeed, countText, fillImage)
 }
 
-void CharacterReviveButton::Hold(bool held) {
+void ReviveHold::Hold(bool held) {
   isUsing = held;
   reviveCompleteTime = reviveTempTime;
   if (countText) countText->Self().SetActive(held);
+  if (fillImage) fillImage->Self().SetActive(held);
 }
 
-void CharacterReviveButton::Update() {
+void ReviveHold::Update() {
   if (!isUsing) return;
+  if (!MayGoOn()) return Hold(false);
   reviveCompleteTime -= Time::Delta() / reviveSpeed;
   countText->SetText(CountdownText(reviveCompleteTime));
+  if (fillImage) fillImage->SetFill(1 - reviveCompleteTime / reviveTempTime);
   if (reviveCompleteTime <= 0) CompleteRevive();
 }
 
-void CharacterReviveButton::CompleteRevive() {
+void ReviveHold::CompleteRevive() {
   Hold(false);
+  Revive();
+  Log::Info("Oyuncu kaldırma button işlemi tamamlandı.");
+}
+
+void CharacterReviveButton::Describe(Type<CharacterReviveButton>& type) {
+  type.Base<ReviveHold>().Field("tutorialCompletedEvent", &CharacterReviveButton::tutorialCompletedEvent);
+}
+
+void CharacterReviveButton::Revive() {
   CharacterReviveManager::Instance()->UseRevive();
   if (tutorialCompletedEvent) tutorialCompletedEvent->Raise();
-  Log::Info("Oyuncu kaldırma button işlemi tamamlandı.");
 }
 
 void CharacterReviveCollider::OnTriggerStay(Collider& other) {

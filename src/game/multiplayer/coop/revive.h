@@ -9,6 +9,7 @@
 namespace Korvan {
 
 class GameEvent;
+class Image;
 class Text;
 
 // Whether to show the button, and the downed character's revive object.
@@ -35,10 +36,10 @@ class CharacterReviveManager : public FirstInstance<CharacterReviveManager> {
   int actorNumber = -1;
 };
 
-// Has to be held to the end. Letting go starts it over.
-class CharacterReviveButton : public Component, public PointerHandler {
+// Gets somebody up if it is held to the end. Letting go starts it over.
+class ReviveHold : public Component, public PointerHandler {
  public:
-  static void Describe(Type<CharacterReviveButton>& type);
+  static void Describe(Type<ReviveHold>& type);
 
   void OnPointerDown(const PointerEvent&) override { Hold(true); }
   void OnPointerUp(const PointerEvent&) override { Hold(false); }
@@ -48,6 +49,8 @@ class CharacterReviveButton : public Component, public PointerHandler {
   void OnDisable() override { Hold(false); }
 
  private:
+  virtual bool MayGoOn() const { return true; }
+  virtual void Revive() = 0;
   void Hold(bool held);
   void CompleteRevive();
 
@@ -56,6 +59,16 @@ class CharacterReviveButton : public Component, public PointerHandler {
   float reviveSpeed = 1;
   bool isUsing = false;
   Ref<Text> countText;
+  Ref<Image> fillImage;
+};
+
+class CharacterReviveButton : public ReviveHold {
+ public:
+  static void Describe(Type<CharacterReviveButton>& type);
+
+ private:
+  void Revive() override;
+
   Shared<GameEvent> tutorialCompletedEvent;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/multiplayer/deathmatch/team_damage.h"
 #include "game/shell/assets/resource_handler.h"
+#include "game/shell/extensions/clock_text.h"
 #include "game/shell/language/translate.h"
 
 namespace Korvan {
@@ -50,7 +51,7 @@ void DeathMatchUIManager::Update() {
   if (match->isGamePlaying() && !match->isEndGame && !stopTimerEndGame) {
     const int left = static_cast<int>(match->endGameTimerValue - clock);
     if (std::exchange(gameTimerCache, left) == left) return;
-    gameTimer->SetText(ClockText(TimeSpan::FromSeconds(left)));
+    gameTimer->SetText(MinutesAndSeconds(left));
     if (scoreboardMainObj->ActiveSelf()) FillRows(playerScoreInfos());
   }
 }
@@ -69,7 +70,7 @@ void DeathMatchUIManager::ShowSides() {
 
 void DeathMatchUIManager::GameEnd(Match::EndStatus status) {
   if (status == Match::EndStatus::NotStarted) gameStartCrash->SetActive(true);
-  gameTimer->SetText(ClockText({}));
+  gameTimer->SetText(MinutesAndSeconds(0));
   stopTimerEndGame = true;
   ShowPlay(false);
   CloseScoreBoard();

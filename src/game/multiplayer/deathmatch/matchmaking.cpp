@@ -11,6 +11,7 @@
 #include "game/multiplayer/session/lobby.h"
 #include "game/shell/constants.h"
 #include "game/shell/flow/change_scene.h"
+#include "game/shell/extensions/clock_text.h"
 #include "services/device/preferences.h"
 
 namespace Korvan {
@@ -172,12 +173,12 @@ void DeathMatchLobbyUI::StopTimer() {
   CancelAllCalls();
   deathMatchHandler->Self().SetActive(false);
   searchPanel->SetActive(false);
-  timerText->SetText(DeathMatch::ClockText({}));
+  timerText->SetText(MinutesAndSeconds(0));
   startGameBtn->SetInteractable(true);
 }
 
 void DeathMatchLobbyUI::TimeCounter() {
-  timerText->SetText(DeathMatch::ClockText(DateTime::UtcNow() - timerStartTime));
+  timerText->SetText(MinutesAndSeconds(static_cast<int>((DateTime::UtcNow() - timerStartTime).TotalSeconds())));
 }
 
 }  // namespace Korvan

@@ -1,11 +1,5 @@
 #pragma once
 
-#include <fmt/core.h>
-
-#include <string>
-
-#include "engine/core/date_time.h"
-
 // What the clients of a match agree on.
 namespace Korvan::DeathMatch {
 
@@ -32,10 +26,5 @@ inline constexpr int kNoTeam = 0, kRed = 1, kBlue = 2;
 inline constexpr int kNobody = -1;
 
 inline constexpr int kRespawnSeconds = 3;
-
-// "02:59".
-inline std::string ClockText(TimeSpan time) {
-  return fmt::format("{:02}:{:02}", time.Minutes(), time.Seconds());
-}
 
 }  // namespace Korvan::DeathMatch

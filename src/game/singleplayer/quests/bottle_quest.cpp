@@ -30,8 +30,8 @@ int TierAbove(int bottles) {
 
 }  // namespace
 
-void OnlineQuestShootBottle::OnCreate() {
-  Events::OnObjectImpact.Of(bottleTransform).Add(this, &OnlineQuestShootBottle::ShowBrokenBottle);
+void OnlineQuestShoot::Describe(Type<OnlineQuestShoot>& type) {
+  type.Base<OnlineQuest>().Field("onlineQuestShootGame", &OnlineQuestShoot::game);
 }
 
 void OnlineQuestShootBottle::ShowBottle(Vec3 position, Vec3 arrowRotation) {
@@ -58,6 +58,10 @@ void OnlineQuestShootBottle::CloseBottle() {
 void OnlineQuestShootBottle::ResetBottle() {
   CancelAllCalls();
   Self().SetActive(false);
+}
+
+void OnlineQuestShootBottleImpact::OnCreate() {
+  Events::OnObjectImpact.Of(Self()).Add(this, [this] { bottleManager->ShowBrokenBottle(); });
 }
 
 Ref<OnlineQuestShootBottle> OnlineQuestPoolSystem::GetBottle() const {
@@ -111,7 +115,7 @@ void OnlineQuestShootGame::FinishQuest() {
   Log::Info("Ödül durumu kontrol ediliyor...");
   Log::Info("Vurduğu şişe sayısı {}", brokenBottleCount);
   if (const int tier = TierReachedBy(brokenBottleCount)) {
-    Win(tier);
+    Win(OnlineQuestShootFinish(tier));
     Log::Info("{} barajını geçti.", tier);
   } else {
     Log::Info("Ödül verilmeyecek. vurduğu şişe sayısı minimum sayıdan az.");

@@ -10,7 +10,8 @@ namespace Korvan {
 
 class OnlineQuestShoot : public OnlineQuest {
  public:
-  OnlineQuestShoot() : OnlineQuest(OnlineQuestType::ShootToObjectQuest, "Shoot") {}
+  static void Describe(Type<OnlineQuestShoot>& type);
+  OnlineQuestShoot() : OnlineQuest(OnlineQuestType::ShootToObjectQuest, "Shoot Quest başlatılıyor...") {}
 };
 
 class OnlineQuestShootPosition : public OnlineQuestPosition {
@@ -33,12 +34,21 @@ class OnlineQuestShootBottle : public Component {
   // Back into the pool, without counting.
   void ResetBottle();
 
-  void OnCreate() override;
-
  private:
   void CloseBottle();
 
   Ref<Object> bottleTransform, brokenTransform, bottleArrow;
+};
+
+// On the part of a bottle that shots land on.
+class OnlineQuestShootBottleImpact : public Component {
+ public:
+  KORVAN_FIELDS(bottleManager)
+
+  void OnCreate() override;
+
+ private:
+  Ref<OnlineQuestShootBottle> bottleManager;
 };
 
 // Its children are the bottles.

@@ -49,6 +49,7 @@ void ChickenShooterSystem::Describe(Type<ChickenShooterSystem>& type) {
   KORVAN_FIELD_LIST(type, chickenPrefab, chickenDiedPrefab)
   type.Field("chickenPoints", &Self::points)
       .Field("chickenLimit", &Self::limit)
+      .Field("chickenCreationTime", &Self::creationTime)
       .Field("chickenDieSound", &Self::hitSound);
 }
 
@@ -57,10 +58,11 @@ void BreakableBottleManager::Describe(Type<BreakableBottleManager>& type) {
   KORVAN_FIELD_LIST(type, bottlePrefabs)
   type.Field("bottlePoints", &Self::points)
       .Field("bottleLimit", &Self::limit)
+      .Field("bottleCreationTime", &Self::creationTime)
       .Field("bottleBreakSound", &Self::hitSound);
 }
 
-void BreakableBottleManager::CreateTarget() {
+void BreakableBottleManager::CreateBottle() {
   const BottleInfos kind = Enumerables::GetRadom(bottlePrefabs);
   Place(kind.bottle, kind.broken);
 }

@@ -25,6 +25,8 @@ class TargetGallery : public Component {
   Ref<Object> points;
   Shared<GameEvent> hitSound;
   int limit;
+  // Seconds to the next target.
+  float creationTime = 1;
 
  private:
   virtual void CreateTarget() = 0;
@@ -33,7 +35,6 @@ class TargetGallery : public Component {
 
   std::vector<Ref<Object>> freePoints;
   int count = 0;
-  float creationTime = 1;
 };
 
 class ChickenShooterSystem : public TargetGallery {
@@ -42,7 +43,8 @@ class ChickenShooterSystem : public TargetGallery {
   ChickenShooterSystem() : TargetGallery(5) {}
 
  private:
-  void CreateTarget() override { Place(chickenPrefab, chickenDiedPrefab); }
+  void CreateChicken() { Place(chickenPrefab, chickenDiedPrefab); }
+  void CreateTarget() override { CreateChicken(); }
 
   Shared<Template> chickenPrefab, chickenDiedPrefab;
 };
@@ -59,7 +61,8 @@ class BreakableBottleManager : public TargetGallery {
   BreakableBottleManager() : TargetGallery(10) {}
 
  private:
-  void CreateTarget() override;
+  void CreateBottle();
+  void CreateTarget() override { CreateBottle(); }
 
   std::vector<BottleInfos> bottlePrefabs;
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/character/hooks.h"
+#include "game/shell/extensions/clock_text.h"
 #include "game/singleplayer/quests/rewards.h"
 
 namespace Korvan {
@@ -52,7 +53,7 @@ void OnlineQuestUIManager::Describe(Type<OnlineQuestUIManager>& type) {
   using Self = OnlineQuestUIManager;
   KORVAN_FIELD_LIST(type, questDescription, questRewardManager, questStepInfo, questFinishInfo,
                     questStepPanel, questCounter, questFinishPanel, questFailedPanel, questAbortedPanel,
-                    questStepDescriptionText, questStepTimeText, questCountText, questFinishPriceText,
+                    questStepDescriptionText, questStepTimeText, questFindScrapCountText, questFinishPriceText,
                     questFinishExpText, questFinishScrapText, questFinishDescriptionText, questFinishGoldIcon,
                     questFinishCashIcon, watchAdsButton)
   type.Operation("ClaimButton", &Self::ClaimButton)
@@ -96,7 +97,7 @@ void OnlineQuestUIManager::ChangeOnlineQuestStepText(OnlineQuestType type, int i
 }
 
 void OnlineQuestUIManager::ShowCount(int count, int goal) {
-  questCountText->SetText(goal > 0 ? fmt::format("{}/{}", count, goal) : ToText(count));
+  questFindScrapCountText->SetText(goal > 0 ? fmt::format("{}/{}", count, goal) : ToText(count));
   questCounter->SetActive(true);
 }
 
@@ -109,14 +110,13 @@ void OnlineQuestUIManager::Update() {
 }
 
 void OnlineQuestUIManager::ShowClock() {
-  const int seconds = static_cast<int>(timer);
-  questStepTimeText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+  questStepTimeText->SetText(MinutesAndSeconds(static_cast<int>(timer)));
 }
 
 void OnlineQuestUIManager::ShowFailure() {
   CloseAll();
   questFailedPanel->SetActive(true);
-  After(kFailureSeconds, [this] { EndQuest(); });
+  After(kFailureSeconds, [this] { FailedPanel(); });
 }
 
 void OnlineQuestUIManager::OnlineQuestFinishUI(const OnlineQuestFinish& finish) {
@@ -143,8 +143,13 @@ void OnlineQuestUIManager::WatchAdsButton() {
 
 void OnlineQuestUIManager::RewardWithWatchAds() {
   watchAdsButton->SetInteractable(false);
-  ShowReward(2);
+  UpdateFinishUIForAds();
   questRewardManager->RewardWithAds();
+}
+
+void OnlineQuestUIManager::UpdateFinishUIForAds() {
+  Log::Info("ScrapText {}", questFinishScrapText->GetText());
+  ShowReward(2);
 }
 
 void OnlineQuestUIManager::QuestAborted() {

@@ -60,6 +60,8 @@ class OnlineQuestUIManager : public Component {
   void ShowClock();
   void CloseAll();
   void RewardWithWatchAds();
+  void UpdateFinishUIForAds();
+  void FailedPanel() { EndQuest(); }
   void EndQuest();
 
   Ref<OnlineQuestDescriptionUI> questDescription;
@@ -70,7 +72,7 @@ class OnlineQuestUIManager : public Component {
   ByQuestType<Ref<Text>> questFinishInfo;
 
   Ref<Object> questStepPanel, questCounter, questFinishPanel, questFailedPanel, questAbortedPanel;
-  Ref<Text> questStepDescriptionText, questStepTimeText, questCountText;
+  Ref<Text> questStepDescriptionText, questStepTimeText, questFindScrapCountText;
   Ref<Text> questFinishPriceText, questFinishExpText, questFinishScrapText, questFinishDescriptionText;
   Ref<Object> questFinishGoldIcon, questFinishCashIcon;
   Ref<Button> watchAdsButton;

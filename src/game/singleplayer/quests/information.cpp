@@ -25,9 +25,9 @@ const Rewards OnlineQuestRescueRewardInfo{{2, kRescue}, {3, kRescue}, {4, kRescu
 const OnlineQuestReward* OnlineQuestFinish::Reward() const {
   using namespace OnlineQuestInformation;
   switch (questType) {
-    case OnlineQuestType::ShootToObjectQuest: return OnlineQuestShootRewardInfo.Find(rewardIndex);
-    case OnlineQuestType::FindScrapQuest: return OnlineQuestFindScrapRewardInfo.Find(rewardIndex);
-    case OnlineQuestType::RescueQuest: return OnlineQuestRescueRewardInfo.Find(rewardIndex);
+    case OnlineQuestType::ShootToObjectQuest: return OnlineQuestShootRewardInfo.Find(row);
+    case OnlineQuestType::FindScrapQuest: return OnlineQuestFindScrapRewardInfo.Find(row);
+    case OnlineQuestType::RescueQuest: return OnlineQuestRescueRewardInfo.Find(row);
   }
   return nullptr;
 }

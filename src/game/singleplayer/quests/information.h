@@ -25,9 +25,24 @@ struct OnlineQuestFinish {
   // Null if the table of its kind has no row for it.
   const OnlineQuestReward* Reward() const;
 
-  OnlineQuestType questType{};
-  // The row: the tier that the bottles reached, or else the quest's id.
-  int rewardIndex = 0;
+  OnlineQuestType questType;
+  int row;
+
+ protected:
+  OnlineQuestFinish(OnlineQuestType type, int row) : questType(type), row(row) {}
+};
+
+struct OnlineQuestShootFinish : OnlineQuestFinish {
+  // The index is the tier that the bottles reached.
+  explicit OnlineQuestShootFinish(int rewardIndex) : OnlineQuestFinish(OnlineQuestType::ShootToObjectQuest, rewardIndex) {}
+};
+
+struct OnlineQuestFindScrapFinish : OnlineQuestFinish {
+  explicit OnlineQuestFindScrapFinish(int onlineQuestID) : OnlineQuestFinish(OnlineQuestType::FindScrapQuest, onlineQuestID) {}
+};
+
+struct OnlineQuestRescueFinish : OnlineQuestFinish {
+  explicit OnlineQuestRescueFinish(int onlineQuestID) : OnlineQuestFinish(OnlineQuestType::RescueQuest, onlineQuestID) {}
 };
 
 // The bus on which all parts of the quests talk, and what they pay. None of it leaves this client.

@@ -20,8 +20,7 @@ void OwnCharacterTrigger::OnTriggerExit(Collider& other) {
 }
 
 void OnlineQuest::Describe(Type<OnlineQuest>& type) {
-  using Self = OnlineQuest;
-  KORVAN_FIELD_LIST(type, onlineQuestID, game)
+  type.Field("onlineQuestID", &OnlineQuest::onlineQuestID);
 }
 
 void OnlineQuest::OnCreate() { OnlineQuestEvent.Add(this, &OnlineQuest::OnlineQuestEventListener); }
@@ -32,7 +31,7 @@ void OnlineQuest::OnlineQuestEventListener(OnlineQuestEventType type, Ref<Online
     Log::Info("Görev kabul edildi.");
     onlineQuestPosition->AcceptedQuest();
     game->StartGame(this);
-    Log::Info("{} Quest başlatılıyor...", title);
+    Log::Info("{}", startLine);
   } else if (type == NotAccept) {
     Log::Info("Görev kabul edilmedi.");
     onlineQuestPosition->ResetPositionInfo();
@@ -62,8 +61,8 @@ bool OnlineQuestGame::Stop() {
   return true;
 }
 
-void OnlineQuestGame::Win(int rewardIndex) {
-  if (Stop()) OnlineQuestFinishEvent({onlineQuest->onlineQuestType, rewardIndex});
+void OnlineQuestGame::Win(const OnlineQuestFinish& finish) {
+  if (Stop()) OnlineQuestFinishEvent(finish);
 }
 
 void OnlineQuestGame::Fail() {

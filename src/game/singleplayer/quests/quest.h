@@ -38,13 +38,15 @@ class OnlineQuest : public Component {
   Ref<OnlineQuestPosition> onlineQuestPosition;
 
  protected:
-  OnlineQuest(OnlineQuestType type, const char* title) : onlineQuestType(type), title(title) {}
+  OnlineQuest(OnlineQuestType type, const char* startLine) : onlineQuestType(type), startLine(startLine) {}
+
+  Ref<OnlineQuestGame> game;
 
  private:
   void OnlineQuestEventListener(OnlineQuestEventType type, Ref<OnlineQuest> quest);
 
-  const char* title;
-  Ref<OnlineQuestGame> game;
+  // For the log.
+  const char* startLine;
 };
 
 // Plays the quests of one kind, one at a time.
@@ -62,9 +64,8 @@ class OnlineQuestGame : public Component {
   virtual void End() = 0;
 
   // Both end the game. They do nothing once it has ended.
-  void Win(int rewardIndex);
+  void Win(const OnlineQuestFinish& finish);
   void Fail();
-  bool IsPlayingQuest() const { return isPlayingQuest; }
   template <class Position>
   Position& PositionAs() const {
     return *onlineQuest->onlineQuestPosition.As<Position>();

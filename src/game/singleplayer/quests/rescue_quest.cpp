@@ -4,8 +4,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "game/character/hud/hit_feedback.h"
 #include "game/shell/extensions/collections.h"
 #include "game/singleplayer/friendly_ai.h"
@@ -19,12 +17,11 @@ namespace {
 
 constexpr int kEscortStep = 1;
 
-bool IsOwnCharacterUp() {
-  const Ref<Object> character = OwnCharacter();
-  return character && character->Get<Health>()->HealthValue() > 0;
-}
-
 }  // namespace
+
+void OnlineQuestRescue::Describe(Type<OnlineQuestRescue>& type) {
+  type.Base<OnlineQuest>().Field("onlineQuestRescueGame", &OnlineQuestRescue::game);
+}
 
 void OnlineQuestManager::Describe(Type<OnlineQuestManager>& type) {
   type.Field("zombiSO", &OnlineQuestManager::zombiSO);
@@ -85,15 +82,15 @@ void OnlineQuestRescueFriend::Pose(bool standing) {
 void OnlineQuestRescuePosition::Describe(Type<OnlineQuestRescuePosition>& type) {
   using Self = OnlineQuestRescuePosition;
   type.Base<OnlineQuestPosition>();
-  KORVAN_FIELD_LIST(type, rescueFriend, friendAI, friendTrigger, completedObject, zombiePositions)
+  KORVAN_FIELD_LIST(type, friendObject, rescueFriend, friendAI, friendTrigger, completedObject, zombiePositions)
 }
 
-void OnlineQuestRescuePosition::OnCreate() { friendTempPosition = rescueFriend->Self().Position(); }
+void OnlineQuestRescuePosition::OnCreate() { friendTempPosition = friendObject->Position(); }
 
 void OnlineQuestRescuePosition::StartGame() {
   rescueFriend->Reset();
-  rescueFriend->Self().SetPosition(friendTempPosition);
-  rescueFriend->Self().SetActive(true);
+  friendObject->SetPosition(friendTempPosition);
+  friendObject->SetActive(true);
   friendTrigger->SetActive(true);
   OnlineQuestManager::Instance()->PlaceZombies(zombiePositions->Children());
 }
@@ -110,58 +107,30 @@ void OnlineQuestRescuePosition::LiftFriend() {
 void OnlineQuestRescuePosition::EndGame() {
   friendAI->CloseAI();
   friendAI->SetEnabled(false);
-  rescueFriend->Self().SetActive(false);
+  friendObject->SetActive(false);
   completedObject->SetActive(false);
   OnlineQuestManager::Instance()->RemoveZombies();
 }
 
-void OnlineQuestRescueButton::Describe(Type<OnlineQuestRescueButton>& type) {
-  using Self = OnlineQuestRescueButton;
-  KORVAN_FIELD_LIST(type, reviveCompleteTime, countText, fillImage, onCompleted)
+bool OnlineQuestRescueButton::MayGoOn() const {
+  const Ref<Object> character = OwnCharacter();
+  return character && character->Get<Health>()->HealthValue() > 0;
 }
 
-void OnlineQuestRescueButton::OnPointerDown(const PointerEvent&) {
-  StopRoutines();
-  Run(Hold());
-}
-
-Routine OnlineQuestRescueButton::Hold() {
-  ShowHold(true);
-  float left = reviveCompleteTime;
-  while (IsOwnCharacterUp() && (left -= Time::Delta()) > 0) {
-    countText->SetText(fmt::format("{:02}", static_cast<int>(left)));
-    fillImage->SetFill(1 - left / reviveCompleteTime);
-    co_await NextFrame();
-  }
-  ShowHold(false);
-  if (left > 0) co_return;
-  Log::Info("Oyuncu kaldırma button işlemi tamamlandı.");
-  onCompleted();
-}
-
-void OnlineQuestRescueButton::Release() {
-  StopRoutines();
-  ShowHold(false);
-}
-
-void OnlineQuestRescueButton::ShowHold(bool held) {
-  if (countText) countText->Self().SetActive(held);
-  if (fillImage) fillImage->Self().SetActive(held);
-}
+void OnlineQuestRescueButton::Revive() { onlineQuestRescueGame->OnlineQuestRescueButtonCompleted(); }
 
 void OnlineQuestRescueGame::Describe(Type<OnlineQuestRescueGame>& type) {
-  using Self = OnlineQuestRescueGame;
-  type.Base<OnlineQuestGame>()
-      .Field("rescueButton", &Self::rescueButton)
-      .Operation("OnlineQuestRescueButtonCompleted", &Self::OnlineQuestRescueButtonCompleted)
-      .Operation("FinishQuest", &Self::FinishQuest);
+  type.Base<OnlineQuestGame>().Field("rescueButton", &OnlineQuestRescueGame::rescueButton);
 }
 
-void OnlineQuestRescueGame::Begin() { PositionAs<OnlineQuestRescuePosition>().StartGame(); }
+void OnlineQuestRescueGame::Begin() {
+  PositionAs<OnlineQuestRescuePosition>().StartGame();
+  rescueButton->onlineQuestRescueGame = this;
+}
 
 void OnlineQuestRescueGame::End() {
   PositionAs<OnlineQuestRescuePosition>().EndGame();
-  rescueButton->Self().SetActive(false);
+  OfferLift(false);
 }
 
 void OnlineQuestRescueGame::OnlineQuestRescueButtonCompleted() {
@@ -169,12 +138,12 @@ void OnlineQuestRescueGame::OnlineQuestRescueButtonCompleted() {
   Audio::Play("sounds/heal");
   PositionAs<OnlineQuestRescuePosition>().LiftFriend();
   uiManager->ChangeOnlineQuestStepText(OnlineQuestType::RescueQuest, kEscortStep);
-  rescueButton->Self().SetActive(false);
+  OfferLift(false);
 }
 
 void OnlineQuestRescueGame::FinishQuest() {
   Log::Info("Görev bitti.");
-  Win(onlineQuest->onlineQuestID);
+  Win(OnlineQuestRescueFinish(onlineQuest->onlineQuestID));
 }
 
 }  // namespace Korvan

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ui/pointer.h"
+#include "game/multiplayer/coop/revive.h"
 #include "game/shell/first_instance.h"
 #include "game/singleplayer/quests/quest.h"
 
@@ -13,14 +13,14 @@ class Animator;
 class AnimatorController;
 class AudioEffectManager;
 class FriendlyAI;
-class Image;
-class Text;
+class OnlineQuestRescueGame;
 class VisualEffectManager;
 class ZombieSO;
 
 class OnlineQuestRescue : public OnlineQuest {
  public:
-  OnlineQuestRescue() : OnlineQuest(OnlineQuestType::RescueQuest, "Rescue") {}
+  static void Describe(Type<OnlineQuestRescue>& type);
+  OnlineQuestRescue() : OnlineQuest(OnlineQuestType::RescueQuest, "Rescue Quest başlatılıyor...") {}
 };
 
 // Its children are the quests' zombies, which only this client knows of.
@@ -76,38 +76,27 @@ class OnlineQuestRescuePosition : public OnlineQuestPosition {
  private:
   Ref<OnlineQuestRescueFriend> rescueFriend;
   Ref<FriendlyAI> friendAI;
-  // The one shows the lift button, and the other calls the game's FinishQuest.
-  Ref<Object> friendTrigger, completedObject;
+  Ref<Object> friendObject, friendTrigger, completedObject;
   // Its children are the spots.
   Ref<Object> zombiePositions;
   Vec3 friendTempPosition{0};
 };
 
-// Must be held to the end. Letting go, or going down, starts the hold over.
-class OnlineQuestRescueButton : public Component, public PointerHandler {
+// Going down starts the hold over too.
+class OnlineQuestRescueButton : public ReviveHold {
  public:
-  static void Describe(Type<OnlineQuestRescueButton>& type);
-
-  void OnPointerDown(const PointerEvent&) override;
-  void OnPointerUp(const PointerEvent&) override { Release(); }
-  void OnDisable() override { Release(); }
-
-  Event<> onCompleted;
+  Ref<OnlineQuestRescueGame> onlineQuestRescueGame;
 
  private:
-  Routine Hold();
-  void Release();
-  void ShowHold(bool held);
-
-  float reviveCompleteTime = 5;
-  Ref<Text> countText;
-  Ref<Image> fillImage;
+  bool MayGoOn() const override;
+  void Revive() override;
 };
 
 class OnlineQuestRescueGame : public OnlineQuestGame {
  public:
   static void Describe(Type<OnlineQuestRescueGame>& type);
 
+  void OfferLift(bool offered) { rescueButton->Self().SetActive(offered); }
   void OnlineQuestRescueButtonCompleted();
   void FinishQuest();
 
@@ -116,6 +105,28 @@ class OnlineQuestRescueGame : public OnlineQuestGame {
   void End() override;
 
   Ref<OnlineQuestRescueButton> rescueButton;
+};
+
+// Around the lying friend.
+class OnlineQuestRescueFriendTrigger : public OwnCharacterTrigger {
+ public:
+  KORVAN_FIELDS(onlineQuestRescueGame)
+
+ private:
+  void Entered() override { onlineQuestRescueGame->OfferLift(true); }
+  void Left() override { onlineQuestRescueGame->OfferLift(false); }
+
+  Ref<OnlineQuestRescueGame> onlineQuestRescueGame;
+};
+
+class OnlineQuestRescueCompleteTrigger : public OwnCharacterTrigger {
+ public:
+  KORVAN_FIELDS(onlineQuestRescueGame)
+
+ private:
+  void Entered() override { onlineQuestRescueGame->FinishQuest(); }
+
+  Ref<OnlineQuestRescueGame> onlineQuestRescueGame;
 };
 
 }  // namespace Korvan

@@ -21,8 +21,9 @@ void OnlineQuestRewardManager::OnCreate() {
 }
 
 void OnlineQuestRewardManager::FinishQuest(const OnlineQuestFinish& finish) {
-  const OnlineQuestReward* reward = undoubled = finish.Reward();
-  if (!reward) return Log::Error("{} {} has no reward", NameOf(finish.questType), finish.rewardIndex);
+  const OnlineQuestReward* reward = finish.Reward();
+  if (!reward) return Log::Error("{} {} has no reward", NameOf(finish.questType), finish.row);
+  finishQuest = finish;
   PayMoneyAndParts(*reward);
   ClaimWinExperience(reward->rewardExp);
   Database::Save(true);
@@ -30,7 +31,7 @@ void OnlineQuestRewardManager::FinishQuest(const OnlineQuestFinish& finish) {
 }
 
 void OnlineQuestRewardManager::RewardWithAds() {
-  if (const OnlineQuestReward* reward = std::exchange(undoubled, nullptr)) PayMoneyAndParts(*reward);
+  if (const auto finish = std::exchange(finishQuest, std::nullopt)) PayMoneyAndParts(*finish->Reward());
 }
 
 }  // namespace Korvan

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "game/singleplayer/quests/information.h"
 
@@ -16,7 +18,8 @@ class OnlineQuestRewardManager : public Component {
  private:
   void FinishQuest(const OnlineQuestFinish& finish);
 
-  const OnlineQuestReward* undoubled = nullptr;
+  // The last one, until an advert has doubled it.
+  std::optional<OnlineQuestFinish> finishQuest;
 };
 
 }  // namespace Korvan

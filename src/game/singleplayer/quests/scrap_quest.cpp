@@ -14,9 +14,13 @@ constexpr int kSearchStep = 1, kReturnStep = 2;
 
 }  // namespace
 
+void OnlineQuestFindScrap::Describe(Type<OnlineQuestFindScrap>& type) {
+  type.Base<OnlineQuest>().Field("onlineQuestFindScrapGame", &OnlineQuestFindScrap::game);
+}
+
 void OnlineQuestFindScrapGame::Describe(Type<OnlineQuestFindScrapGame>& type) {
   using Self = OnlineQuestFindScrapGame;
-  type.Base<OnlineQuestGame>().Operation("FinishQuest", &Self::FinishQuest);
+  type.Base<OnlineQuestGame>();
   KORVAN_FIELD_LIST(type, findScrapArea, scraps)
 }
 
@@ -77,7 +81,7 @@ void OnlineQuestFindScrapGame::TakeScrap(Object& piece) {
 
 void OnlineQuestFindScrapGame::FinishQuest() {
   Log::Info("Görev başarıyla tamamlandı. Ödül ekranı gösteriliyor...");
-  Win(onlineQuest->onlineQuestID);
+  Win(OnlineQuestFindScrapFinish(onlineQuest->onlineQuestID));
 }
 
 void OnlineQuestFindScrapGame::FailedQuest() {

@@ -9,7 +9,8 @@ namespace Korvan {
 
 class OnlineQuestFindScrap : public OnlineQuest {
  public:
-  OnlineQuestFindScrap() : OnlineQuest(OnlineQuestType::FindScrapQuest, "Find Scrap") {}
+  static void Describe(Type<OnlineQuestFindScrap>& type);
+  OnlineQuestFindScrap() : OnlineQuest(OnlineQuestType::FindScrapQuest, "Find Scrap Quest başlatılıyor...") {}
 };
 
 class OnlineQuestFindScrapPosition : public OnlineQuestPosition {
@@ -17,7 +18,7 @@ class OnlineQuestFindScrapPosition : public OnlineQuestPosition {
   KORVAN_FIELDS_AFTER(OnlineQuestPosition, completeObject)
   OnlineQuestFindScrapPosition() : OnlineQuestPosition(OnlineQuestType::FindScrapQuest) {}
 
-  // The hand-in, whose trigger calls the game's FinishQuest.
+  // The hand-in.
   Ref<Object> completeObject;
 };
 
@@ -53,10 +54,20 @@ class OnlineQuestFindScrapGame : public OnlineQuestGame {
 
 class OnlineQuestFindScrapObject : public OwnCharacterTrigger {
  public:
-  KORVAN_FIELDS_AFTER(OwnCharacterTrigger, onlineQuestFindScrapGame)
+  KORVAN_FIELDS(onlineQuestFindScrapGame)
 
  private:
   void Entered() override { onlineQuestFindScrapGame->TakeScrap(Self()); }
+
+  Ref<OnlineQuestFindScrapGame> onlineQuestFindScrapGame;
+};
+
+class OnlineQuestFindScrapCompleteTrigger : public OwnCharacterTrigger {
+ public:
+  KORVAN_FIELDS(onlineQuestFindScrapGame)
+
+ private:
+  void Entered() override { onlineQuestFindScrapGame->FinishQuest(); }
 
   Ref<OnlineQuestFindScrapGame> onlineQuestFindScrapGame;
 };

@@ -24,6 +24,16 @@ namespace {
 
 constexpr float kFlightSeconds = 2, kWinDelay = 2, kFirstPersonDelay = 2;
 
+Routine LerpPosition(Vec3 target, float seconds, const Ref<Object>& object) {
+  const auto move = [=, start = object->Position()](float share) { object->SetPosition(glm::mix(start, target, share)); };
+  return Tween(seconds, move, {.ease = Ease::Linear});
+}
+
+Routine LerpRotation(Quat target, float seconds, const Ref<Object>& object) {
+  const auto turn = [=, start = object->Rotation()](float share) { object->SetRotation(glm::slerp(start, target, share)); };
+  return Tween(seconds, turn, {.ease = Ease::Linear});
+}
+
 }  // namespace
 
 void TutorialLevel::Describe(Type<TutorialLevel>& type) {
@@ -116,17 +126,13 @@ void TutorialLevel::ShowBigPopup(bool shown) {
 void TutorialLevel::FlyCameraTo(const Object& target) {
   ShowHud(false);
   camController->SetEnabled(false);
-  const Ref<Object> camera = camController->Self();
-  const auto fly = [camera, from = camera->Position(), to = target.Position(), facing = camera->Rotation(),
-                    toFace = target.Rotation()](float share) {
-    camera->SetPosition(glm::mix(from, to, share));
-    camera->SetRotation(glm::slerp(facing, toFace, share));
-  };
-  flight = Run(Tween(kFlightSeconds, fly, {.ease = Ease::Linear}));
+  flight = Run(LerpPosition(target.Position(), kFlightSeconds, camController->Self()));
+  turn = Run(LerpRotation(target.Rotation(), kFlightSeconds, camController->Self()));
 }
 
 void TutorialLevel::Play() {
   flight.Stop();
+  turn.Stop();
   camController->SetEnabled(true);
   ShowHud(true);
   ShowBigPopup(false);

@@ -87,7 +87,7 @@ class TutorialLevel : public SoloStage {
   int tutorialPhaseIndex = 0;
   int zombieCountOnLevel = 0;
 
-  Running flight;
+  Running flight, turn;
   bool shownForTouch = false;
   bool finished = false;
 };

@@ -20,10 +20,11 @@ void TutorialLevelGridComponent::Describe(Type<TutorialLevelGridComponent>& type
 }
 
 void TutorialLevelGridComponent::Start() {
+  _currentTutorialIndex = Database::TutorialLevelIndex;
   DisableAllTutorialButtons();
   Database::LevelsUnlocked == 1 ? TutorialCompleted() : CheckForLevelsUnlocked();
-  const int next = Database::TutorialLevelIndex;
-  if (next >= 1 && next <= std::ssize(tutorialButtons)) tutorialButtons[next - 1]->SetInteractable(true);
+  if (_currentTutorialIndex >= 1 && _currentTutorialIndex <= std::ssize(tutorialButtons))
+    tutorialButtons[_currentTutorialIndex - 1]->SetInteractable(true);
 }
 
 void TutorialLevelGridComponent::DisableAllTutorialButtons() {

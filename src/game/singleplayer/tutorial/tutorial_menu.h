@@ -22,6 +22,8 @@ class TutorialLevelGridComponent : public Component {
   void Start() override;
 
  private:
+  // From 1.
+  int _currentTutorialIndex = 1;
   std::vector<Ref<Button>> tutorialButtons;
   Ref<Button> singlePlayerButton, tutorialButton;
   Ref<Object> singlePlayerLockIcon;
