@@ -34,4 +34,9 @@ float TurnTowards(Vec3 direction) {
   return glm::length(off);
 }
 
+void ShootAt(const Ref<Object>& target, std::optional<HeldKey>& trigger, float degrees) {
+  const bool onTarget = target && TurnTowards(MiddleOf(target) - Player()->AimOrigin()) < degrees;
+  Hold(trigger, Key::MouseLeft, onTarget && !trigger);
+}
+
 }  // namespace Korvan::Drive

@@ -30,4 +30,8 @@ inline void Hold(std::optional<HeldKey>& finger, Key key, bool down) {
   if (!finger) finger.emplace(key);
 }
 
+// One frame of shooting: turns to the target, and pulls the trigger when no more than so many degrees off. It
+// lets go every other frame, for the guns that fire once a pull.
+void ShootAt(const Ref<Object>& target, std::optional<HeldKey>& trigger, float degrees = 2);
+
 }  // namespace Korvan::Drive

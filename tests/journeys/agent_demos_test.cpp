@@ -25,10 +25,10 @@ TEST_F(AgentDemos, ZombiesReachTheHeroWhoShootsTheBruteAndMovesOn) {
 TEST_F(AgentDemos, TheGuardPatrolsAndShootsWhatComesNear) {
   Player& alice = Join("alice", {.scene = "Wave Demo 2"});
   alice.Wait(1.5);
-  EXPECT_GT(alice.Get<Vec3>("Guard", "Object", "position").x, -1);
+  EXPECT_GT(alice.PlaceOf("Guard").x, -1);
   alice.UntilLog("Character Dead");
   EXPECT_EQ(HealthOf(alice, "Runner(Clone)"), 0);
-  EXPECT_LT(alice.Get<Vec3>("Runner(Clone)/Hips", "Object", "position").y, 0.5) << "its ragdoll fell";
+  EXPECT_LT(alice.PlaceOf("Runner(Clone)/Hips").y, 0.5) << "its ragdoll fell";
 }
 
 TEST_F(AgentDemos, TwoSidesTakeTurnsOnTheBoardUntilOneIsGone) {
@@ -56,7 +56,7 @@ TEST_F(AgentDemos, TwoSidesTakeTurnsOnTheBoardUntilOneIsGone) {
   EXPECT_FALSE(alice.Get<bool>("Tile -1,-2", "Tile", "selectable")) << "Rick stands there";
 
   move("Rick", "0,0");
-  EXPECT_EQ(alice.Get<Vec3>("Rick", "Object", "position"), Vec3(0, 0.03f, 0));
+  EXPECT_EQ(alice.PlaceOf("Rick"), Vec3(0, 0.03f, 0));
   move("Worker", "-1,0");
   click("Rick");
   strikeDown("Worker");

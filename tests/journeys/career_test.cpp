@@ -37,9 +37,7 @@ class Career : public Journey {
     return Begin(player.Tap(button).Until("scene LoadingScreen").Do("clear-log"));
   }
 
-  static std::string Shown(Player& player, const std::string& row) {
-    return player.Get(row + "/Amount", "Text", "text");
-  }
+  static std::string Shown(Player& player, const std::string& row) { return player.TextOf(row + "/Amount"); }
   static float AreaHealth(Player& player) { return player.Get<float>("Area", "Area", "areaHealth"); }
 };
 
@@ -51,7 +49,7 @@ TEST_F(Career, TheFirstDefenceCostsOneEnergyAndPaysDoubleAfterAnAdvert) {
   EXPECT_TRUE(alice.Sees("4/5"));
   EXPECT_EQ(Shown(alice, "Experience"), "618");
   EXPECT_EQ(Shown(alice, "Total"), "35");
-  EXPECT_EQ(alice.Ask("text-problems"), Json::List());
+  alice.ExpectCleanTexts();
   EXPECT_EQ(alice.UntilLog("Exp miktarı başarıyla güncellendi xp: 618").Pref("Xp"), 618);
   EXPECT_EQ(alice.Logged("Level tamamlandı. Reklam kontrolü yapılıyor... sa1"), 1);
 
@@ -74,7 +72,7 @@ TEST_F(Career, ALostAreaIsRestoredByAnAdvertLostAgainAndSkipped) {
   Start(alice, "Secure/Items/Level 1").UntilText("UNDER ATTACK");
   EXPECT_EQ(AreaHealth(alice), 90);
   EXPECT_EQ(AreaHealth(alice.UntilText("YOU LOSE").Wait(4)), 0);
-  EXPECT_EQ(alice.Ask("text-problems"), Json::List());
+  alice.ExpectCleanTexts();
 
   alice.Tap("CONTINUE").UntilText("A local stand-in").Wait(1).Tap("SKIP").Wait(6);
   EXPECT_EQ(AreaHealth(alice), 0) << "an advert that was cut short";
@@ -137,7 +135,7 @@ TEST_P(CareerLevels, ZombiesCanReachTheirTargetAndTheLevelCanBeWon) {
     EXPECT_EQ(alice.Pref(defends ? "SALevel" : "AALevel"), level + 1);
   }
   if (first < 11) return;
-  EXPECT_EQ(alice.Get("NextNumber", "Text", "text"), "15");
+  EXPECT_EQ(alice.TextOf("NextNumber"), "15");
   EXPECT_EQ(Start(alice, "NextLevel").Get("Loader", "LevelLoader", "targetLevel"), series + "15");
 }
 

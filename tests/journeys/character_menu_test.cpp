@@ -40,11 +40,8 @@ class CharacterMenu : public Journey {
     return player.Wait(0.1).Try("get " + path + " Object active").ok;
   }
   static bool CanTap(Player& player, const std::string& end) {
-    const auto paths = FromJson<std::vector<std::string>>(player.Ask("buttons"));
-    return std::ranges::any_of(paths, [&](const std::string& path) { return path.ends_with(end); });
-  }
-  static std::string TextOf(Player& player, const std::string& path) {
-    return player.Get(path, "Text", "text");
+    return std::ranges::any_of(player.Buttons(),
+                               [&](const std::string& path) { return path.ends_with(end); });
   }
   static int ShopRows(Player& player) {
     return player.Wait(0.1).Get<int>("WeaponShop/Page/Body/List/Viewport/Content", "Object", "children");
@@ -78,7 +75,7 @@ TEST_F(CharacterMenu, ABoughtCharacterIsTheCurrentOneAfterARestartAndInAMatch) {
   alice.UntilText("You don't have enough cash.");
   EXPECT_TRUE(alice.Sees("350"));
   alice.Tap("GO TO STORE").Until("gone NOT ENOUGH");
-  EXPECT_TRUE(alice.Get<bool>("Store/Body/Pages/cash", "Object", "active"));
+  EXPECT_TRUE(alice.IsActive("Store/Body/Pages/cash"));
   alice.Tap("Back");
 
   alice.SetPref("Cash", 5249).Tap("Confirm").Tap("NotEnough/Window/Header/Close");
@@ -104,7 +101,7 @@ TEST_F(CharacterMenu, APackBoughtOverTheOpenScreensShowsAtOnce) {
   Player& alice = Newcomer().SetPref("Cash", 350).Tap("CHARACTERS");
   alice.Tap("Michelle").Tap("BUY").Tap("Confirm").Tap("GO TO STORE");
   BuyPack(alice, "swiftpack").Tap("Back").Until("tappable Select");
-  EXPECT_FALSE(alice.Get<bool>("Character_Michelle/Portrait/Picture/Lock", "Object", "active"));
+  EXPECT_FALSE(alice.IsActive("Character_Michelle/Portrait/Picture/Lock"));
   EXPECT_EQ(alice.Pref("Cash"), 350);
 
   // A pack's weapons leave the shop of a character who was owned before.
@@ -124,7 +121,7 @@ TEST_F(CharacterMenu, AnUpgradeCostsItsPriceAndIsCappedByTheLevel) {
   alice.SetPref("Cash", 500).Do("clear-log").Tap("Confirm").UntilText("SELECTED");
   EXPECT_EQ(alice.Pref("Cash"), 0);
   EXPECT_EQ(Saved(alice, "Character_Alex", "characterRuntimeAbilityLevel"), 2);
-  EXPECT_EQ(TextOf(alice, "Abilities/Health/Value"), "1308");
+  EXPECT_EQ(alice.TextOf("Abilities/Health/Value"), "1308");
   EXPECT_EQ(alice.Logged("Karakterin can değeri 104.65"), 1);
 }
 
@@ -134,7 +131,7 @@ TEST_F(CharacterMenu, ARifleIsCraftedBoughtEquippedAndCarriedIntoAMatch) {
   EXPECT_THAT(alice.Texts(), IsSupersetOf({"35/70", "750", "3300"}));
   EXPECT_FALSE(CanTap(alice, "Buy"));
   alice.Tap("CRAFT").Tap("Confirm").UntilText("enough metal parts").Tap("GO TO STORE");
-  EXPECT_TRUE(alice.Get<bool>("Store/Body/Pages/resources", "Object", "active"));
+  EXPECT_TRUE(alice.IsActive("Store/Body/Pages/resources"));
   alice.Tap("Back");
 
   alice.SetPref("CharacterMetalPart", 120).Tap("CRAFT").Tap("Confirm").UntilText("50/70");
@@ -146,7 +143,7 @@ TEST_F(CharacterMenu, ARifleIsCraftedBoughtEquippedAndCarriedIntoAMatch) {
   EXPECT_EQ(ShopRows(alice.Tap("Back").Tap("GUNS")), 14);
 
   alice.Tap("Back").Tap("INVENTORY").Tap("Cell1");
-  EXPECT_EQ(TextOf(alice, "Slot1/Numbers/Attack"), "312");
+  EXPECT_EQ(alice.TextOf("Slot1/Numbers/Attack"), "312");
   alice.Tap("Back").UntilLog("Inventory changed ? True");
   EXPECT_EQ(InHand(alice), "RuntimeAssaultRifle_01");
   EXPECT_EQ(InHand(InAMatch(alice)), "RuntimeAssaultRifle_01");
@@ -177,10 +174,10 @@ TEST_F(CharacterMenu, TheInventoryPacksWeaponsByWidthAndKeepsOneInEachSlot) {
   EXPECT_FALSE(CanTap(alice, "Cell3"));
 
   alice.Tap("Cell5");
-  EXPECT_EQ(TextOf(alice, "Slot2/Numbers/Attack"), "1062");
-  EXPECT_EQ(TextOf(alice, "Slot2/Numbers/Bullets"), "0");
+  EXPECT_EQ(alice.TextOf("Slot2/Numbers/Attack"), "1062");
+  EXPECT_EQ(alice.TextOf("Slot2/Numbers/Bullets"), "0");
   alice.Tap("Cell5").Tap("Cell1");
-  EXPECT_FALSE(alice.Get<bool>("Cell0/Equipped", "Object", "active"));
+  EXPECT_FALSE(alice.IsActive("Cell0/Equipped"));
   alice.Tap("Cell0").Tap("Back").UntilLog("Inventory changed ? False");
 
   alice.Tap("INVENTORY").Tap("Cell5").Tap("Cell0").Tap("Back");
@@ -189,7 +186,7 @@ TEST_F(CharacterMenu, TheInventoryPacksWeaponsByWidthAndKeepsOneInEachSlot) {
 
   // Nothing of his stays on the next character's screen.
   alice.SetPref("Cash", 5250).Tap("CHARACTERS").Tap("Rico").Tap("BUY").Tap("Confirm").Tap("INVENTORY");
-  EXPECT_EQ(TextOf(alice, "Slot2/Numbers/Attack"), "0");
+  EXPECT_EQ(alice.TextOf("Slot2/Numbers/Attack"), "0");
   EXPECT_EQ(alice.Get("Cell5", "InventoryCellUI", "itemName"), "");
 }
 
@@ -202,7 +199,7 @@ TEST_F(CharacterMenu, ANewerSaveFromTheServerChangesTheMenuInPlace) {
   Player& phone = Join("phone").UntilLog("New User Created ");
   AtHome(phone).SetPref("Cash", 5250).SetPref("LocalKayitVersiyon", 20).Do("skip-clock 11").Do("clear-log");
   phone.Tap("CHARACTERS").Tap("Rico").Tap("BUY").Tap("Confirm").UntilText("SELECTED");
-  const std::string energy = TextOf(phone, "Person/Standing/Progress/Energy/Amount");
+  const std::string energy = phone.TextOf("Person/Standing/Progress/Energy/Amount");
   phone.Do("skip-clock 11").Do("pause on").Do("pause off").UntilLog("User Saved To Server").Quit();
   server.Stop();
 

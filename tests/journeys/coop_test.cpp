@@ -24,19 +24,16 @@ class CoopOnVuzad : public Journey {
     for (Player* player : players) player->Do("hide Online/Zombies").Do("hide Online/Quests");
   }
 
-  static Vec3 PlaceOf(Player& player, const std::string& path) {
-    return player.Get<Vec3>('"' + path + '"', "Object", "position");
-  }
   static float HealthOf(Player& player, const std::string& path) {
     return FromJson<float>(player.Ask("health " + path));
   }
   static std::string Supply(const std::string& name) { return "Online/Supplies/" + name; }
   static bool Lies(Player& player, const std::string& name) {
-    return player.Get<bool>('"' + Supply(name) + "/Body\"", "Object", "active");
+    return player.IsActive(Supply(name) + "/Body");
   }
   static void StepOn(Player& player, const std::string& name) {
     player.Await(name, [&] { return Lies(player, name); });
-    const Vec3 place = PlaceOf(player, Supply(name));
+    const Vec3 place = player.PlaceOf(Supply(name));
     player.Do(fmt::format("visit {} {} 0", place.x, place.z)).Wait(0.2);
   }
 
@@ -53,8 +50,8 @@ TEST_F(CoopOnVuzad, TwoMeetAtNightAndTheHordeOutlivesTheHost) {
 
   // The guest goes to meet the zombies, and the host's brains hurt him.
   const std::string zombie = "Horde/Zombie 530";
-  bob.Await("the horde", [&] { return PlaceOf(bob, zombie).y > -1; });
-  const Vec3 lair = PlaceOf(bob, zombie);
+  bob.Await("the horde", [&] { return bob.PlaceOf(zombie).y > -1; });
+  const Vec3 lair = bob.PlaceOf(zombie);
   bob.Do(fmt::format("visit {} {} 0", lair.x, lair.z)).UntilLog("Alınan hasar 10,");
 
   alice.Press("P").Tap("LEAVE").UntilScene("MENU");
@@ -111,7 +108,7 @@ TEST_F(CoopOnVuzad, PickupsAreSharedAlsoWithALatecomer) {
   for (const char* name : {"Health 1", "Health 2", "Health 3", "Light 1", "Heavy 4", "Bat"}) {
     for (Player* player : {&bob, &carol}) {
       player->Await(name, [&] { return Lies(*player, name); });
-      EXPECT_EQ(PlaceOf(*player, Supply(name)), PlaceOf(alice, Supply(name))) << name;
+      EXPECT_EQ(player->PlaceOf(Supply(name)), alice.PlaceOf(Supply(name))) << name;
     }
   }
 }

@@ -50,10 +50,7 @@ class TeamDeathMatch : public Journey {
     }
     return DeathMatch::kNoTeam;
   }
-  static Vec3 PositionOf(Player& player) { return FromJson<Vec3>(player.Ask("character")["position"]); }
-  static bool IsAtHome(Player& player) {
-    return PositionOf(player).z * (TeamOf(player) == kRed ? -1 : 1) > 31;
-  }
+  static bool IsAtHome(Player& player) { return player.Place().z * (TeamOf(player) == kRed ? -1 : 1) > 31; }
   static void LeaveBase(Player& player) {
     player.Do(TeamOf(player) == kRed ? "run-to South/Base/Gate" : "run-to North/Base/Gate");
     player.Do("run-to Junction 5");
@@ -66,7 +63,7 @@ class TeamDeathMatch : public Journey {
     for (const char* side : {"Red", "Blue"}) {
       for (int number = 1; number <= 3; ++number) {
         const std::string row = fmt::format("Right/Table/{}/Row {}", side, number);
-        if (!player.Get<bool>(row, "Object", "active")) continue;
+        if (!player.IsActive(row)) continue;
         const auto info =
             player.Get<DMScoreboardPlayerInfo>(row, "DeathMatchScoreboardPlayerInfo", "playerInfo");
         rows.push_back(fmt::format("{} {}/{}", info.nickname, info.killCount, info.deathCount));
@@ -95,7 +92,7 @@ TEST_F(TeamDeathMatch, TwoPlayFromTheSearchToTheRewardAndAThirdJoinsLate) {
   auto shooting = std::async(std::launch::async, [&] { alice.Do("shoot @bob"); });
   bob.UntilText("KILLED BY").Until("gone KILLED BY").Wait(0.1);
   shooting.get();
-  EXPECT_EQ(bob.Get("Killer/Words/Name", "Text", "text"), "alice");
+  EXPECT_EQ(bob.TextOf("Killer/Words/Name"), "alice");
   EXPECT_TRUE(IsAtHome(bob));
 
   // At equal sizes a newcomer is red.
@@ -103,8 +100,8 @@ TEST_F(TeamDeathMatch, TwoPlayFromTheSearchToTheRewardAndAThirdJoinsLate) {
   EXPECT_EQ(TeamOf(carol), kRed);
   EXPECT_EQ(carol.Get<float>("/DeathMatch", "DeathMatchController", "endGameTimerValue"),
             alice.Get<float>("/DeathMatch", "DeathMatchController", "endGameTimerValue"));
-  const std::string clock = alice.Get("Score/Clock", "Text", "text");
-  EXPECT_LE(carol.Wait(1).Get("Score/Clock", "Text", "text"), clock);
+  const std::string clock = alice.TextOf("Score/Clock");
+  EXPECT_LE(carol.Wait(1).TextOf("Score/Clock"), clock);
 
   Player& mate = TeamOf(alice) == kRed ? alice : bob;
   EXPECT_EQ(carol.Get('@' + mate.Name(), "Outline", "color"), "#21CF28FF");
@@ -118,7 +115,7 @@ TEST_F(TeamDeathMatch, TwoPlayFromTheSearchToTheRewardAndAThirdJoinsLate) {
 
   server.Ask("skip-rooms 180");
   EXPECT_THAT(Results(alice), UnorderedElementsAre("alice 1/0", "bob 0/1", "carol 0/0"));
-  EXPECT_EQ(alice.Get("Score/Clock", "Text", "text"), "00:00");
+  EXPECT_EQ(alice.TextOf("Score/Clock"), "00:00");
   alice.UntilText("YOU WIN").UntilLog("Exp miktarı başarıyla güncellendi xp: 800");
   EXPECT_EQ(alice.Pref("Cash"), 410);
   EXPECT_EQ(bob.UntilText("YOU LOSE").Logged("RESULT MANAGER"), 0);
@@ -179,8 +176,7 @@ TEST_P(SixPlayers, FinishWithEqualScoreboards) {
       Player& victim = *victims[std::ranges::find(shooters, &shooter) - shooters.begin()];
       const std::string target = '@' + victim.Name();
       shooter.Await("its target", [&] {
-        return shooter.Ask("health " + target).AsDouble() > 0 &&
-               std::abs(shooter.Get<Vec3>(target, "Object", "position").z) < 2;
+        return shooter.Ask("health " + target).AsDouble() > 0 && std::abs(shooter.PlaceOf(target).z) < 2;
       });
       shooter.Do("shoot " + target);
       victim.Await("a respawn", [&] { return IsAtHome(victim); });
@@ -199,7 +195,7 @@ TEST_P(SixPlayers, FinishWithEqualScoreboards) {
     player.Await("all five kills", [&] {
       int kills = 0;
       for (const auto& [actor, record] : Records(player)) kills += record.killCount;
-      return kills == 5 && player.Get(score, "Text", "text") == "5";
+      return kills == 5 && player.TextOf(score) == "5";
     });
   });
   server.Ask("skip-rooms 180");

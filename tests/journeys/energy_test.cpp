@@ -18,7 +18,7 @@ TEST_F(Energy, FiveStartsEmptyItAndTheSixthOffersSupplies) {
     alice.Restart();
   }
   alice.UntilText("0/5").Tap("PLAY").UntilText("NOT ENOUGH ENERGY");
-  EXPECT_EQ(alice.Ask("text-problems"), Json::List());
+  alice.ExpectCleanTexts();
 
   alice.Tap("FOOD").UntilText("Gives 5 energy").Tap("USE").UntilText("5/5");
   EXPECT_EQ(alice.Pref("CharacterFood"), 0);

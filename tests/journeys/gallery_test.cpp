@@ -14,7 +14,7 @@ TEST_F(GalleryJourney, APlayerTapsDragsAndTypesThroughEveryWidget) {
   EXPECT_EQ(alice.Get<int>("Level", "Slider", "value"), 100);
   EXPECT_EQ(alice.Tap("Old Town").Tap("Rail Yard").Get<int>("Map", "Dropdown", "value"), 2);
   alice.Tap("Who goes there?").Type("Işık the Brave").Press("Enter");
-  EXPECT_EQ(alice.Get("Greeting", "Text", "text"), "Işık the Bra");
+  EXPECT_EQ(alice.TextOf("Greeting"), "Işık the Bra");
 
   alice.Tap("DELETE");
   EXPECT_FALSE(alice.Try("tap PLAY").ok);
@@ -27,7 +27,7 @@ TEST_F(GalleryJourney, APlayerTapsDragsAndTypesThroughEveryWidget) {
   EXPECT_TRUE(alice.Tap("Back").Sees("GALLERY"));
 
   for (const char* tab : {"CONTROLS", "LANGUAGES", "LISTS"}) {
-    EXPECT_EQ(alice.Tap(tab).Ask("text-problems").Dump(), "[]") << tab;
+    alice.Tap(tab).ExpectCleanTexts();
   }
 }
 

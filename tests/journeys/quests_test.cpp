@@ -9,15 +9,14 @@ class QuestsOnVuzad : public Journey {
     GoOnline();
     return Join("alice").UntilLog("User Saved To Server");
   }
-  // From the menu into a room of her own. The horde would make every errand a matter of luck.
+  // The horde would make every errand a matter of luck.
+  static Player& Arrive(Player& player, int characters) {
+    player.UntilScene("Vuzad").Until(fmt::format("characters {}", characters)).Do("hide Online/Zombies");
+    return player.Until("tappable Actions/Fire").Wait(1);
+  }
+  // From the menu into a room of her own.
   static Player& StartCoop(Player& alice) {
-    alice.Tap("PLAY ONLINE").Tap("CREATE ROOM").Tap("START GAME");
-    alice.UntilScene("Vuzad")
-        .Until("characters 1")
-        .Do("hide Online/Zombies")
-        .Until("tappable Actions/Fire")
-        .Wait(1);
-    return alice;
+    return Arrive(alice.Tap("PLAY ONLINE").Tap("CREATE ROOM").Tap("START GAME"), 1);
   }
 
   // Cash, experience and metal parts, beyond a new player's. What never changed is not stored.
@@ -32,13 +31,13 @@ class QuestsOnVuzad : public Journey {
     player.UntilText("QUEST COMPLETE").UntilLog("Exp miktarı başarıyla güncellendi");
     EXPECT_EQ(Earned(player), reward);
     for (const int amount : reward) EXPECT_THAT(player.Texts(), testing::Contains(std::to_string(amount)));
-    EXPECT_EQ(player.Ask("text-problems"), Json(Json::List()));
+    player.ExpectCleanTexts();
   }
 
   // Empty if nobody stands at any of these places.
   static std::string GiverAt(Player& player, std::initializer_list<std::string> places) {
     for (const std::string& place : places) {
-      if (player.Get<bool>("Givers/" + place, "Object", "active")) return "Givers/" + place;
+      if (player.IsActive("Givers/" + place)) return "Givers/" + place;
     }
     return {};
   }
@@ -92,12 +91,25 @@ TEST_F(QuestsOnVuzad, TheRescuePaysAndTheServerClosesTheOthers) {
   alice.Do("key F down").UntilText("Lead your friend back").Do("key F up");
   HandIn(alice.Do("travel-to " + giver + "/Giver 5")
              .Await("the friend following",
-                    [&] {
-                      const auto own = FromJson<Vec3>(alice.Ask("character")["position"]);
-                      return glm::distance(alice.Get<Vec3>(wounded, "Object", "position"), own) < 4;
-                    }),
+                    [&] { return glm::distance(alice.PlaceOf(wounded), alice.Place()) < 4; }),
          giver);
   ExpectReward(alice, {70, 1150, 3});
+}
+
+TEST_F(QuestsOnVuzad, TwoPlayersAtOneGiverEachPlayTheirOwn) {
+  Player &alice = SignUp(), &bob = Join("bob", {.seed = 2}).UntilLog("User Saved To Server");
+  alice.Tap("PLAY ONLINE").Tap("CREATE ROOM");
+  bob.Tap("PLAY ONLINE").Tap("FIND ROOM").Tap("JOIN");
+  alice.UntilText("bob").Tap("START GAME");
+  for (Player* player : {&alice, &bob}) Arrive(*player, 2);
+
+  Accept(alice, "Givers/Square");
+  EXPECT_FALSE(bob.Sees("Shoot the bottles"));
+  alice.Do("break-bottles 15").Do("travel-to \"Spawner/Start 3\"");
+  Accept(bob, "Givers/Square");
+  bob.Do("break-bottles 2");
+  ExpectReward(alice, {45, 620, 3});
+  EXPECT_THAT(Earned(bob.UntilLog("Vurduğu şişe sayısı 2")), testing::Each(0));
 }
 
 }  // namespace

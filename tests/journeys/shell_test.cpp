@@ -5,8 +5,6 @@ namespace {
 
 using Shell = Journey;
 
-void ExpectCleanTexts(Player& player) { EXPECT_EQ(player.Ask("text-problems"), Json(Json::List())); }
-
 TEST_F(Shell, AColdStartLeadsThroughIntroAndLoadingScreenToTheMenuAndQuitLeavesIt) {
   Player& alice = Join();
   alice.UntilLog("bitti").UntilScene("LoadingScreen").UntilText("MAIN MENU");
@@ -28,9 +26,9 @@ TEST_F(Shell, ALanguageReachesEveryPanelAndSurvivesARestart) {
   alice.Tap("Türkçe").Tap("YES").UntilText("ANA MENÜ").UntilScene("MENU");
   alice.Tap("AYARLAR").Tap("ไทย").Tap("EVET").UntilScene("LoadingScreen");
   alice.Tap("ตัวเลือก").UntilText("ภาษา");
-  ExpectCleanTexts(alice);
+  alice.ExpectCleanTexts();
   alice.Tap("ผู้จัดทำ").UntilText("ทีม Korvan");
-  ExpectCleanTexts(alice);
+  alice.ExpectCleanTexts();
 
   alice.Restart().Until("tappable ตัวเลือก");
 }

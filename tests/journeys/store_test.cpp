@@ -64,7 +64,7 @@ TEST_F(StoreAndProfile, ARenameCostsGoldLastsAndShowsInOthersProfileViews) {
   Rename(alice.Do("skip-clock 11").Do("clear-log"), "ШУМНЫЕ ЩУКИ 100").UntilText("has been changed");
   alice.UntilLog("User Saved To Server").Restart().UntilLog("Response Success").UntilText("ШУМНЫЕ ЩУКИ 100");
   EXPECT_EQ(alice.Pref("Gold"), 0);
-  EXPECT_THAT(alice.UntilText("#").Ask("text-problems").AsList(), testing::IsEmpty());
+  alice.UntilText("#").ExpectCleanTexts();
 
   bob.Do("show-profile " + alice.Pref<std::string>("IdNumber"))
       .UntilText("ШУМНЫЕ ЩУКИ 100")

@@ -13,16 +13,8 @@ constexpr int kStartingCash = 350, kPay = 40;
 
 class Tutorial : public Journey {
  protected:
-  // What can be tapped, of the things with this in their path.
-  static std::vector<std::string> Buttons(Player& player, const std::string& part) {
-    auto paths = FromJson<std::vector<std::string>>(player.Ask("buttons"));
-    std::erase_if(paths, [&](const std::string& path) { return path.find(part) == path.npos; });
-    return paths;
-  }
-
   static Player& Read(Player& player, const std::string& text) {
-    player.UntilText(text).Until("tappable Big/Next");
-    EXPECT_THAT(player.Ask("text-problems").AsList(), IsEmpty());
+    player.UntilText(text).Until("tappable Big/Next").ExpectCleanTexts();
     return player.Press("Enter").Until("gone " + text);
   }
 
@@ -43,8 +35,8 @@ class Tutorial : public Journey {
 TEST_F(Tutorial, LeadsANewcomerFromTheFirstSightOfTheMenuToTheCareer) {
   Player& alice = Join("alice", {.newcomer = true});
   alice.Tap("I ACCEPT").UntilText("Start with the tutorial").Tap("CAREER").UntilText("FIRST STEPS").Wait(0.1);
-  EXPECT_THAT(Buttons(alice, "/Tutorials/"), ElementsAre(EndsWith("Tutorial 1/Play")));
-  EXPECT_THAT(Buttons(alice, "LevelsTab"), IsEmpty());
+  EXPECT_THAT(alice.Buttons("/Tutorials/"), ElementsAre(EndsWith("Tutorial 1/Play")));
+  EXPECT_THAT(alice.Buttons("LevelsTab"), IsEmpty());
   alice.Tap("START");
 
   Read(alice, "Welcome to Vuzad").UntilText("with W A S D").Do("walk-to Phases/Walk");
@@ -56,7 +48,7 @@ TEST_F(Tutorial, LeadsANewcomerFromTheFirstSightOfTheMenuToTheCareer) {
 
   // The menu knows where she left off.
   alice.Tap("MainMenu").UntilText("Your next tutorial").Tap("CAREER").UntilText("TAKE AIM").Wait(0.1);
-  EXPECT_THAT(Buttons(alice, "/Tutorials/"), ElementsAre(EndsWith("Tutorial 2/Play")));
+  EXPECT_THAT(alice.Buttons("/Tutorials/"), ElementsAre(EndsWith("Tutorial 2/Play")));
   alice.Tap("START");
   Read(alice, "Every bullet counts").UntilText("right mouse button").Do("fight 1");
   alice.UntilText("Press R").Press("R").Do("walk-to Phases/Light");
@@ -79,8 +71,7 @@ TEST_F(Tutorial, LeadsANewcomerFromTheFirstSightOfTheMenuToTheCareer) {
   alice.Tap("NextLevel");
   Read(alice, "Lily can walk").Do("walk-to Phases/Light").UntilText("An ambush");
   Win(alice, 5);
-  const auto place = [&](const char* who) { return alice.Get<Vec3>(who, "Object", "position"); };
-  EXPECT_LT(glm::distance(place("Lily"), place("/Character_Alex")), 6);
+  EXPECT_LT(glm::distance(alice.PlaceOf("Lily"), alice.Place()), 6);
   EXPECT_NE(alice.Ask("pref TutorialCompleted"), Json(1));
 
   alice.Tap("NextLevel");
@@ -88,9 +79,9 @@ TEST_F(Tutorial, LeadsANewcomerFromTheFirstSightOfTheMenuToTheCareer) {
   Win(alice, 6);
   alice.UntilText("TUTORIAL COMPLETE").Tap("NextLevel").UntilText("The career is open");
   alice.Tap("CAREER").UntilText("SECURE THE AREA").Wait(0.1);
-  EXPECT_THAT(Buttons(alice, "/Levels/"),
+  EXPECT_THAT(alice.Buttons("/Levels/"),
               ElementsAre(EndsWith("Secure/Items/Level 1"), EndsWith("Capture/Items/Level 1")));
-  EXPECT_THAT(Buttons(alice, "TutorialTab"), IsEmpty());
+  EXPECT_THAT(alice.Buttons("TutorialTab"), IsEmpty());
   EXPECT_TRUE(alice.Sees("%6"));
   alice.Tap("Career/Header/Back").Wait(0.1);
   EXPECT_FALSE(alice.Sees("The career is open"));
@@ -118,6 +109,18 @@ TEST_F(Tutorial, GoesOnAfterADeathAndAReplayNeitherPaysNorMovesTheList) {
   EXPECT_EQ(alice.Pref("Cash"), kStartingCash + kPay);
 }
 
+TEST_F(Tutorial, AnAdvertBuysALostOneBackAndASkipLeadsIntoTheCareer) {
+  // By way of the menu, where the adverts are set up.
+  Player& alice = Join("alice", {.scene = "MENU"}).SetPref("TutorialLevelIndex", 2).Restart();
+  alice.Tap("CAREER").Tap("START");
+  Read(alice, "Every bullet counts").UntilText("right mouse button").Do("hurt 5000").UntilText("YOU LOSE");
+  alice.Tap("CONTINUE").Until("gone YOU LOSE").UntilText("right mouse button").Do("fight 1");
+  alice.UntilText("Press R").Do("hurt 5000").Tap("SKIP LEVEL").UntilText("SECURE THE AREA");
+  EXPECT_EQ(alice.Get("Loader", "LevelLoader", "targetLevel"), "sa3");
+  EXPECT_EQ(alice.Pref("Gold"), 25 - 15);
+  EXPECT_EQ(alice.Pref("SALevel"), 3);
+}
+
 TEST_F(Tutorial, OpeningTheCareerKeepsTheLevelsThatWerePaidFor) {
   Player& alice = Join("alice", {.scene = "MENU"});
   alice.SetPref("TutorialLevelIndex", 7).SetPref("TutorialCompleted", 1).SetPref("SALevel", 4);
@@ -132,7 +135,7 @@ TEST_F(Tutorial, TheGuidePagesToItsEndAndStartsOver) {
   Player& alice = Join("alice", {.scene = "MENU"});
   alice.Tap("OpenGuide");
   for (const char* page : {"1 / 4", "2 / 4", "3 / 4", "4 / 4"}) alice.UntilText(page).Tap("NextPage");
-  EXPECT_THAT(Buttons(alice, ""), Not(Contains(EndsWith("NextPage"))));
+  EXPECT_THAT(alice.Buttons(), Not(Contains(EndsWith("NextPage"))));
   alice.Tap("OpenGuide").UntilText("1 / 4");
 }
 

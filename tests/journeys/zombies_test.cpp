@@ -19,10 +19,10 @@ class ZombiesOnVuzad : public Journey {
     return false;
   }
   static bool SeesItOnTheSquare(Player& player) {
-    return player.Get<Vec3>("Horde/Zombie", "Object", "position").z > -22 &&
+    return player.PlaceOf("Horde/Zombie").z > -22 &&
            FromJson<float>(player.Ask("health Horde/Zombie")) == 100;
   }
-  static bool SawItFall(Player& player) { return player.Get<bool>("HasFallen", "Object", "active"); }
+  static bool SawItFall(Player& player) { return player.IsActive("HasFallen"); }
   static bool Shoots(Player& player) {
     return Eventually(player, [&] {
       player.Do("aim-at Horde/Zombie").Press("MouseLeft");
@@ -34,9 +34,7 @@ class ZombiesOnVuzad : public Journey {
 TEST_F(ZombiesOnVuzad, AGuestsKillShowsOnBothAndTheZombieOutlivesTheMaster) {
   GoOnline(5);
   Player &alice = Enter("alice"), &bob = Enter("bob");
-  ASSERT_TRUE(Eventually(bob, [&] {
-    return bob.Try("character").ok && bob.Get<Vec3>("Horde/Zombie", "Object", "position").y > -1;
-  }));
+  ASSERT_TRUE(Eventually(bob, [&] { return bob.Try("character").ok && bob.PlaceOf("Horde/Zombie").y > -1; }));
   ASSERT_TRUE(Eventually(bob, [&] { return SeesItOnTheSquare(bob); }));
   EXPECT_FALSE(bob.Get<bool>("Horde/Zombie", "KestrumAIBehaviors", "enabled"));
   EXPECT_FALSE(SawItFall(alice));

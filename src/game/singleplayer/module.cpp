@@ -54,7 +54,8 @@ void RegisterQuests() {
   Register<OnlineQuestFindScrap, OnlineQuestFindScrapPosition, OnlineQuestFindScrapGame,
            OnlineQuestFindScrapObject, OnlineQuestFindScrapCompleteTrigger>();
   Register<OnlineQuestRescue, OnlineQuestRescuePosition, OnlineQuestRescueGame, OnlineQuestRescueFriend,
-           OnlineQuestRescueFriendTrigger, OnlineQuestRescueCompleteTrigger, OnlineQuestRescueButton, OnlineQuestRescueZombie, OnlineQuestManager>();
+           OnlineQuestRescueFriendTrigger, OnlineQuestRescueCompleteTrigger, OnlineQuestRescueButton,
+           OnlineQuestRescueZombie, OnlineQuestManager>();
   Register<ChickenShooterSystem, ChickenBurst, BreakableBottleManager, Broken, Shooting, Ball>();
 }
 

@@ -45,14 +45,11 @@ const Command kAimAt("aim-at", "PATH", [](Session& game, Arguments& arguments) {
 });
 
 const Command kShoot("shoot", "PATH", [](Session& game, Arguments& arguments) {
-  constexpr float kOnTargetDegrees = 2;
   const Ref<Object> target = RequireObject(arguments.Rest());
-  // The trigger is let go every other frame, for the guns that fire once a pull.
   std::optional<HeldKey> trigger;
   game.StepUntil("it was dead", [&] {
     if (!target || target->Get<Health>()->HealthValue() <= 0) return true;
-    const bool onTarget = TurnTowards(MiddleOf(target) - Player()->AimOrigin()) < kOnTargetDegrees;
-    Hold(trigger, Key::MouseLeft, onTarget && !trigger);
+    ShootAt(target, trigger);
     return false;
   });
 });

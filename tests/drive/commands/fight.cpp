@@ -112,11 +112,8 @@ class Fighter {
   }
 
   void Shoot() {
-    constexpr float kOnTargetDegrees = 2;
     legs.Stop();
-    const bool onTarget = TurnTowards(MiddleOf(target->Self()) - Player()->AimOrigin()) < kOnTargetDegrees;
-    // Let go every other frame, for the guns that fire once a pull.
-    Hold(trigger, Key::MouseLeft, onTarget && !trigger);
+    ShootAt(target->Self(), trigger);
     Hold(backward, Key::S, !area && Apart(target->Self().Position(), Here()) < kTooClose);
   }
 

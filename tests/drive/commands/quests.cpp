@@ -17,8 +17,7 @@ const Command kBreakBottles("break-bottles", "COUNT", [](Session& game, Argument
     const Ref<OnlineQuestShootBottle> bottle = Find<OnlineQuestShootBottle>();
     const Ref<Collider> glass = bottle ? bottle->Self().GetInChildren<Collider>() : nullptr;
     target = glass ? Ref<Object>(glass->Self()) : nullptr;
-    const bool onTarget = target && TurnTowards(MiddleOf(target) - Player()->AimOrigin()) < kOnTargetDegrees;
-    Hold(trigger, Key::MouseLeft, onTarget && !trigger);
+    ShootAt(target, trigger, kOnTargetDegrees);
     return broken == wanted;
   });
 });

@@ -114,8 +114,9 @@ TEST_F(Quests, AreDealtOnlyInARoomAndNotWhenClosedOrWithoutAPlace) {
   EXPECT_EQ(Logged("kapatılmış. GörevID 1 FindScrapQuest"), 1);
 
   DestroyNow(quests);
-  quests =
-      Build("{use: quests/quests, children: [{OnlineQuestShoot: {onlineQuestID: 7, onlineQuestShootGame: BottleGame}}]}");
+  quests = Build(
+      "{use: quests/quests, children: [{OnlineQuestShoot: {onlineQuestID: 7, onlineQuestShootGame: "
+      "BottleGame}}]}");
   Step(2);
   EXPECT_EQ(Givers(), 4);
 }

@@ -56,6 +56,18 @@ bool Player::Sees(std::string_view text) {
                              [&](const std::string& shown) { return shown.find(text) != shown.npos; });
 }
 
+std::vector<std::string> Player::Buttons(std::string_view part) {
+  auto paths = FromJson<std::vector<std::string>>(Ask("buttons"));
+  std::erase_if(paths, [&](const std::string& path) { return path.find(part) == path.npos; });
+  return paths;
+}
+
+Player& Player::ExpectCleanTexts() {
+  if (const Json problems = Ask("text-problems"); !problems.AsList().empty())
+    Fail("its texts have problems: " + problems.Dump());
+  return *this;
+}
+
 Player& Player::Start() {
   std::vector<std::string> arguments{ProgramPath("korvan-drive"), "--profile=" + Name(),
                                      fmt::format("--seed={}", setup.seed),

@@ -55,6 +55,15 @@ class Player : public Steered {
   T Get(const std::string& path, const std::string& component, const std::string& field) {
     return FromJson<T>(Ask("get " + path + ' ' + component + ' ' + field));
   }
+  bool IsActive(const std::string& path) { return Get<bool>(Quoted(path), "Object", "active"); }
+  Vec3 PlaceOf(const std::string& path) { return Get<Vec3>(Quoted(path), "Object", "position"); }
+  std::string TextOf(const std::string& path) { return Get(Quoted(path), "Text", "text"); }
+  // Of the own character.
+  Vec3 Place() { return FromJson<Vec3>(Ask("character")["position"]); }
+  // What can be tapped, of the things with this in their path.
+  std::vector<std::string> Buttons(std::string_view part = {});
+  // No visible text is clipped or lacks a glyph.
+  Player& ExpectCleanTexts();
   template <class T = int>
   T Pref(const std::string& key) {
     return FromJson<T>(Ask("pref " + key));
@@ -76,6 +85,7 @@ class Player : public Steered {
 
  private:
   friend class Journey;
+  static std::string Quoted(const std::string& path) { return '"' + path + '"'; }
   void RememberClock();
   void CheckFaults() const;
 

@@ -5,8 +5,8 @@
 #include "game/backend/data/database.h"
 #include "game/character/energy/energy.h"
 #include "game/character/hooks.h"
-#include "game/shell/extensions/clock_text.h"
 #include "game/character/saved/saved_characters.h"
+#include "game/shell/extensions/clock_text.h"
 
 namespace Korvan {
 namespace {
@@ -29,8 +29,6 @@ const OrderedMap<CharacterUsableItemType, Consumable> kConsumables{
 std::string CurrentKey() { return CharacterRuntimeItemInfoManager::Instance()->CurrentKey(); }
 
 int WholeSeconds(float countdown) { return static_cast<int>(std::clamp(countdown, 0.f, 1e6f)); }
-
-
 
 }  // namespace
 

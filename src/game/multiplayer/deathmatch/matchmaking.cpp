@@ -10,8 +10,8 @@
 #include "game/multiplayer/session/connection.h"
 #include "game/multiplayer/session/lobby.h"
 #include "game/shell/constants.h"
-#include "game/shell/flow/change_scene.h"
 #include "game/shell/extensions/clock_text.h"
+#include "game/shell/flow/change_scene.h"
 #include "services/device/preferences.h"
 
 namespace Korvan {
@@ -178,7 +178,8 @@ void DeathMatchLobbyUI::StopTimer() {
 }
 
 void DeathMatchLobbyUI::TimeCounter() {
-  timerText->SetText(MinutesAndSeconds(static_cast<int>((DateTime::UtcNow() - timerStartTime).TotalSeconds())));
+  timerText->SetText(
+      MinutesAndSeconds(static_cast<int>((DateTime::UtcNow() - timerStartTime).TotalSeconds())));
 }
 
 }  // namespace Korvan

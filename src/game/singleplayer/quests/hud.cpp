@@ -53,9 +53,9 @@ void OnlineQuestUIManager::Describe(Type<OnlineQuestUIManager>& type) {
   using Self = OnlineQuestUIManager;
   KORVAN_FIELD_LIST(type, questDescription, questRewardManager, questStepInfo, questFinishInfo,
                     questStepPanel, questCounter, questFinishPanel, questFailedPanel, questAbortedPanel,
-                    questStepDescriptionText, questStepTimeText, questFindScrapCountText, questFinishPriceText,
-                    questFinishExpText, questFinishScrapText, questFinishDescriptionText, questFinishGoldIcon,
-                    questFinishCashIcon, watchAdsButton)
+                    questStepDescriptionText, questStepTimeText, questFindScrapCountText,
+                    questFinishPriceText, questFinishExpText, questFinishScrapText,
+                    questFinishDescriptionText, questFinishGoldIcon, questFinishCashIcon, watchAdsButton)
   type.Operation("ClaimButton", &Self::ClaimButton)
       .Operation("WatchAdsButton", &Self::WatchAdsButton)
       .Operation("QuestAborted", &Self::QuestAborted);

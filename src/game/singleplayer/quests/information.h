@@ -34,15 +34,18 @@ struct OnlineQuestFinish {
 
 struct OnlineQuestShootFinish : OnlineQuestFinish {
   // The index is the tier that the bottles reached.
-  explicit OnlineQuestShootFinish(int rewardIndex) : OnlineQuestFinish(OnlineQuestType::ShootToObjectQuest, rewardIndex) {}
+  explicit OnlineQuestShootFinish(int rewardIndex)
+      : OnlineQuestFinish(OnlineQuestType::ShootToObjectQuest, rewardIndex) {}
 };
 
 struct OnlineQuestFindScrapFinish : OnlineQuestFinish {
-  explicit OnlineQuestFindScrapFinish(int onlineQuestID) : OnlineQuestFinish(OnlineQuestType::FindScrapQuest, onlineQuestID) {}
+  explicit OnlineQuestFindScrapFinish(int onlineQuestID)
+      : OnlineQuestFinish(OnlineQuestType::FindScrapQuest, onlineQuestID) {}
 };
 
 struct OnlineQuestRescueFinish : OnlineQuestFinish {
-  explicit OnlineQuestRescueFinish(int onlineQuestID) : OnlineQuestFinish(OnlineQuestType::RescueQuest, onlineQuestID) {}
+  explicit OnlineQuestRescueFinish(int onlineQuestID)
+      : OnlineQuestFinish(OnlineQuestType::RescueQuest, onlineQuestID) {}
 };
 
 // The bus on which all parts of the quests talk, and what they pay. None of it leaves this client.

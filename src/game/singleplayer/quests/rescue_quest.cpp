@@ -82,7 +82,8 @@ void OnlineQuestRescueFriend::Pose(bool standing) {
 void OnlineQuestRescuePosition::Describe(Type<OnlineQuestRescuePosition>& type) {
   using Self = OnlineQuestRescuePosition;
   type.Base<OnlineQuestPosition>();
-  KORVAN_FIELD_LIST(type, friendObject, rescueFriend, friendAI, friendTrigger, completedObject, zombiePositions)
+  KORVAN_FIELD_LIST(type, friendObject, rescueFriend, friendAI, friendTrigger, completedObject,
+                    zombiePositions)
 }
 
 void OnlineQuestRescuePosition::OnCreate() { friendTempPosition = friendObject->Position(); }

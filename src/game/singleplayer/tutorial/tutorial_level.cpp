@@ -25,12 +25,16 @@ namespace {
 constexpr float kFlightSeconds = 2, kWinDelay = 2, kFirstPersonDelay = 2;
 
 Routine LerpPosition(Vec3 target, float seconds, const Ref<Object>& object) {
-  const auto move = [=, start = object->Position()](float share) { object->SetPosition(glm::mix(start, target, share)); };
+  const auto move = [=, start = object->Position()](float share) {
+    object->SetPosition(glm::mix(start, target, share));
+  };
   return Tween(seconds, move, {.ease = Ease::Linear});
 }
 
 Routine LerpRotation(Quat target, float seconds, const Ref<Object>& object) {
-  const auto turn = [=, start = object->Rotation()](float share) { object->SetRotation(glm::slerp(start, target, share)); };
+  const auto turn = [=, start = object->Rotation()](float share) {
+    object->SetRotation(glm::slerp(start, target, share));
+  };
   return Tween(seconds, turn, {.ease = Ease::Linear});
 }
 
