@@ -14,6 +14,8 @@ const std::string kAlex = "Character_Alex";
 class Energy : public CharacterTest {
  protected:
   Energy() { Time::SetMaxDelta(1); }
+  // The manager reads the clock once more when the base destroys it.
+  ~Energy() override { DateTime::ReplaceClock({}); }
 
   static void StoreRecord(const CharacterEnergyDBInfo& record, double secondsAgo = 0) {
     Database::CharacterEnergyInfo = {{kAlex, record}};
