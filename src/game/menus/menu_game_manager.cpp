@@ -6,6 +6,7 @@
 #include "game/menus/characters/character_manager.h"
 #include "game/menus/hooks.h"
 #include "game/menus/weapons/weapon_shop.h"
+#include "game/shell/extensions/objects.h"
 
 namespace Korvan {
 
@@ -20,7 +21,7 @@ void MenuGameManager::Wake() {
 
 void MenuGameManager::ServerDataReceivedListener() {
   Log::Info("Server'daki data localdeki datanın üzerine yazıldı. Gerekli kontroller tekrar yapılıyor...");
-  for (const Ref<Object>& panel : panelsToClose) panel->SetActive(false);
+  SetAllActive(panelsToClose, false);
   menuCharacterManager->menuCharacterItemManager->ResetItem();
   CharacterRuntimeItemInfoManager::Instance()->GetDatabaseToSO();
   menuCharacterManager->ServerDataReceived();

@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "game/backend/data/database.h"
 #include "game/shell/assets/asset_loader.h"
+#include "game/shell/extensions/objects.h"
 
 namespace Korvan {
 
@@ -36,7 +37,7 @@ void QMINAppUIcustomizer::OpenWithSelectedCategory(QMIAPPCategories category) {
 
 void QMINAppUIcustomizer::HideAdvertNotes() {
   if (!Database::RemoveAds) return;
-  for (const Ref<Object>& note : noAdsList) note->SetActive(false);
+  SetAllActive(noAdsList, false);
 }
 
 void InAppSliderController::Describe(Type<InAppSliderController>& type) {

@@ -7,13 +7,13 @@
 
 namespace Korvan {
 
-void ClaimWinExperience(int xp) {
+void ClaimWinExperience(int xp, Log::Level level) {
   // Without an owner: the player may be back in the menu before the reply.
   API::EmitWinLevelExp({.xp = xp})
-      .Then([](const WinLevelExpResponse& reply) {
+      .Then([level](const WinLevelExpResponse& reply) {
         if (!reply.Success()) return;
         Database::Xp += reply.amount;
-        Log::Info("Exp miktarı başarıyla güncellendi xp: {0}", reply.xp.Get());
+        Log::Write(level, fmt::format("Exp miktarı başarıyla güncellendi xp: {0}", reply.xp.Get()));
       })
       .Catch(
           [](const std::exception& error) { Log::Warning("No experience for the win: {}", error.what()); });

@@ -7,8 +7,8 @@ namespace Korvan {
 
 class Graphic;
 
-// The account gains what the server grants, and nothing without its answer.
-void ClaimWinExperience(int xp);
+// The account gains what the server grants, and nothing without its answer. The gain is logged at that level.
+void ClaimWinExperience(int xp, Log::Level level = Log::Level::Info);
 
 // An end screen's entrance: it darkens the game, shows a headline, and slides its two panels in.
 class EndScreenAnimation : public Component {

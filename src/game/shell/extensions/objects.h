@@ -15,6 +15,10 @@ inline void SetActiveIfAny(const Ref<Object>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
+inline void SetAllActive(std::span<const Ref<Object>> objects, bool active) {
+  for (const Ref<Object>& object : objects) object->SetActive(active);
+}
+
 namespace GameObjectExt {
 
 using Korvan::Destroy;

@@ -2,6 +2,7 @@
 
 #include "game/backend/data/database.h"
 #include "game/character/definitions/characters.h"
+#include "game/shell/extensions/objects.h"
 #include "game/singleplayer/levels/level_loader.h"
 #include "game/singleplayer/zombies/kestrum_ai_behaviors.h"
 #include "services/controller/health/health.h"
@@ -39,9 +40,7 @@ void CaptureArea::RandomizeZombieModels() {
     zombie->Get<Kestrum::KestrumAIBehaviors>()->SetRandomModel(*allZombieModels);
 }
 
-void CaptureArea::ActivateZombies() {
-  for (const Ref<Object>& zombie : zombies) zombie->SetActive(true);
-}
+void CaptureArea::ActivateZombies() { SetAllActive(zombies, true); }
 
 void CaptureArea::ZombieKilled() {
   if (++_zombieKilledInLevel == std::ssize(zombies)) Win();

@@ -108,7 +108,7 @@ void LevelLoader::GiveReward(bool isReward, bool isAds) {
   const auto& characters = CharacterRuntimeItemInfoManager::Instance();
   if (!isAds) {
     characters->CurrentRecord()->characterRuntimeEXP += info.rewardExpAmount.Get();
-    ClaimWinExperience(info.rewardExpAmount);
+    ClaimWinExperience(info.rewardExpAmount, Log::Level::Error);
   }
   Database::Save(true);
   characters->SaveDictionaryToDatabase();

@@ -1,19 +1,13 @@
 #include "game/singleplayer/levels/modes.h"
 
 #include "game/shell/constants.h"
+#include "game/shell/extensions/objects.h"
 #include "game/singleplayer/levels/career.h"
 #include "game/singleplayer/levels/level_loader.h"
 #include "game/singleplayer/tutorial/tutorial_level.h"
 #include "services/device/preferences.h"
 
 namespace Korvan {
-namespace {
-
-void Hide(const std::vector<Ref<Object>>& objects) {
-  for (const Ref<Object>& object : objects) object->SetActive(false);
-}
-
-}  // namespace
 
 void GameStarter::Describe(Type<GameStarter>& type) {
   type.Operation("StartOnlineMode", &GameStarter::StartOnlineMode)
@@ -58,19 +52,19 @@ void SceneModeManager::Wake() {
   if (currentGameMode == GameMode::Offline) return StartCareerLevel(level);
   if (currentGameMode == GameMode::Tutorial) return StartTutorial(level);
   // The session starts by itself.
-  Hide(disableWhenOnline);
+  SetAllActive(disableWhenOnline, false);
 }
 
 void SceneModeManager::StartCareerLevel(int level) {
   Log::Info("Offline mode, creating level SA{}", level);
-  Hide(disableWhenOffline);
+  SetAllActive(disableWhenOffline, false);
   levelLoader->targetLevel = fmt::format("sa{}", level);
   levelLoader->LoadLevel();
 }
 
 void SceneModeManager::StartTutorial(int tutorial) {
-  Hide(disableWhenOffline);
-  Hide(disableWhenTutorial);
+  SetAllActive(disableWhenOffline, false);
+  SetAllActive(disableWhenTutorial, false);
   tutorialLoader->targetTutorial = fmt::format("tut{}", tutorial);
   tutorialLoader->LoadTutorial();
 }

@@ -1,6 +1,7 @@
 #include "game/singleplayer/levels/secure_the_area.h"
 
 #include "engine/core/random.h"
+#include "game/shell/extensions/objects.h"
 #include "game/singleplayer/zombies/kestrum_ai_behaviors.h"
 #include "services/controller/health/health.h"
 #include "services/zombie/zombie_detection.h"
@@ -85,8 +86,6 @@ void SecureTheArea::Win() {
   Level::Win(LevelType::secure, _levelIndex);
 }
 
-void SecureTheArea::DeactivateAllZombies() {
-  for (const Ref<Object>& zombie : allZombies) zombie->SetActive(false);
-}
+void SecureTheArea::DeactivateAllZombies() { SetAllActive(allZombies, false); }
 
 }  // namespace Korvan

@@ -1,5 +1,7 @@
 #include "game/singleplayer/quests/bottle_quest.h"
 
+#include <iterator>
+
 #include "game/shell/extensions/collections.h"
 #include "game/singleplayer/quests/hud.h"
 #include "services/controller/events.h"
@@ -12,20 +14,22 @@ namespace {
 
 constexpr float kQuestSeconds = 60, kShardSeconds = 0.5f;
 
-// Both are 0 if there is none.
-int TierReachedBy(int bottles) {
-  int reached = 0;
-  for (const auto& [tier, reward] : OnlineQuestShootRewardInfo) {
-    if (tier <= bottles) reached = tier;
-  }
-  return reached;
-}
-
+// 0 beyond the last.
 int TierAbove(int bottles) {
   for (const auto& [tier, reward] : OnlineQuestShootRewardInfo) {
     if (tier > bottles) return tier;
   }
   return 0;
+}
+
+// Of bottles that are enough for the first.
+int TierReachedBy(int bottles) {
+  const auto tiers = OnlineQuestShootRewardInfo.begin();
+  for (auto i = std::ssize(OnlineQuestShootRewardInfo) - 1;; --i) {
+    const int tier = tiers[i].first;
+    Log::Info("i-BrokenBottleCount/brokenBottleCount {}-{}/{}", i, tier, bottles);
+    if (tier <= bottles) return tier;
+  }
 }
 
 }  // namespace
@@ -114,8 +118,9 @@ void OnlineQuestShootGame::FinishQuest() {
   Log::Info("Süre doldu. Görev bitti.");
   Log::Info("Ödül durumu kontrol ediliyor...");
   Log::Info("Vurduğu şişe sayısı {}", brokenBottleCount);
-  if (const int tier = TierReachedBy(brokenBottleCount)) {
-    Win(OnlineQuestShootFinish(tier));
+  if (brokenBottleCount >= TierAbove(0)) {
+    const int tier = TierReachedBy(brokenBottleCount);
+    Win(OnlineQuestShootFinish(brokenBottleCount, tier));
     Log::Info("{} barajını geçti.", tier);
   } else {
     Log::Info("Ödül verilmeyecek. vurduğu şişe sayısı minimum sayıdan az.");

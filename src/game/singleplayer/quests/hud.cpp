@@ -121,6 +121,11 @@ void OnlineQuestUIManager::ShowFailure() {
 
 void OnlineQuestUIManager::OnlineQuestFinishUI(const OnlineQuestFinish& finish) {
   if (!finish.Reward()) return EndQuest();
+  if (const auto* shoot = dynamic_cast<const OnlineQuestShootFinish*>(&finish)) {
+    Log::Info("{}  {}", shoot->rewardIndex, shoot->brokenBottleCount);
+  } else {
+    Log::Error("ShootFinish null!!!");
+  }
   reward = *finish.Reward();
   ShowReward(1);
   questFinishDescriptionText->SetText(questFinishInfo.At(finish.questType)->GetText());

@@ -22,14 +22,16 @@ const Rewards OnlineQuestRescueRewardInfo{{2, kRescue}, {3, kRescue}, {4, kRescu
 
 }  // namespace OnlineQuestInformation
 
-const OnlineQuestReward* OnlineQuestFinish::Reward() const {
-  using namespace OnlineQuestInformation;
-  switch (questType) {
-    case OnlineQuestType::ShootToObjectQuest: return OnlineQuestShootRewardInfo.Find(row);
-    case OnlineQuestType::FindScrapQuest: return OnlineQuestFindScrapRewardInfo.Find(row);
-    case OnlineQuestType::RescueQuest: return OnlineQuestRescueRewardInfo.Find(row);
-  }
-  return nullptr;
+const OnlineQuestReward* OnlineQuestShootFinish::Reward() const {
+  return OnlineQuestInformation::OnlineQuestShootRewardInfo.Find(rewardIndex);
+}
+
+const OnlineQuestReward* OnlineQuestFindScrapFinish::Reward() const {
+  return OnlineQuestInformation::OnlineQuestFindScrapRewardInfo.Find(onlineQuestID);
+}
+
+const OnlineQuestReward* OnlineQuestRescueFinish::Reward() const {
+  return OnlineQuestInformation::OnlineQuestRescueRewardInfo.Find(onlineQuestID);
 }
 
 const char* NameOf(OnlineQuestType type) {

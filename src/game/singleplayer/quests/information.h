@@ -22,30 +22,40 @@ struct OnlineQuestReward {
 
 // What a game tells of a quest that was won.
 struct OnlineQuestFinish {
+  virtual ~OnlineQuestFinish() = default;
   // Null if the table of its kind has no row for it.
-  const OnlineQuestReward* Reward() const;
+  virtual const OnlineQuestReward* Reward() const = 0;
 
   OnlineQuestType questType;
-  int row;
 
  protected:
-  OnlineQuestFinish(OnlineQuestType type, int row) : questType(type), row(row) {}
+  explicit OnlineQuestFinish(OnlineQuestType type) : questType(type) {}
 };
 
 struct OnlineQuestShootFinish : OnlineQuestFinish {
-  // The index is the tier that the bottles reached.
-  explicit OnlineQuestShootFinish(int rewardIndex)
-      : OnlineQuestFinish(OnlineQuestType::ShootToObjectQuest, rewardIndex) {}
+  OnlineQuestShootFinish(int bottles, int tier)
+      : OnlineQuestFinish(OnlineQuestType::ShootToObjectQuest),
+        brokenBottleCount(bottles),
+        rewardIndex(tier) {}
+  const OnlineQuestReward* Reward() const override;
+
+  int brokenBottleCount, rewardIndex;
 };
 
 struct OnlineQuestFindScrapFinish : OnlineQuestFinish {
-  explicit OnlineQuestFindScrapFinish(int onlineQuestID)
-      : OnlineQuestFinish(OnlineQuestType::FindScrapQuest, onlineQuestID) {}
+  explicit OnlineQuestFindScrapFinish(int id)
+      : OnlineQuestFinish(OnlineQuestType::FindScrapQuest), onlineQuestID(id) {}
+  const OnlineQuestReward* Reward() const override;
+
+  int onlineQuestID;
 };
 
 struct OnlineQuestRescueFinish : OnlineQuestFinish {
-  explicit OnlineQuestRescueFinish(int onlineQuestID)
-      : OnlineQuestFinish(OnlineQuestType::RescueQuest, onlineQuestID) {}
+  explicit OnlineQuestRescueFinish(int id)
+      : OnlineQuestFinish(OnlineQuestType::RescueQuest), onlineQuestID(id) {}
+  const OnlineQuestReward* Reward() const override;
+
+  int onlineQuestID;
 };
 
 // The bus on which all parts of the quests talk, and what they pay. None of it leaves this client.

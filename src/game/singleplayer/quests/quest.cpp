@@ -12,6 +12,7 @@ using namespace OnlineQuestInformation;
 using enum OnlineQuestEventType;
 
 void OwnCharacterTrigger::OnTriggerEnter(Collider& other) {
+  Log::Info("{}", other.Self().name);
   if (Locomotion::OwnerOf(other)) Entered();
 }
 

@@ -55,6 +55,7 @@ void OnlineQuestManager::ShowHit(Vec3 point) const {
 }
 
 void OnlineQuestRescueZombie::OnCreate() {
+  Get<Health>()->onDamage.Add(this, &OnlineQuestRescueZombie::OnDamage);
   Events::OnObjectImpact.Of(Self()).Add(
       this, [this](float amount, Vec3 point, Vec3 direction, const Ref<Object>& attacker,
                    const Ref<Component>& weapon, const Ref<Collider>& collider) {

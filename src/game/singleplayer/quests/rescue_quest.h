@@ -44,6 +44,8 @@ class OnlineQuestManager : public FirstInstance<OnlineQuestManager> {
 // Deals the damage of the weapons' impacts to a zombie whose Health leaves that to it.
 class OnlineQuestRescueZombie : public Component {
  public:
+  void OnDamage() { Log::Info("Zombi  hasar aldı."); }
+
   void OnCreate() override;
 };
 

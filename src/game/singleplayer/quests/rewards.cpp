@@ -21,17 +21,16 @@ void OnlineQuestRewardManager::OnCreate() {
 }
 
 void OnlineQuestRewardManager::FinishQuest(const OnlineQuestFinish& finish) {
-  const OnlineQuestReward* reward = finish.Reward();
-  if (!reward) return Log::Error("{} {} has no reward", NameOf(finish.questType), finish.row);
-  finishQuest = finish;
+  const OnlineQuestReward* reward = finishQuest = finish.Reward();
+  if (!reward) return Log::Error("This {} has no reward", NameOf(finish.questType));
   PayMoneyAndParts(*reward);
-  ClaimWinExperience(reward->rewardExp);
+  ClaimWinExperience(reward->rewardExp, Log::Level::Error);
   Database::Save(true);
   Log::Info("Görev ödülleri verildi. Price {} gold? {}", reward->rewardPrice, ToText(reward->isRewardGold));
 }
 
 void OnlineQuestRewardManager::RewardWithAds() {
-  if (const auto finish = std::exchange(finishQuest, std::nullopt)) PayMoneyAndParts(*finish->Reward());
+  if (const OnlineQuestReward* reward = std::exchange(finishQuest, nullptr)) PayMoneyAndParts(*reward);
 }
 
 }  // namespace Korvan

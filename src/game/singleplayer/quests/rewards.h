@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/component.h"
 #include "game/singleplayer/quests/information.h"
 
@@ -18,8 +16,8 @@ class OnlineQuestRewardManager : public Component {
  private:
   void FinishQuest(const OnlineQuestFinish& finish);
 
-  // The last one, until an advert has doubled it.
-  std::optional<OnlineQuestFinish> finishQuest;
+  // What the last one paid, until an advert has doubled it.
+  const OnlineQuestReward* finishQuest = nullptr;
 };
 
 }  // namespace Korvan

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "game/shell/extensions/collections.h"
+#include "game/shell/extensions/objects.h"
 #include "game/singleplayer/quests/hud.h"
 
 namespace Korvan {
@@ -36,7 +37,7 @@ void OnlineQuestFindScrapGame::End() {
   CancelAllCalls();
   StopRoutines();
   partArea.object->SetActive(false);
-  for (const Ref<Object>& piece : scraps) piece->SetActive(false);
+  SetAllActive(scraps, false);
   PositionAs<OnlineQuestFindScrapPosition>().completeObject->SetActive(false);
 }
 

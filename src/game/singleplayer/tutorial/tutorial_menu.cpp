@@ -3,16 +3,10 @@
 #include "engine/ui/button.h"
 #include "game/backend/data/database.h"
 #include "game/shell/assets/asset_loader.h"
+#include "game/shell/extensions/objects.h"
 #include "game/singleplayer/levels/career.h"
 
 namespace Korvan {
-namespace {
-
-void Show(const std::vector<Ref<Object>>& objects, bool shown) {
-  for (const Ref<Object>& object : objects) object->SetActive(shown);
-}
-
-}  // namespace
 
 void TutorialLevelGridComponent::Describe(Type<TutorialLevelGridComponent>& type) {
   using Self = TutorialLevelGridComponent;
@@ -48,9 +42,9 @@ void TutorialLevelGridComponent::TutorialCompleted() {
 
 void TutorialProgress::OnEnable() {
   const int next = Database::TutorialLevelIndex;
-  Show(whenWon, tutorial < next);
-  Show(whenNext, tutorial == next);
-  Show(whenAhead, tutorial > next);
+  SetAllActive(whenWon, tutorial < next);
+  SetAllActive(whenNext, tutorial == next);
+  SetAllActive(whenAhead, tutorial > next);
 }
 
 void TutorialInvitation::Describe(Type<TutorialInvitation>& type) {
@@ -84,7 +78,7 @@ void MenuTutorialSystem::StartTutorial() {
 }
 
 void MenuTutorialSystem::NextPanel() {
-  Show(panels, false);
+  SetAllActive(panels, false);
   if (currentPanel >= std::ssize(panels)) return canvasAssetManager->Self().SetActive(false);
   panels[currentPanel++]->SetActive(true);
 }
