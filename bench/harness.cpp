@@ -33,13 +33,15 @@ FreshGame::~FreshGame() {
 
 void FreshGame::MeasureFrames(benchmark::State& state) {
   session->ClearTimings();
-  std::int64_t allocations = 0;
+  std::int64_t allocations = 0, allocatingFrames = 0;
   for (auto _ : state) {
     const std::int64_t before = Allocations();
     session->Step();
     allocations += Allocations() - before;
+    allocatingFrames += Allocations() > before;
   }
   state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
+  state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
   state.counters["p99_ms"] = session->LogicMilliseconds(0.99);
   state.counters["objects"] = World::ObjectCount();
   if (Faults::Count() > earlierFaults) state.SkipWithError("the game met a fault");
@@ -51,7 +53,11 @@ void FreshGame::MeasureDrawing(benchmark::State& state) {
   session->SetFilming(true);
   session->Step(6);
   session->ClearTimings();
-  for (auto _ : state) session->Step(2);
+  const std::int64_t before = Allocations();
+  for (auto _ : state) {
+    session->Step(2);
+  }
+  state.counters["allocations"] = {static_cast<double>(Allocations() - before), benchmark::Counter::kAvgIterations};
   session->SetFilming(false);
 
   const auto add = [&](const char* name, double DrawnFrame::* figure, double share) {

@@ -25,10 +25,11 @@ class FreshGame {
 
   Drive::Session* operator->() { return &*session; }
 
-  // One frame without drawing is one iteration. Adds `allocations` a frame, `p99_ms` and `objects`.
+  // One frame without drawing is one iteration. Adds `allocations` a frame, `allocating_frames`, `p99_ms`
+  // and `objects`.
   void MeasureFrames(benchmark::State& state);
   // Two steps and one drawn frame are one iteration. Adds their `p50_ms` and `p99_ms` on the wall clock,
-  // `cpu_ms` over all threads, the most `draw_calls` and `triangles` of any frame, and `rss_mb`.
+  // `cpu_ms` over all threads, the most `draw_calls` and `triangles` of any frame, `allocations` and `rss_mb`.
   void MeasureDrawing(benchmark::State& state);
 
  private:

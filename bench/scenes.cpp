@@ -20,6 +20,7 @@ BENCHMARK_CAPTURE(DrawnFrame, Gallery, "Gallery")
     ->Iterations(60)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnFrame, Menu, "MENU")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawnFrame, Crowd, "Crowd")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

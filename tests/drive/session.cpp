@@ -109,6 +109,12 @@ Pixels Session::Capture() {
   return Drawing::Capture();
 }
 
+void Session::SetFilming(bool on) {
+  filming = on;
+  // So that a minute of it allocates nothing.
+  drawnFrames.reserve(1800);
+}
+
 void Session::Draw() {
   Window& screen = OpenWindow();
   const double logic = std::exchange(undrawnMilliseconds, 0);

@@ -61,7 +61,7 @@ class Session {
   // Draws as the window would, and notes what that took.
   void Draw();
   // Every second frame is drawn from now on, which is a player's thirty a second.
-  void SetFilming(bool on) { filming = on; }
+  void SetFilming(bool on);
   const std::vector<DrawnFrame>& DrawnFrames() const { return drawnFrames; }
 
   // How many lines contain the text, since the start or the last ClearLog.

@@ -255,6 +255,7 @@ Bitmap Rasterize(Face& face, std::uint32_t id, float pixels, float shift, float 
   if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &origin, true) == 0) {
     const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(glyph);
     bitmap = {{drawn.bitmap.width, drawn.bitmap.rows}, {drawn.left, drawn.top}};
+    bitmap.pixels.reserve(static_cast<std::size_t>(bitmap.size.x) * bitmap.size.y);
     for (std::ptrdiff_t row = 0; row < bitmap.size.y; ++row) {
       std::copy_n(drawn.bitmap.buffer + row * drawn.bitmap.pitch, bitmap.size.x,
                   std::back_inserter(bitmap.pixels));

@@ -37,6 +37,8 @@ class Uplink : public Link {
  public:
   // Appends what has arrived, and gives the cause once the link has ended.
   virtual std::optional<DisconnectCause> Poll(std::vector<std::string>& messages) = 0;
+  // Empties a list of messages that have been read. A link may keep their memory for the next ones.
+  virtual void Recycle(std::vector<std::string>& messages) { messages.clear(); }
   // Puts what was sent on its way.
   virtual void Flush() {}
 };

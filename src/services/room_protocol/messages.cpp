@@ -11,8 +11,8 @@ namespace Korvan::Rooms {
 namespace {
 
 template <class Message>
-std::string Encode(const Message& message) {
-  std::string bytes;
+std::string Encode(const Message& message, std::string bytes = {}) {
+  bytes.clear();
   Packer packer(bytes);
   packer.Put(static_cast<int>(message.index()));
   std::visit([&](const auto& record) { packer.Put(record); }, message);
@@ -103,6 +103,16 @@ Notice DecodeNotice(std::string_view bytes) {
   Notice notice;
   Decode(bytes, notice);
   return notice;
+}
+
+void EncodeRequest(const Request& request, std::string& bytes) { bytes = Encode(request, std::move(bytes)); }
+
+bool DecodeIfStreamed(std::string_view bytes, Down::Streamed& streamed) {
+  Unpacker unpacker(bytes);
+  if (unpacker.Take<int>() != static_cast<int>(Notice(Down::Streamed{}).index())) return false;
+  unpacker.Take(streamed);
+  Unpacker::Require(unpacker.AtEnd());
+  return true;
 }
 
 }  // namespace Korvan::Rooms

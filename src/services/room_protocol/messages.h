@@ -210,4 +210,9 @@ std::string EncodeNotice(const Notice& notice);
 Request DecodeRequest(std::string_view bytes);
 Notice DecodeNotice(std::string_view bytes);
 
+// Samples are nearly all of the traffic. These two handle them in memory that the caller keeps.
+void EncodeRequest(const Request& request, std::string& bytes);
+// False for a notice of another kind.
+bool DecodeIfStreamed(std::string_view bytes, Down::Streamed& streamed);
+
 }  // namespace Korvan::Rooms

@@ -22,6 +22,7 @@ constexpr std::size_t kSpareSeats = 16;
 constexpr std::size_t kMaxBacklogBytes = 8 << 20;
 // So that a flood leaves time for other work.
 constexpr int kEventsAService = 1024;
+constexpr std::size_t kSpareMessages = 32;
 
 class Seat final : public Link {
  public:
@@ -195,6 +196,14 @@ class UdpUplink final : public Uplink, private LinkHandler {
     return end;
   }
 
+  void Recycle(std::vector<std::string>& messages) override {
+    const std::scoped_lock lock(mutex);
+    for (std::string& message : messages) {
+      if (spares.size() < kSpareMessages) spares.push_back(std::move(message));
+    }
+    messages.clear();
+  }
+
   void Flush() override {
     const std::scoped_lock lock(mutex);
     if (link) host.Flush();
@@ -222,7 +231,11 @@ class UdpUplink final : public Uplink, private LinkHandler {
   }
 
   void Opened(Link&) override { opened = true; }
-  void Received(Link&, std::string_view message) override { arrived.emplace_back(message); }
+  void Received(Link&, std::string_view message) override {
+    if (spares.empty()) spares.emplace_back();
+    arrived.push_back(std::move(spares.back().assign(message)));
+    spares.pop_back();
+  }
   void Closed(Link&, DisconnectCause cause) override {
     link = nullptr;
     end = cause;
@@ -232,7 +245,7 @@ class UdpUplink final : public Uplink, private LinkHandler {
   UdpHost host{*this};
   Link* link = nullptr;
   bool opened = false;
-  std::vector<std::string> arrived;
+  std::vector<std::string> arrived, spares;
   std::optional<DisconnectCause> end;
   std::jthread keeper;
 };

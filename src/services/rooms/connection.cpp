@@ -32,6 +32,7 @@ struct Client {
   // Links that are still saying goodbye.
   std::vector<std::unique_ptr<Uplink>> closing;
   std::vector<std::string> arrived;
+  Down::Streamed streamed;
 } client;
 
 void End(DisconnectCause cause) {
@@ -85,6 +86,13 @@ void Sort(Notice notice) {
   session.inbox.push_back(std::move(notice));
 }
 
+// Samples with nothing waiting ahead of them skip the inbox, and so allocate nothing.
+void Take(const std::string& message) {
+  const bool direct = InRoom() && !IsDispatchPaused() && session.inbox.empty();
+  if (direct && DecodeIfStreamed(message, client.streamed)) return HandleInRoom(client.streamed);
+  Sort(DecodeNotice(message));
+}
+
 void Ping() {
   if (!IsReady() || Time::RealNow() < session.nextPing) return;
   session.nextPing = Time::RealNow() + kPingSeconds;
@@ -92,9 +100,9 @@ void Ping() {
 }
 
 void Pump() try {
-  client.arrived.clear();
+  session.link->Recycle(client.arrived);
   if (!session.end) session.end = session.link->Poll(client.arrived);
-  for (const std::string& message : client.arrived) Sort(DecodeNotice(message));
+  for (const std::string& message : client.arrived) Take(message);
 
   if (!IsDispatchPaused()) DeliverParkedCalls();
   while (!IsDispatchPaused() && !session.inbox.empty()) {

@@ -151,7 +151,12 @@ void Rooms::SendSamples() {
   std::string& samples = session.stay.samples;
   if (samples.empty() || !InRoom()) return;
   const auto milliseconds = static_cast<int>(std::llround(Time::RealNow() * 1000) & 0x7fff'ffff);
-  session.link->Send(EncodeRequest(Up::Stream{milliseconds, {samples}}), Delivery::Unreliable);
+  static std::string message;
+  Request request = Up::Stream{milliseconds, {std::move(samples)}};
+  EncodeRequest(request, message);
+  session.link->Send(message, Delivery::Unreliable);
+  // The memory goes back, for the next ones.
+  samples = std::move(std::get<Up::Stream>(request).samples.bytes);
   samples.clear();
 }
 
