@@ -57,7 +57,8 @@ void FreshGame::MeasureDrawing(benchmark::State& state) {
   for (auto _ : state) {
     session->Step(2);
   }
-  state.counters["allocations"] = {static_cast<double>(Allocations() - before), benchmark::Counter::kAvgIterations};
+  state.counters["allocations"] = {static_cast<double>(Allocations() - before),
+                                   benchmark::Counter::kAvgIterations};
   session->SetFilming(false);
 
   const auto add = [&](const char* name, double DrawnFrame::* figure, double share) {

@@ -29,7 +29,8 @@ class FreshGame {
   // and `objects`.
   void MeasureFrames(benchmark::State& state);
   // Two steps and one drawn frame are one iteration. Adds their `p50_ms` and `p99_ms` on the wall clock,
-  // `cpu_ms` over all threads, the most `draw_calls` and `triangles` of any frame, `allocations` and `rss_mb`.
+  // `cpu_ms` over all threads, the most `draw_calls` and `triangles` of any frame, `allocations` and
+  // `rss_mb`.
   void MeasureDrawing(benchmark::State& state);
 
  private:

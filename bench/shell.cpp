@@ -51,9 +51,11 @@ void DrawnLevel(benchmark::State& state, const char* scene, int width, int heigh
   for (const char* command : {"wait 3", "key W down", "key MouseLeft down"}) game->Run(command);
   game.MeasureDrawing(state);
 }
-BENCHMARK_CAPTURE(DrawnLevel, Vuzad, "Vuzad", 960, 540)->Iterations(150);
-BENCHMARK_CAPTURE(DrawnLevel, Capture, "Capture Area - 15", 960, 540)->Iterations(150);
-BENCHMARK_CAPTURE(DrawnLevel, VuzadAt720, "Vuzad", 1280, 720)->Iterations(150);
+BENCHMARK_CAPTURE(DrawnLevel, Vuzad, "Vuzad", 960, 540)->Iterations(150)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnLevel, Capture, "Capture Area - 15", 960, 540)
+    ->Iterations(150)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnLevel, VuzadAt720, "Vuzad", 1280, 720)->Iterations(150)->Unit(benchmark::kMillisecond);
 
 void SceneChanges(benchmark::State& state) {
   FreshGame game;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+
 namespace Korvan {
 namespace {
 
@@ -31,7 +33,11 @@ void Governor::Judge(double median) {
   } else if (easyRounds >= patience && step > 0) {
     --step;
     easyRounds = 0;
+  } else {
+    return;
   }
+  Log::Info("Frames take {:.0f} ms without a GPU: now drawing at no more than {:.0f}% and quality {}",
+            median * 1000, Limits().renderScale * 100, Limits().qualityLevel);
 }
 
 Graphics::Limits Governor::Limits() const { return kSteps[step]; }

@@ -214,10 +214,11 @@ std::vector<Json::Map> RowsOf(const Json& repeating, const Scope& scope) {
 
 // Calls `take` with the expansion of each wanted round of a map.
 void ForEachRound(const Json& written, const Scope& scope, const auto& take) {
-  for (const Json::Map& row : written.Find("repeat") ? RowsOf(written, scope) : std::vector<Json::Map>(1)) {
-    const Scope round{row, &scope};
+  const auto expand = [&](const Scope& round) {
     if (IsWanted(written, round)) take(ExpandMap(written, round));
-  }
+  };
+  if (!written.Find("repeat")) return expand(scope);
+  for (const Json::Map& row : RowsOf(written, scope)) expand({row, &scope});
 }
 
 Json ExpandMap(const Json& written, const Scope& scope, Json::Map passedOn) {
@@ -234,7 +235,8 @@ Json ExpandMap(const Json& written, const Scope& scope, Json::Map passedOn) {
     }
   }
   for (auto& [key, value] : passedOn) map.Set(key, std::move(value));
-  return map.Find("use") ? Use(std::move(map), scope) : map;
+  if (map.Find("use")) return Use(std::move(map), scope);
+  return map;
 }
 
 Json ExpandList(const Json& written, const Scope& scope) {
@@ -245,11 +247,16 @@ Json ExpandList(const Json& written, const Scope& scope) {
   };
   for (const Json& entry : written.AsList()) {
     if (entry.IsMap()) {
-      ForEachRound(entry, scope, [&](const Json& round) { add(round, round.IsList()); });
+      ForEachRound(entry, scope, [&](Json round) {
+        const bool splice = round.IsList();
+        add(std::move(round), splice);
+      });
     } else {
       // A variable that holds objects or calls is spliced in; one that holds a vector is not.
-      const Json value = ExpandValue(entry, scope);
-      add(value, entry.IsString() && value.IsList() && std::ranges::all_of(value.AsList(), &Json::IsMap));
+      Json value = ExpandValue(entry, scope);
+      const bool splice =
+          entry.IsString() && value.IsList() && std::ranges::all_of(value.AsList(), &Json::IsMap);
+      add(std::move(value), splice);
     }
   }
   return At(written, std::move(list));

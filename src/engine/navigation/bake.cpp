@@ -6,6 +6,7 @@
 #include <recastnavigation/Recast.h>
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -150,11 +151,19 @@ std::shared_ptr<dtNavMesh> BakeNavMesh(std::span<const Vec3> corners, Vec3 min, 
   Require(dtStatusSucceed(mesh->init(&params)));
 
   const Vec3 border(kBorderMetres, 0, kBorderMetres), extent(kTileMetres, max.y - min.y, kTileMetres);
-  for (int z = 0; z < tiles.z; ++z) {
+  const auto traceRow = [&](int z) {
+    std::vector<decltype(TracePolygons(corners, min, max))> row;
     for (int x = 0; x < tiles.x; ++x) {
       const Vec3 origin = min + Vec3(x, 0, z) * kTileMetres;
-      AddTile(*mesh, *TracePolygons(corners, origin - border, glm::min(origin + extent, max) + border), x, z);
+      row.push_back(TracePolygons(corners, origin - border, glm::min(origin + extent, max) + border));
     }
+    return row;
+  };
+  // The rows are traced side by side and added in order, so the mesh is the same every time.
+  std::vector<std::future<decltype(traceRow(0))>> rows;
+  for (int z = 0; z < tiles.z; ++z) rows.push_back(std::async(std::launch::async, traceRow, z));
+  for (int z = 0; z < tiles.z; ++z) {
+    for (int x = 0; const auto& polygons : rows[z].get()) AddTile(*mesh, *polygons, x++, z);
   }
   return KeepLargestIsland(*mesh) ? mesh : nullptr;
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kChunkMetres = 20;
 constexpr double kSettleSeconds = 0.5;
+constexpr std::size_t kWorthMerging = 32;
 // In square metres: less than a texel or two of the shadow map.
 constexpr float kSmallestCaster = 0.01f;
 // However far a figure is, it keeps the triangles of this size, which make its outline.
@@ -65,9 +66,12 @@ bool Batches::Changed(const MeshRenderer& renderer) {
          Surface{look.blend, look.texture.get()} != Surface::Of(material);
 }
 
-bool Batches::Settled(const MeshRenderer& renderer) {
-  return !renderer.restless && Time::RealNow() - renderer.changedAt >= kSettleSeconds &&
-         !IsJointed(*renderer.mesh) && renderer.look.blend == Material::Blend::Opaque;
+// A scene that has just come is taken at its word: what has not moved in its first frame will stand still.
+bool Batches::Settled(const MeshRenderer& renderer, bool newScene) {
+  const bool rested =
+      Time::RealNow() - renderer.changedAt >= kSettleSeconds || (newScene && !renderer.hasChanged);
+  return !renderer.restless && rested && !IsJointed(*renderer.mesh) &&
+         renderer.look.blend == Material::Blend::Opaque;
 }
 
 void Batches::Merge(MeshRenderer& renderer) {
@@ -96,6 +100,7 @@ void Batches::Update() {
     if (Changed(*renderer)) {
       Release(*renderer);
       Remember(*renderer);
+      renderer->hasChanged = true;
     }
     if (renderer->chunk) {
       ++merged;
@@ -104,8 +109,9 @@ void Batches::Update() {
     }
   }
   // Merging redraws the still shadows, which is not worth it for something dropped in a fight.
-  const auto settled = std::ranges::partition(moving, [](const MeshRenderer* one) { return !Settled(*one); });
-  if (settled.size() * 10 >= merged) {
+  const auto settled =
+      std::ranges::partition(moving, [&](const MeshRenderer* one) { return !Settled(*one, merged == 0); });
+  if (settled.size() >= std::min(merged / 10, kWorthMerging)) {
     for (MeshRenderer* renderer : settled) Merge(*renderer);
     moving.erase(settled.begin(), settled.end());
   }

@@ -71,7 +71,7 @@ class Batches {
   };
 
   static bool Changed(const MeshRenderer& renderer);
-  static bool Settled(const MeshRenderer& renderer);
+  static bool Settled(const MeshRenderer& renderer, bool newScene);
   static void Merge(MeshRenderer& renderer);
   void RebuildChunks();
   void GatherChunks(const View& view);

@@ -51,6 +51,7 @@ class MeshRenderer : public Listed<MeshRenderer> {
   Look look;
   double changedAt = 0;
   struct Chunk* chunk = nullptr;
+  bool hasChanged = false;
   // It changed after it had been merged, so it isn't merged again.
   bool restless = false;
 };

@@ -105,11 +105,16 @@ const ShadowMap* Painter::CastShadows(Camera& camera, const View& view) {
     batches.Gather(view, nullptr);
     return nullptr;
   }
-  if (!camera.shadowMap) camera.shadowMap = std::make_shared<ShadowMap>();
+  if (!camera.shadowMap) camera.shadowMap = FreeShadowMap();
   const Frustum shadowed = camera.shadowMap->Follow(view, batches, quality.shadowPixels, distance);
   batches.Gather(view, &shadowed);
   camera.shadowMap->Draw(batches);
   return camera.shadowMap.get();
+}
+
+std::shared_ptr<ShadowMap> Painter::FreeShadowMap() {
+  const auto unused = std::ranges::find_if(shadowMaps, [](const auto& map) { return map.use_count() == 1; });
+  return unused != shadowMaps.end() ? *unused : shadowMaps.emplace_back(std::make_shared<ShadowMap>());
 }
 
 // A driver compiles a way of drawing when it first meets it, which must not be in the middle of a fight.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/batches.h"
@@ -21,6 +22,7 @@ class Painter {
  private:
   void PaintCamera(Camera& camera, Gl::Target& target, bool first);
   const ShadowMap* CastShadows(Camera& camera, const View& view);
+  std::shared_ptr<ShadowMap> FreeShadowMap();
   void Rehearse(const View& view, const Lighting& lighting);
   void Filter(const Material& filter, Gl::Target& target, int samples);
   // Covers the bound target with a picture, through the program in use.
@@ -31,6 +33,8 @@ class Painter {
   SkyDome sky;
   Outlines outlines;
   Quads quads;
+  // They are large, so the next scene's cameras take them over.
+  std::vector<std::shared_ptr<ShadowMap>> shadowMaps;
   Gl::Target screen;
   // One for each filter of a frame, since their sizes differ.
   std::vector<Gl::Target> spares;

@@ -51,7 +51,8 @@ void ShadowMap::Begin(Vec3 center) {
                 glm::mat4_cast(toSunSpace);
   next.center = center;
   next.trianglesDrawn = 0;
-  next.target.Prepare(Gl::Size(conditions.pixels), 0, Gl::Format::Depth);
+  for (Still* still : {&shown, &next})
+    still->target.Prepare(Gl::Size(conditions.pixels), 0, Gl::Format::Depth);
   next.target.Bind();
   Gl::Clear();
   underWay = true;

@@ -19,7 +19,8 @@ const Command kUntilScene("until scene", "NAME", [](Session& game, Arguments& ar
   game.StepUntil(fmt::format("the scene was \"{}\"", name), [&] { return Scenes::Current() == name; });
 });
 
-const Command kLoad("load", "SCENE", [](Session&, Arguments& arguments) { Scenes::LoadNow(arguments.Rest()); });
+const Command kLoad("load", "SCENE",
+                    [](Session&, Arguments& arguments) { Scenes::LoadNow(arguments.Rest()); });
 
 const Command kUntilLog("until log", "TEXT", [](Session& game, Arguments& arguments) {
   const std::string text = arguments.Rest();
