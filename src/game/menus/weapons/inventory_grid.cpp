@@ -24,7 +24,7 @@ namespace {
 
 void Resize(Rect& cell, Image& picture, Image& frame, int width) {
   using namespace MenuInventoryInfo;
-  const Vec2 size = cellSizeInfo.at(width - 1);
+  const Vec2& size = cellSizeInfo.at(width - 1);
   cell.SetSizeDelta(size * kZoom);
   // A tilted weapon fills its picture's height, and would reach into the next row.
   picture.Get<Rect>()->SetSizeDelta(glm::min(itemSizeInfo.at(width - 1), size) * kZoom);
