@@ -118,7 +118,7 @@ class Party {
  public:
   static constexpr int kPlayers = 6;
 
-  explicit Party(const std::string& scene) : game(scene) {
+  explicit Party(const std::string& scene) : game(scene, 960, 540) {
     Settings& settings = Settings::Current();
     settings.relay.port = relay.Port();
     for (Connect(); !IsReady();) Play(1);
@@ -205,16 +205,23 @@ BENCHMARK_CAPTURE(RoomTraffic, SixPlayers, false)->Iterations(10)->Unit(benchmar
 BENCHMARK_CAPTURE(RoomTraffic, WithFortyZombies, true)->Iterations(10)->Unit(benchmark::kSecond);
 
 // Co-op on Vuzad as it is played, with the whole horde drawn to the square.
-void CoopFrame(benchmark::State& state) {
+void CoopFrame(benchmark::State& state, bool drawn) {
   Party party("Empty");
   party.TellAll("enter-room town");
   party.TellAll("play-online Vuzad");
   party.AwaitCharacters();
   for (const auto& senses : FindAll<ZombieDetection>()) senses->Hunt("Player", 200);
   party.Play(8 * Drive::Session::kFrameRate);
+  if (drawn) {
+    party.Tell(0, "visit -6 -26 0");
+    party.Tell(0, "key D down");
+    party.TellAll("key MouseLeft down");
+    return party.game.MeasureDrawing(state);
+  }
   party.Fight(state, [](int number) { return fmt::format("Horde/Zombie {}", 530 + number); });
 }
-BENCHMARK(CoopFrame)->Iterations(30)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(CoopFrame, Fighting, false)->Iterations(30)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(CoopFrame, Drawn, true)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Korvan::Bench

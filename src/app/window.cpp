@@ -26,6 +26,19 @@ bool HasDisplay() {
          (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
+// On X11, GLX comes first: without a GPU it shares each frame's memory, where EGL sends it down a socket.
+bool StartVideo() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return true;
+  if (SDL_GL_LoadLibrary(nullptr) == 0) {
+    SDL_GL_UnloadLibrary();
+    return true;
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
 SDL_Window* OpenWindow(Window::Mode mode, int width, int height) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -49,10 +62,8 @@ Window::Video::Video(Mode mode) {
   // Fingers and the mouse are pointers of their own; neither is to pose as the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  // The engine calls libGLESv2 directly, which goes with EGL and not with GLX.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 
-  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const bool started = StartVideo();
   if (started && HasDisplay()) return;
   if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   throw std::runtime_error(
