@@ -253,11 +253,16 @@ TEST_F(Quests, TheLiftNeedsAWholeHoldAndTheBesiegersAreHurtOnce) {
   };
   EXPECT_FALSE(hold(4.9f));
   EXPECT_FALSE(hold(4.9f));
+  button->OnPointerDown({});
   character->Get<Health>()->HealthAttribute().SetValue(0);
-  EXPECT_FALSE(hold(5.1f));
+  Play(5.1f);
+  EXPECT_FALSE(button->Self().IsActive()) << "one who is down lifts nobody";
   character->Get<Health>()->Refill();
+  Play(5.1f);
+  EXPECT_FALSE(hold(1));
   EXPECT_TRUE(hold(5.1f));
   EXPECT_TRUE(position->FindDescendant("Gun")->IsActive());
+  EXPECT_FALSE(button->Self().IsActive());
 
   Abort();
   EXPECT_EQ(besieger->HealthValue(), 100);

@@ -75,7 +75,6 @@ void ReviveHold::Hold(bool held) {
 
 void ReviveHold::Update() {
   if (!isUsing) return;
-  if (!MayGoOn()) return Hold(false);
   reviveCompleteTime -= Time::Delta() / reviveSpeed;
   countText->SetText(CountdownText(reviveCompleteTime));
   if (fillImage) fillImage->SetFill(1 - reviveCompleteTime / reviveTempTime);

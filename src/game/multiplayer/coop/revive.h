@@ -49,7 +49,6 @@ class ReviveHold : public Component, public PointerHandler {
   void OnDisable() override { Hold(false); }
 
  private:
-  virtual bool MayGoOn() const { return true; }
   virtual void Revive() = 0;
   void Hold(bool held);
   void CompleteRevive();

@@ -43,7 +43,7 @@ void QuestPointer::Describe(Type<QuestPointer>& type) {
 
 void QuestPointer::LateUpdate() {
   const Ref<Object> character = OwnCharacter();
-  const QuestGoal* goal = character ? BestGoal(character->Position()) : nullptr;
+  const QuestGoal* goal = IsOwnCharacterUp() ? BestGoal(character->Position()) : nullptr;
   const Ref<Camera> camera = goal ? Camera::Main() : nullptr;
   if (!camera) {
     if (pin) pin->Self().SetActive(false);

@@ -4,6 +4,7 @@
 
 #include "game/character/scene_locator.h"
 #include "game/singleplayer/quests/hud.h"
+#include "services/controller/health/health.h"
 #include "services/controller/movement/locomotion.h"
 
 namespace Korvan {
@@ -102,6 +103,11 @@ void OnlineQuestPosition::LoadQuest(const Ref<OnlineQuest>& quest) {
 Ref<Object> OwnCharacter() {
   const Ref<QMSceneManager> scene = QMSceneManager::Instance();
   return scene ? scene->characterGameObject : nullptr;
+}
+
+bool IsOwnCharacterUp() {
+  const Ref<Object> character = OwnCharacter();
+  return character && character->Get<Health>()->HealthValue() > 0;
 }
 
 }  // namespace Korvan

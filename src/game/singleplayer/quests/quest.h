@@ -115,5 +115,7 @@ class OnlineQuestPosition : public Component {
 
 // Empty until the own character has started.
 Ref<Object> OwnCharacter();
+// Neither down nor dead.
+bool IsOwnCharacterUp();
 
 }  // namespace Korvan

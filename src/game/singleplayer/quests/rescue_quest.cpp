@@ -11,6 +11,7 @@
 #include "game/singleplayer/zombies/kestrum_ai_behaviors.h"
 #include "services/controller/events.h"
 #include "services/controller/health/health.h"
+#include "services/controller/movement/locomotion.h"
 
 namespace Korvan {
 namespace {
@@ -114,9 +115,8 @@ void OnlineQuestRescuePosition::EndGame() {
   OnlineQuestManager::Instance()->RemoveZombies();
 }
 
-bool OnlineQuestRescueButton::MayGoOn() const {
-  const Ref<Object> character = OwnCharacter();
-  return character && character->Get<Health>()->HealthValue() > 0;
+void OnlineQuestRescueFriendTrigger::OnTriggerStay(Collider& other) {
+  if (Locomotion::OwnerOf(other)) onlineQuestRescueGame->OfferLift(IsOwnCharacterUp());
 }
 
 void OnlineQuestRescueButton::Revive() { onlineQuestRescueGame->OnlineQuestRescueButtonCompleted(); }

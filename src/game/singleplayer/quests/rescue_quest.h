@@ -84,13 +84,11 @@ class OnlineQuestRescuePosition : public OnlineQuestPosition {
   Vec3 friendTempPosition{0};
 };
 
-// Going down starts the hold over too.
 class OnlineQuestRescueButton : public ReviveHold {
  public:
   Ref<OnlineQuestRescueGame> onlineQuestRescueGame;
 
  private:
-  bool MayGoOn() const override;
   void Revive() override;
 };
 
@@ -109,13 +107,13 @@ class OnlineQuestRescueGame : public OnlineQuestGame {
   Ref<OnlineQuestRescueButton> rescueButton;
 };
 
-// Around the lying friend.
+// Around the lying friend. It looks anew in each step, since a player may go down or get up inside it.
 class OnlineQuestRescueFriendTrigger : public OwnCharacterTrigger {
  public:
   KORVAN_FIELDS(onlineQuestRescueGame)
 
  private:
-  void Entered() override { onlineQuestRescueGame->OfferLift(true); }
+  void OnTriggerStay(Collider& other) override;
   void Left() override { onlineQuestRescueGame->OfferLift(false); }
 
   Ref<OnlineQuestRescueGame> onlineQuestRescueGame;
