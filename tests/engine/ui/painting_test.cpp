@@ -69,7 +69,8 @@ TEST_F(PaintingTest, TextIsWholeHoweverOftenTheAtlasHasFilledUp) {
   // Enough large letters to fill it twice.
   for (int letter = 0; letter < 60; ++letter) {
     On<Text>("Letter")->SetText(std::string(1, static_cast<char>('A' + letter % 26)));
-    Named("Letter")->SetLocalScale(Vec3(3 + 0.7f * static_cast<float>(letter / 26)));
+    const int round = letter / 26;
+    Named("Letter")->SetLocalScale(Vec3(3 + 0.7f * static_cast<float>(round)));
     Step();
     ASSERT_TRUE(topRows() == first) << letter;
   }
