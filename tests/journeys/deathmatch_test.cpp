@@ -36,6 +36,9 @@ class TeamDeathMatch : public Journey {
   }
   static Player& Search(Player& player) {
     AwaitMenu(player);
+    return FindMatch(player);
+  }
+  static Player& FindMatch(Player& player) {
     player.Tap("PLAY ONLINE").Tap("FIND MATCH");
     player.Await("a room", [&] { return player.Ask("room")["actor"].AsInt() > 0; });
     return player;
@@ -122,6 +125,41 @@ TEST_F(TeamDeathMatch, TwoPlayFromTheSearchToTheRewardAndAThirdJoinsLate) {
 
   // The others still hold the room that bears her id.
   EXPECT_EQ(Search(alice.Tap("MAIN MENU").UntilScene("MENU")).Ask("room")["actor"], 1);
+}
+
+TEST_F(TeamDeathMatch, AGrenadeABatAndARocketKillAndTheLastEnergyClosesTheSearch) {
+  // After a first visit to the menu, which notes the time from which energy is credited.
+  Player& alice = Arrive("alice");
+  AwaitMenu(alice);
+  alice.setup.scene = "Empty";
+  alice.Restart();
+  alice.SetPref("CharacterInfos", R"({"characterRuntimeInfo": {"Character_Alex": {"characterRuntimeWeaponSlotList":
+      {"Slot1": "RuntimeRocketLauncher_01", "Slot2": "RuntimeBat_01", "Slot3": "RuntimeGrenade_01"}}}})");
+  alice.SetPref("CharacterEnergyInfo", R"({"Character_Alex": {"energyAmount": 1, "energyRemainingTime": 300.0}})");
+  alice.setup.scene = "MENU";
+  FindMatch(alice.Restart().UntilText("1/5").UntilLog("Login Successful"));
+  Player& bob = Search(Arrive("bob"));
+  Together({&alice, &bob}, [](Player& player) { player.UntilText("02:").Until("characters 2"); });
+
+  const struct {
+    const char *key, *item;
+    float distance;
+  } weapons[] = {{"3", "RuntimeGrenade_01", 7}, {"2", "RuntimeBat_01", 1.2f}, {"1", "RuntimeRocketLauncher_01", 7}};
+  for (const auto& [key, item, distance] : weapons) {
+    const auto holdsIt = [&] { return alice.Ask("character")["item"] == item; };
+    if (!holdsIt()) alice.Press(key).Await(item, holdsIt);
+    bob.Do("visit 0 1 180");
+    alice.Do(fmt::format("visit 0 {} 0", 1 - distance)).Await("her target", [&] {
+      return alice.Ask("health @bob").AsDouble() > 0 && std::abs(alice.Get<Vec3>("@bob", "Object", "position").z) < 2;
+    });
+    alice.Do("shoot @bob");
+    bob.Await("a respawn", [&] { return IsAtHome(bob); });
+  }
+  server.Ask("skip-rooms 180");
+  EXPECT_THAT(Results(alice), UnorderedElementsAre("alice 3/0", "bob 0/3"));
+
+  alice.Tap("MAIN MENU").UntilScene("MENU").Tap("PLAY ONLINE").Tap("FIND MATCH").UntilText("NOT ENOUGH ENERGY");
+  EXPECT_FALSE(alice.Sees("LOOKING FOR PLAYERS"));
 }
 
 TEST_F(TeamDeathMatch, LosingTheRelayLeadsBackToAWorkingMenu) {

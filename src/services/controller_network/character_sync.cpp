@@ -73,7 +73,11 @@ void CharacterSync::OnCreate() {
   locomotion = Get<Locomotion>();
   health = Get<Health>();
   inventory = Get<Inventory>();
-  view->IsMine() ? WatchOriginal() : BecomeCopy();
+  if (view->IsMine()) {
+    WatchOriginal();
+  } else {
+    BecomeCopy();
+  }
 }
 
 void CharacterSync::Start() {

@@ -195,13 +195,14 @@ TEST_F(CoopMap, AGuestTakesOrdersOnlyFromTheMaster) {
   Step(2);
   EXPECT_EQ(Logged("unknown pickup"), 2);
 
-  // As the new master it shows what was waiting, and places nothing anew.
+  // As the new master it shows what was waiting, and moves nothing that has its place.
   master.Disconnect();
   rogue.Disconnect();
   Step(5);
   PickupItemManager::Instance()->InitializeItem();
   EXPECT_TRUE(Pickup("Light 1").IsVisible());
-  EXPECT_EQ(OccupiedPoints(), 3);
+  EXPECT_THAT((std::vector{Pickup("Health 1").spawnID, Pickup("Light 1").spawnID, Pickup("Light 2").spawnID}),
+ testing::ElementsAre(7, 8, 9));
 }
 
 TEST_F(CoopMap, APlayerAsksOnlyForItsOwnSpawn) {
@@ -269,6 +270,24 @@ TEST_F(CoopMap, TwoTakersOfOnePickupLeakNoPoint) {
     }
   }
 }
+
+class CoopHeir : public CoopMap, public testing::WithParamInterface<bool> {};
+
+TEST_P(CoopHeir, PlacesThePickupsThatTheOldMasterLeftUnplaced) {
+  Peer& master = Enter();
+  Load();
+  if (const bool hadBegun = GetParam(); hadBegun) {
+    master.Call(610, "SendItemInitialize", To::AllBuffered(), 3, 0.f);
+    master.Call(610, "SendObjectActive", To::AllBuffered(), false, 3);
+  }
+  master.Disconnect();
+  Step(5);
+  SkipTheWait();
+  for (const auto& pickup : At("/Online/Supplies")->GetAllInChildren<PickupItemPun>())
+    EXPECT_TRUE(pickup->IsVisible()) << pickup->Self().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, CoopHeir, testing::Bool());
 
 TEST_F(CoopMap, PickupsGiveWhatFitsAndOtherwiseStay) {
   Load();

@@ -176,6 +176,16 @@ TEST_F(Match, ADeathCountsOnceAndEvenOneWithoutAKillerEndsInARespawn) {
   EXPECT_EQ(DeathMatchController::TeamScore(kRed) + DeathMatchController::TeamScore(kBlue), 1);
 }
 
+TEST_F(Match, ADeathIsToldOnlyByItsVictim) {
+  Load();
+  Peer& bob = Arrive("bob");
+  bob.Raise(kPlayerDied, Value::Array(1, 2));
+  bob.Raise(kPlayerDied, Value::Array(2, 1));
+  Step(2);
+  EXPECT_EQ(match->playerDatas.At(1).dieCount + match->playerDatas.At(2).killCount, 0);
+  EXPECT_EQ(match->playerDatas.At(2).dieCount + match->playerDatas.At(1).killCount, 2);
+}
+
 TEST_F(Match, OnlyTheOtherTeamHurts) {
   Load();
   for (const char* name : {"b", "c", "d"}) Arrive(name);
@@ -187,6 +197,7 @@ TEST_F(Match, OnlyTheOtherTeamHurts) {
     EXPECT_EQ(hurt, TeamOf(actor) != TeamOf(1)) << "actor " << actor;
     EXPECT_EQ(CharacterOf(actor)->FindDescendant("cerceve")->IsActive(), !hurt) << "actor " << actor;
   }
+  EXPECT_EQ(Logged("[DMH] Damage blocked"), 2);
 }
 
 class WalkOut : public Match, public testing::WithParamInterface<std::pair<int, int>> {};

@@ -151,6 +151,30 @@ TEST_F(OnlineMenu, ASearchCancelledOnItsWayIntoARoomLeavesNobodyThere) {
   }
 }
 
+TEST_F(OnlineMenu, ASearchRightAfterACancelledOneFindsARoom) {
+  Open();
+  const auto press = [](std::string_view path) { At(path)->Get<Button>()->Click(); };
+  for (int frames = 0; frames < 8; ++frames) {
+    press("Find");
+    Step(frames);
+    press("Searching/Panel/Cancel");
+    Tap("Find");
+    EXPECT_TRUE(Rooms::InRoom()) << frames;
+    Tap("Searching/Panel/Cancel");
+  }
+}
+
+TEST_F(OnlineMenu, AFullServerIsToldOnceAndNotTriedAgain) {
+  Find<AuthenticationPhoton>()->limitCCU = 2;
+  Rival();
+  Open();
+  EXPECT_TRUE(Shown("Full"));
+  EXPECT_FALSE(Shown("Reconnecting") || Shown("Online"));
+  Tap("Full/Window/Body/Button");
+  Play(7);
+  EXPECT_FALSE(Shown("Full") || Rooms::IsConnected());
+}
+
 using Session = MultiplayerTest;
 
 TEST_F(Session, TheTwelfthFrameWithoutANetworkShowsThePopup) {

@@ -55,7 +55,6 @@ TEST_F(Hurting, TheGatesDropDamageAndARouteComesBeforeThem) {
   health->route = [&](const DamageInfo& damage) { taken.push_back(-damage.amount); };
   health->Damage({.amount = 5, .attacker = other});
   EXPECT_THAT(taken, testing::ElementsAre(2, 3, -5));
-  EXPECT_EQ(Logged("[DMH] Damage blocked"), 1);
 }
 
 TEST_F(Hurting, AnEnemyDiesOnceAndLivesAgainWhenItsAttributeIsReset) {

@@ -66,7 +66,11 @@ void PhotonRoomUI::OpenRoomUI() {
 }
 
 void PhotonRoomUI::LeaveRoom() {
-  Rooms::InRoom() || Rooms::IsJoining() ? Rooms::LeaveRoom() : Rooms::LeaveLobby();
+  if (Rooms::InRoom() || Rooms::IsJoining()) {
+    Rooms::LeaveRoom();
+  } else {
+    Rooms::LeaveLobby();
+  }
 }
 
 void PhotonRoomUI::OnJoinedRoom() {
@@ -86,7 +90,11 @@ void PhotonRoomUI::RemovePlayerFromList(const std::string& playerName) {
   Log::Info("Left:{}", playerName);
   std::erase_if(_playersInRoom, [&](const Ref<PhotonPlayerInRoom>& row) {
     const bool theirs = row->playerName == playerName;
-    theirs ? Destroy(row->Self()) : Log::Info("{}=/={}", row->playerName, playerName);
+    if (theirs) {
+      Destroy(row->Self());
+    } else {
+      Log::Info("{}=/={}", row->playerName, playerName);
+    }
     return theirs;
   });
   ShowSummary();

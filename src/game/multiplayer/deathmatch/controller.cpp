@@ -21,6 +21,7 @@ constexpr float kStartWait = 30, kCountdown = 5, kPlayTime = 180;
 // Nobody is matched into the last minute.
 constexpr float kLastMinute = 60;
 constexpr float kNoticeSeconds = 2;
+constexpr float kFurthestTime = 1e9;
 
 float ClockNow() { return static_cast<float>(Rooms::Clock()); }
 
@@ -48,11 +49,7 @@ void DeathMatchController::Wake() {
   OnPlayerDisconnect.Add(this, &Self::PlayerExitGame);
   OnPlayerDataUpdate.Add(this, &Self::PlayerDataUpdate);
   GameStart.Add(this, &Self::MasterCloseRoomVisibility);
-  EndGameEvent.Add(this, [this] {
-    CloseRoom();
-    // The last screen stays, whatever becomes of the room.
-    Rooms::On::LeftRoom.Remove(this);
-  });
+  EndGameEvent.Add(this, [this] { FinishGame(); });
   Rooms::On::LeftRoom.Add(this, &Self::OnRoomLost);
   DeathMatchIntegration::FeedIntegrationDataEvent.Add(this, &Self::FeedIntegrationData);
   DeathMatchIntegration::FeedIntegrationDataEvent();
@@ -148,8 +145,9 @@ void DeathMatchController::TakeOver() {
 }
 
 void DeathMatchController::SetTimes(float start, float end, bool countingDown) {
-  startGameTimerValue = start;
-  endGameTimerValue = end;
+  // They come from a peer, and the HUD shows them as whole seconds.
+  startGameTimerValue = std::clamp(start, -kFurthestTime, kFurthestTime);
+  endGameTimerValue = std::clamp(end, -kFurthestTime, kFurthestTime);
   isGameStart = true;
   isStartWaiter = countingDown;
 }
@@ -206,6 +204,12 @@ void DeathMatchController::MasterCloseRoomVisibility() {
 
 void DeathMatchController::CloseRoom() {
   if (Rooms::IsMaster()) Rooms::SetVisible(false);
+}
+
+void DeathMatchController::FinishGame() {
+  CloseRoom();
+  // The last screen stays, whatever becomes of the room.
+  Rooms::On::LeftRoom.Remove(this);
 }
 
 void DeathMatchController::OnRoomLost() {

@@ -90,6 +90,7 @@ class DeathMatchController : public Component {
   void FeedIntegrationData();
   void MasterCloseRoomVisibility();
   void CloseRoom();
+  void FinishGame();
   void OnRoomLost();
 
   static inline Ref<DeathMatchController> instance;

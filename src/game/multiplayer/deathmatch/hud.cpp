@@ -96,8 +96,8 @@ void DeathMatchUIManager::CloseScoreBoard() {
   scoreboardMainObj->SetActive(false);
 }
 
-void DeathMatchUIManager::PlayerDie(int /*victim*/, int attacker) {
-  const DeathMatchPlayerInfo* killer = Match::Instance()->playerDatas.Find(attacker);
+void DeathMatchUIManager::PlayerDie(int /*myId*/, int attackerId) {
+  const DeathMatchPlayerInfo* killer = Match::Instance()->playerDatas.Find(attackerId);
   attackerProfile->Self().SetActive(killer != nullptr);
   if (killer) {
     attackerPlayerName->SetText(Text::Escape(killer->username));

@@ -24,7 +24,7 @@ class DeathMatchUIManager : public DeathMatchTable {
   void ShowSides();
   void GameEnd(DeathMatchController::EndStatus status);
   void ShowPlay(bool shown);
-  void PlayerDie(int victim, int attacker);
+  void PlayerDie(int myId, int attackerId);
   Routine CountToRespawn();
 
   Ref<Object> canvasJoystic, canvasCustom, gameUI;

@@ -1,5 +1,6 @@
 #include "game/multiplayer/deathmatch/kills.h"
 
+#include <climits>
 #include <utility>
 
 #include "engine/render/mesh_renderer.h"
@@ -29,22 +30,29 @@ int ActorOf(const Ref<Object>& character) {
   return kNobody;
 }
 
-void PlayerDie(int victim, int attacker) {
-  Rooms::IncrementPlayerProperty(victim, kDeaths);
-  const DeathMatchPlayerInfo* killer = Match::Instance()->playerDatas.Find(attacker);
+void PlayerDie(int myId, int attackerId) {
+  Rooms::IncrementPlayerProperty(myId, kDeaths);
+  const DeathMatchPlayerInfo* killer = Match::Instance()->playerDatas.Find(attackerId);
   if (!killer) return;
-  Rooms::IncrementPlayerProperty(attacker, kKills);
+  Rooms::IncrementPlayerProperty(attackerId, kKills);
   Rooms::IncrementRoomProperty(killer->teamId == kRed ? kRedScore : kBlueScore);
 }
 
+// A count is a peer's property, and may be anything.
+void CountUp(int& count) {
+  if (count < INT_MAX) ++count;
+}
+
 void PlayerDieListener(const Rooms::RoomEvent& event) {
+  const int victimId = event.payload[0].As<int>();
+  if (victimId != event.sender.actor) return Log::Warning("Actor {} told of another's death", event.sender.actor);
   const auto match = Match::Instance();
-  DeathMatchPlayerInfo* victim = match->playerDatas.Find(event.payload[0].As<int>());
+  DeathMatchPlayerInfo* victim = match->playerDatas.Find(victimId);
   DeathMatchPlayerInfo* attacker = match->playerDatas.Find(event.payload[1].As<int>());
   if (!victim) return Log::Error("[DMH] Died player data mising on dict ");
   if (!attacker) return Log::Error("[DMH] Attacker player data mising on dict ");
-  ++attacker->killCount;
-  ++victim->dieCount;
+  CountUp(attacker->killCount);
+  CountUp(victim->dieCount);
   match->DMUIManager->OnScoreChanged();
   Log::Error("[DMH] OnPlayer Die {} kill {}", attacker->username, victim->username);
 }
@@ -54,11 +62,12 @@ void PlayerDieListener(const Rooms::RoomEvent& event) {
 void DeathMatchCharacter::Start() {
   phView = Get<NetworkView>();
   if (phView->IsMine()) StartOwn();
-  Log::Error("[DMH] phView.Owner.ActorNumber: {0}   phView.OwnerActorNr: {0}", phView->OwnerActor());
-  if (!Match::Instance()->playerDatas.Contains(phView->OwnerActor())) Log::Error("[DMH] Oyuncu bilgisi yok");
-  Link();
+  const int owner = phView->OwnerActor();
+  Log::Error("[DMH] phView.Owner.ActorNumber: {0}   phView.OwnerActorNr: {1}", owner, owner);
+  if (!Match::Instance()->playerDatas.Contains(owner)) Log::Error("[DMH] Oyuncu bilgisi yok");
+  SetViewId();
   // The character comes from the master and the record from its owner, in either order.
-  DeathMatchIntegration::FeedIntegrationDataEvent.Add(this, &DeathMatchCharacter::Link);
+  DeathMatchIntegration::FeedIntegrationDataEvent.Add(this, &DeathMatchCharacter::SetViewId);
 }
 
 void DeathMatchCharacter::StartOwn() {
@@ -69,7 +78,7 @@ void DeathMatchCharacter::StartOwn() {
   Events::OnHealthDamage.Of(Self()).Add(this, &DeathMatchCharacter::OnDamage);
 }
 
-void DeathMatchCharacter::Link() {
+void DeathMatchCharacter::SetViewId() {
   const auto match = Match::Instance();
   DeathMatchPlayerInfo* record = match->playerDatas.Find(phView->OwnerActor());
   if (!record) return;

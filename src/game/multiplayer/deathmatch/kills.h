@@ -14,7 +14,7 @@ class DeathMatchCharacter : public Component {
 
  private:
   void StartOwn();
-  void Link();
+  void SetViewId();
   void SetOutline(bool teamMate);
   void OnDamage(float amount, Vec3 position, Vec3 force, Ref<Object> attacker, Ref<Collider> collider);
   void Respawner();

@@ -7,7 +7,6 @@
 #include "game/backend/data/database.h"
 #include "game/character/match/game_mode.h"
 #include "game/multiplayer/deathmatch/protocol.h"
-#include "game/multiplayer/session/connection.h"
 #include "game/multiplayer/session/lobby.h"
 #include "game/shell/constants.h"
 #include "game/shell/extensions/clock_text.h"
@@ -54,7 +53,11 @@ void DeathMatchLobbyHandler::Wake() {
   });
 }
 
-void DeathMatchLobbyHandler::SearchMatch() {
+void DeathMatchLobbyHandler::SearchMatch() { Run(Search()); }
+
+Routine DeathMatchLobbyHandler::Search() {
+  // The search that was cancelled a moment ago may still be on its way out of a room.
+  if (!Rooms::IsReady()) co_await Until(Rooms::IsReady);
   playGame = !Rooms::InLobby() || Rooms::LobbyName() != kLobby;
   if (playGame) {
     Log::Info("Player join Lobby after JoinRandom");
@@ -66,14 +69,10 @@ void DeathMatchLobbyHandler::SearchMatch() {
 }
 
 void DeathMatchLobbyHandler::CancelSearch() {
-  if (Rooms::InRoom()) {
+  if (Rooms::InRoom() || Rooms::IsJoining()) {
     Rooms::LeaveRoom();
   } else if (Rooms::InLobby()) {
     Rooms::LeaveLobby();
-  } else if (Rooms::IsConnected() && !Rooms::IsReady()) {
-    // A join is under way and can't be called back; it would leave a player in the room who never plays.
-    Rooms::Disconnect();
-    ConnectToRooms();
   }
 }
 

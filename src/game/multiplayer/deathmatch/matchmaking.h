@@ -23,6 +23,7 @@ class DeathMatchLobbyHandler : public Component {
   void Wake() override;
 
  private:
+  Routine Search();
   void OnJoinedLobby();
   void JoinRandom();
   void CreateRoom(const std::string& name);

@@ -13,7 +13,7 @@ inline constexpr int kTeam = 183;
 inline constexpr int kOldPlayer = 184;
 // [start, end], from the master to all.
 inline constexpr int kTimes = 185;
-// [victim, attacker]. Understood, but no client sends it.
+// [victim, attacker], from the victim. Understood, but no client sends it.
 inline constexpr int kPlayerDied = 186;
 
 // A player's properties, and the room's.

@@ -63,7 +63,7 @@ void DeathMatchResultsManager::GameEnd(Match::EndStatus status) {
     return Log::Error("[DMH] Maç başlayamadan bittidiği için Sonuç Ekranı gelmedi");
   }
   if (std::exchange(isGameResulted, true)) return;
-  FillRows(playerScoreInfos());
+  PlayerListFill();
   ResultUIManage();
 }
 

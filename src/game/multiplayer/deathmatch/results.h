@@ -45,6 +45,7 @@ class DeathMatchResultsManager : public DeathMatchTable {
 
  private:
   void GameEnd(DeathMatchController::EndStatus status);
+  void PlayerListFill() { FillRows(playerScoreInfos()); }
   void ResultUIManage();
   void RewardCheck();
 

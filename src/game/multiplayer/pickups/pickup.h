@@ -90,6 +90,8 @@ class PickupItemPun : public Component {
   void SetCurrentState(bool state, int index, float time);
 
   PickUpItemTrigger& Trigger() const { return *itemChildObject->Get<PickUpItemTrigger>(); }
+  // Visible or waiting. A taken one is not, until the master has answered.
+  bool IsPlaced() const { return static_cast<bool>(spawnPoint); }
   bool IsVisible() const { return itemChildObject->IsActive(); }
 
   void Update() override;

@@ -56,6 +56,7 @@ void PickupItemManager::Wake() {
   PickUpItemTrigger::pickUpItemEvent.Add(this, &PickupItemManager::PickUpItem);
   PickUpItemTrigger::pickUpItemTriggerEvent.Add(this, &PickupItemManager::PickUpItemTriggerControl);
   Rooms::On::PlayerEntered.Add(this, &PickupItemManager::GreetNewcomer);
+  Rooms::On::MasterSwitched.Add(this, &PickupItemManager::TakeOver);
   Rooms::OnMasterEvent(Coop::kPickupState).Add(this, &PickupItemManager::SetPickupItem);
 }
 
@@ -87,6 +88,17 @@ void PickupItemManager::Scatter(const Pickups& pickups, std::string_view kind) {
 void PickupItemManager::ChangePosition(PickupItemPun& item) {
   const int index = GetSpawnIndex();
   if (index != PickupItemPun::kNowhere) item.Initialize(index, DrawAppearanceTime());
+}
+
+// The old master may have gone before the first placement, or between a taking and its answer.
+void PickupItemManager::TakeOver() {
+  if (!Rooms::IsMaster()) return;
+  if (!isFirstSpawn) return InitializeItem();
+  for (const Pickups* pickups : {&ammoObjects, &healthObjects, &meleeObjects}) {
+    for (const Ref<PickupItemPun>& pickup : *pickups) {
+      if (!pickup->IsPlaced()) ChangePosition(*pickup);
+    }
+  }
 }
 
 int PickupItemManager::GetSpawnIndex() const {
@@ -208,8 +220,11 @@ void PickupItemManager::UseHealth() {
 }
 
 void PickupItemManager::HealthControl() const {
-  healthPercentList.empty() ? Log::Info("Can itemi bitti. Buton kapatılıyor...")
-                            : Log::Info("Can itemi mevcut {} buton aktif ediliyor...", healthItemCount());
+  if (healthPercentList.empty()) {
+    Log::Info("Can itemi bitti. Buton kapatılıyor...");
+  } else {
+    Log::Info("Can itemi mevcut {} buton aktif ediliyor...", healthItemCount());
+  }
   CharacterWeaponUIManager::Instance()->ChangeHealthAmount(healthItemCount(), kMaxHealthPacks);
 }
 
@@ -224,7 +239,7 @@ void PickupItemManager::MeleeWeaponControl(const Ref<PickUpItemTrigger>& trigger
   }
   Log::Info("Slotta yd itemi var. Yer değiştirme işlemine uygun.");
   pickupItemTrigger = trigger;
-  meleeWeaponPickupChangeButton->SetActive(true);
+  MeleeWeaponUIControl(true);
 }
 
 void PickupItemManager::ChangeMeleeWeapon() {
@@ -232,9 +247,12 @@ void PickupItemManager::ChangeMeleeWeapon() {
 }
 
 void PickupItemManager::PickUpItemTriggerControl(const Ref<PickUpItemTrigger>& trigger) {
-  if (trigger != pickupItemTrigger) return;
+  if (trigger == pickupItemTrigger) MeleeWeaponTriggerExit();
+}
+
+void PickupItemManager::MeleeWeaponTriggerExit() {
   pickupItemTrigger = {};
-  meleeWeaponPickupChangeButton->SetActive(false);
+  MeleeWeaponUIControl(false);
 }
 
 }  // namespace Korvan

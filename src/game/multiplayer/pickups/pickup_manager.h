@@ -34,6 +34,7 @@ class PickupItemManager : public FirstInstance<PickupItemManager> {
   using Pickups = std::vector<Ref<PickupItemPun>>;
 
   void Scatter(const Pickups& pickups, std::string_view kind);
+  void TakeOver();
   int GetSpawnIndex() const;
   float DrawAppearanceTime() const;
   void GreetNewcomer(const Rooms::Player& player);
@@ -46,6 +47,8 @@ class PickupItemManager : public FirstInstance<PickupItemManager> {
   bool GiveAmmo(const AmmoPickupItemInfo& box);
   bool GiveHealth(const HealthPickupItemInfo& pack);
   void MeleeWeaponControl(const Ref<PickUpItemTrigger>& trigger);
+  void MeleeWeaponTriggerExit();
+  void MeleeWeaponUIControl(bool show) const { meleeWeaponPickupChangeButton->SetActive(show); }
   void HealthControl() const;
   int healthItemCount() const { return static_cast<int>(healthPercentList.size()); }
 

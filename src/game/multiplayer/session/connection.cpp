@@ -140,7 +140,13 @@ void AuthenticationPhoton::OnDisconnected(Rooms::DisconnectCause cause) {
 
   const bool interrupted = std::ranges::any_of(multiObjects, [](const auto& it) { return it->IsActive(); });
   for (const Ref<Object>& object : multiObjects) object->SetActive(false);
-  if (full || interrupted) (full ? serverFullPanel : reconnectPanel)->SetActive(true);
+  if (full) {
+    // Its next attempt would only be turned away again, over the notice.
+    if (const auto connector = Get<PhotonConnector>()) connector->StopReconnecting();
+    serverFullPanel->SetActive(true);
+  } else if (interrupted) {
+    reconnectPanel->SetActive(true);
+  }
 }
 
 void AuthenticationPhoton::DisconnectFromPhoton() {

@@ -49,13 +49,15 @@ class AuthenticationPhoton : public Component {
 
   void Wake() override;
 
+  // With this many players online, this one included, the relay counts as full.
+  int limitCCU = Rooms::kMaxPlayersOnline;
+
  private:
   Routine TryToConnectPhoton();
   void CheckPlayerLimit();
   void OnDisconnected(Rooms::DisconnectCause cause);
 
   Ref<Object> waitingPanel, reconnectPanel, loginPanel, serverFullPanel;
-  int limitCCU = Rooms::kMaxPlayersOnline;
   // Screens that make no sense without the relay.
   std::vector<Ref<Object>> multiObjects;
   bool isServerFull = false;

@@ -113,10 +113,7 @@ void CharacterHealth::Describe(Type<CharacterHealth>& type) {
 }
 
 bool CharacterHealth::Admits(const DamageInfo& damage) const {
-  if (ControllerHooks::blocksTeamDamage(damage.attacker)) {
-    Log::Error("[DMH] Damage blocked");
-    return false;
-  }
+  if (ControllerHooks::blocksTeamDamage(damage.attacker)) return false;
   return !damage.attacker || damage.attacker->tag != "Player" || Preferences::GetInt("FriendlyFire", 1) == 1;
 }
 

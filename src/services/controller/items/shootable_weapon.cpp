@@ -154,9 +154,7 @@ void ShootableWeapon::Hurt(const RaycastHit& hit, Vec3 direction, float amount) 
 }
 
 void ShootableWeapon::HitscanDamage(Health& health, const DamageInfo& damage) {
-  if (ControllerHooks::blocksTeamHit(damage.attacker, damage.collider->Self().Root())) {
-    return Log::Error("[DMH] Damage visual effect blocked");
-  }
+  if (ControllerHooks::blocksTeamHit(damage.attacker, damage.collider->Self().Root())) return;
   if (!health.CanTakeDamage()) return;
   OnHitSound();
   OnHitEffect(damage.position);
