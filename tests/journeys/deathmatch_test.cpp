@@ -127,15 +127,17 @@ TEST_F(TeamDeathMatch, TwoPlayFromTheSearchToTheRewardAndAThirdJoinsLate) {
   EXPECT_EQ(Search(alice.Tap("MAIN MENU").UntilScene("MENU")).Ask("room")["actor"], 1);
 }
 
-TEST_F(TeamDeathMatch, AGrenadeABatAndARocketKillAndTheLastEnergyClosesTheSearch) {
+TEST_F(TeamDeathMatch, AGrenadeABatAndARocketKillAndTheLastEnergyEndsOnlinePlay) {
   // After a first visit to the menu, which notes the time from which energy is credited.
   Player& alice = Arrive("alice");
   AwaitMenu(alice);
   alice.setup.scene = "Empty";
   alice.Restart();
-  alice.SetPref("CharacterInfos", R"({"characterRuntimeInfo": {"Character_Alex": {"characterRuntimeWeaponSlotList":
+  alice.SetPref("CharacterInfos",
+                R"({"characterRuntimeInfo": {"Character_Alex": {"characterRuntimeWeaponSlotList":
       {"Slot1": "RuntimeRocketLauncher_01", "Slot2": "RuntimeBat_01", "Slot3": "RuntimeGrenade_01"}}}})");
-  alice.SetPref("CharacterEnergyInfo", R"({"Character_Alex": {"energyAmount": 1, "energyRemainingTime": 300.0}})");
+  alice.SetPref("CharacterEnergyInfo",
+                R"({"Character_Alex": {"energyAmount": 1, "energyRemainingTime": 300.0}})");
   alice.setup.scene = "MENU";
   FindMatch(alice.Restart().UntilText("1/5").UntilLog("Login Successful"));
   Player& bob = Search(Arrive("bob"));
@@ -144,13 +146,15 @@ TEST_F(TeamDeathMatch, AGrenadeABatAndARocketKillAndTheLastEnergyClosesTheSearch
   const struct {
     const char *key, *item;
     float distance;
-  } weapons[] = {{"3", "RuntimeGrenade_01", 7}, {"2", "RuntimeBat_01", 1.2f}, {"1", "RuntimeRocketLauncher_01", 7}};
+  } weapons[] = {
+      {"3", "RuntimeGrenade_01", 7}, {"2", "RuntimeBat_01", 1.2f}, {"1", "RuntimeRocketLauncher_01", 7}};
   for (const auto& [key, item, distance] : weapons) {
     const auto holdsIt = [&] { return alice.Ask("character")["item"] == item; };
     if (!holdsIt()) alice.Press(key).Await(item, holdsIt);
     bob.Do("visit 0 1 180");
     alice.Do(fmt::format("visit 0 {} 0", 1 - distance)).Await("her target", [&] {
-      return alice.Ask("health @bob").AsDouble() > 0 && std::abs(alice.Get<Vec3>("@bob", "Object", "position").z) < 2;
+      return alice.Ask("health @bob").AsDouble() > 0 &&
+             std::abs(alice.Get<Vec3>("@bob", "Object", "position").z) < 2;
     });
     alice.Do("shoot @bob");
     bob.Await("a respawn", [&] { return IsAtHome(bob); });
@@ -158,8 +162,14 @@ TEST_F(TeamDeathMatch, AGrenadeABatAndARocketKillAndTheLastEnergyClosesTheSearch
   server.Ask("skip-rooms 180");
   EXPECT_THAT(Results(alice), UnorderedElementsAre("alice 3/0", "bob 0/3"));
 
-  alice.Tap("MAIN MENU").UntilScene("MENU").Tap("PLAY ONLINE").Tap("FIND MATCH").UntilText("NOT ENOUGH ENERGY");
-  EXPECT_FALSE(alice.Sees("LOOKING FOR PLAYERS"));
+  alice.Tap("MAIN MENU")
+      .UntilScene("MENU")
+      .Tap("PLAY ONLINE")
+      .Tap("FIND MATCH")
+      .UntilText("NOT ENOUGH ENERGY");
+  for (const char* coop : {"FIND ROOM", "CREATE ROOM"})
+    alice.Tap("I CAN WAIT").Tap(coop).UntilText("NOT ENOUGH ENERGY");
+  EXPECT_FALSE(alice.Sees("LOOKING FOR PLAYERS") || alice.Sees("CO-OP ROOMS"));
 }
 
 TEST_F(TeamDeathMatch, LosingTheRelayLeadsBackToAWorkingMenu) {

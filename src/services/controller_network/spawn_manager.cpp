@@ -55,6 +55,10 @@ Ref<Object> CharacterSpawnManager::CharacterOf(int actor) {
   return view ? Ref(view->Self()) : nullptr;
 }
 
+bool CharacterSpawnManager::IsCharacterTemplate(const std::string& name) {
+  return CharacterTemplate(name) != nullptr;
+}
+
 void CharacterSpawnManager::SetCharacterName(const std::string& name) {
   defaultCharacter = CharacterTemplate(name);
 }

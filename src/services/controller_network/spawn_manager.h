@@ -18,6 +18,7 @@ class CharacterSpawnManager : public Component {
 
   // Empty for a player who has none on this client.
   static Ref<Object> CharacterOf(int actor);
+  static bool IsCharacterTemplate(const std::string& name);
 
   // Sets the default template, or empties it when the name is no character's. Spawning does not use it.
   void SetCharacterName(const std::string& name);

@@ -202,7 +202,7 @@ TEST_F(CoopMap, AGuestTakesOrdersOnlyFromTheMaster) {
   PickupItemManager::Instance()->InitializeItem();
   EXPECT_TRUE(Pickup("Light 1").IsVisible());
   EXPECT_THAT((std::vector{Pickup("Health 1").spawnID, Pickup("Light 1").spawnID, Pickup("Light 2").spawnID}),
- testing::ElementsAre(7, 8, 9));
+              testing::ElementsAre(7, 8, 9));
 }
 
 TEST_F(CoopMap, APlayerAsksOnlyForItsOwnSpawn) {

@@ -1,10 +1,16 @@
+#include <cfloat>
+#include <climits>
+
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/backend/data/database.h"
 #include "game/backend/json_text.h"
+#include "game/character/definitions/items.h"
 #include "game/multiplayer/deathmatch/results.h"
 #include "game/multiplayer/multiplayer_test.h"
 #include "game/shell/constants.h"
 #include "services/controller/health/health.h"
+#include "services/controller/items/inventory.h"
 #include "services/controller_network/spawn_manager.h"
 
 namespace Korvan {
@@ -184,6 +190,40 @@ TEST_F(Match, ADeathIsToldOnlyByItsVictim) {
   Step(2);
   EXPECT_EQ(match->playerDatas.At(1).dieCount + match->playerDatas.At(2).killCount, 0);
   EXPECT_EQ(match->playerDatas.At(2).dieCount + match->playerDatas.At(1).killCount, 2);
+}
+
+TEST_F(Match, WellFormedNonsenseFromAPeerBreaksNothing) {
+  Load();
+  Peer& mallory = Arrive("mallory");
+  Skip(5);
+  const std::string name = "\xff\xc3<size=1e9>" + std::string(4000, 'W');
+  const DeathMatchPlayerInfo record{
+      .username = name, .profileIcon = "2147483647", .actorId = 2, .teamId = -7};
+  mallory.Raise(kNewPlayer, Value::Array(Utils::ToJson(record)));
+  mallory.Call(2001, "PlayerNameSerialize", To::Others(), name);
+  mallory.Set(2, {{kKills, INT_MAX}, {kDeaths, "many"}});
+  for (const float number : {0.f, -1.f, FLT_MAX, -FLT_MAX, FLT_MIN}) {
+    for (const char* item :
+         {"RuntimeRocketLauncher_01", "RuntimeGrenade_01", "RuntimeBat_01", "RuntimeShotgun_01"}) {
+      const std::string source = CharacterItemManager::Of(item).MakePickup().items.front()->ResourceName();
+      mallory.Call(2001, "ShowItems", To::Others(), Value::Array(source, source, 7, "Prefabs/Serializer"),
+                   item, false);
+      mallory.Call(2001, "ShowUse", To::Others(), Vec3(number));
+      Play(0.5f);
+    }
+    mallory.Call(2001, "ShowVitals", To::Others(), -number, number, -number, number, number < 0);
+    mallory.Call(1001, "TakeDamage", To::Others(), 2001, 1.f, Vec3(number), Vec3(number), number, "");
+    mallory.Call(1001, "TakeDamage", To::Others(), 2001, number, Vec3(number), Vec3(number), number, name);
+    mallory.Call(2001, "ShowRespawn", To::Others());
+    Play(0.5f);
+  }
+  Play(4);
+  EXPECT_EQ(Count(1, kDeaths), 1);
+  EXPECT_GT(OwnHealth()->HealthValue(), 0);
+  EXPECT_LT(glm::length(CharacterOf(1)->Position()), 100);
+  EXPECT_LT(glm::length(Camera::Main()->Self().Position()), 100);
+  EXPECT_EQ(CharacterOf(2)->Get<Inventory>()->ActiveItem()->identifier, "RuntimeShotgun_01");
+  EXPECT_LE(CharacterOf(2)->Get<Inventory>()->Items().size(), 2);
 }
 
 TEST_F(Match, OnlyTheOtherTeamHurts) {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/character/definitions/balance.h"
 #include "game/multiplayer/coop/protocol.h"
 #include "services/controller/events.h"
 #include "services/controller_network/spawn_manager.h"
@@ -13,12 +12,6 @@ namespace Korvan {
 using namespace Coop;
 
 namespace {
-
-bool IsCharacterTemplate(std::string_view name) {
-  constexpr std::string_view kSuffix = "Pun";
-  return name.ends_with(kSuffix) &&
-         CharacterInformation::CharacterBaseInfo.Contains(name.substr(0, name.size() - kSuffix.size()));
-}
 
 void CopyFriendlyFire() {
   const Rooms::Properties& settings = Rooms::CurrentRoom().properties;
@@ -62,7 +55,7 @@ void PhotonController::SendCharacterNameEvent() const {
 void PhotonController::SpawnCharacterName(const Rooms::RoomEvent& event) {
   const int actor = event.payload[0].As<int>();
   const auto& name = event.payload[1].As<std::string>();
-  if (actor != event.sender.actor || !IsCharacterTemplate(name)) {
+  if (actor != event.sender.actor || !CharacterSpawnManager::IsCharacterTemplate(name)) {
     return Log::Warning("Actor {} asked for a spawn that is not its to ask", event.sender.actor);
   }
   characterSpawnManager->SetCharacterName(name);

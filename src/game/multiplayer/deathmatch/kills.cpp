@@ -45,7 +45,8 @@ void CountUp(int& count) {
 
 void PlayerDieListener(const Rooms::RoomEvent& event) {
   const int victimId = event.payload[0].As<int>();
-  if (victimId != event.sender.actor) return Log::Warning("Actor {} told of another's death", event.sender.actor);
+  if (victimId != event.sender.actor)
+    return Log::Warning("Actor {} told of another's death", event.sender.actor);
   const auto match = Match::Instance();
   DeathMatchPlayerInfo* victim = match->playerDatas.Find(victimId);
   DeathMatchPlayerInfo* attacker = match->playerDatas.Find(event.payload[1].As<int>());
