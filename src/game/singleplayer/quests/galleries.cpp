@@ -20,7 +20,7 @@ constexpr float kThrowNewtons = -400;
 
 void TargetGallery::Update() {
   creationTime -= Time::Delta();
-  if (creationTime > 0 || count >= limit || freePoints.empty()) return;
+  if (creationTime > 0 || std::ssize(usedPoints) >= limit || freePoints.empty()) return;
   CreateTarget();
   Wait();
 }
@@ -29,15 +29,16 @@ void TargetGallery::Place(const Shared<Template>& whole, const Shared<Template>&
   if (!whole) return;
   const Ref<Object> point = Random::Pick(freePoints);
   std::erase(freePoints, point);
-  ++count;
-  const auto target = Instantiate(whole, point->Position(), point->Rotation(), Self())->Get<GalleryTarget>();
-  target->remains = remains;
+  usedPoints.push_back(point);
+  const auto target =
+      Instantiate(whole, point->Position(), point->Rotation(), targetParent)->Get<GalleryTarget>();
+  target->SetReferences(remains, remainsParent);
   target->broke.Add(this, [this, point] { FreePoint(point); });
 }
 
 void TargetGallery::FreePoint(const Ref<Object>& point) {
   if (hitSound) hitSound->Raise();
-  --count;
+  std::erase(usedPoints, point);
   freePoints.push_back(point);
   Wait();
 }
@@ -48,6 +49,8 @@ void ChickenShooterSystem::Describe(Type<ChickenShooterSystem>& type) {
   using Self = ChickenShooterSystem;
   KORVAN_FIELD_LIST(type, chickenPrefab, chickenDiedPrefab)
   type.Field("chickenPoints", &Self::points)
+      .Field("chickenParent", &Self::targetParent)
+      .Field("chickenDiedParent", &Self::remainsParent)
       .Field("chickenLimit", &Self::limit)
       .Field("chickenCreationTime", &Self::creationTime)
       .Field("chickenDieSound", &Self::hitSound);
@@ -57,6 +60,8 @@ void BreakableBottleManager::Describe(Type<BreakableBottleManager>& type) {
   using Self = BreakableBottleManager;
   KORVAN_FIELD_LIST(type, bottlePrefabs)
   type.Field("bottlePoints", &Self::points)
+      .Field("bottleParent", &Self::targetParent)
+      .Field("brokenBottlesParent", &Self::remainsParent)
       .Field("bottleLimit", &Self::limit)
       .Field("bottleCreationTime", &Self::creationTime)
       .Field("bottleBreakSound", &Self::hitSound);
@@ -65,6 +70,11 @@ void BreakableBottleManager::Describe(Type<BreakableBottleManager>& type) {
 void BreakableBottleManager::CreateBottle() {
   const BottleInfos kind = Enumerables::GetRadom(bottlePrefabs);
   Place(kind.bottle, kind.broken);
+}
+
+void GalleryTarget::SetReferences(const Shared<Template>& newRemains, const Ref<Object>& newRemainsParent) {
+  remains = newRemains;
+  remainsParent = newRemainsParent;
 }
 
 void GalleryTarget::Wake() {
@@ -77,7 +87,7 @@ void GalleryTarget::Break() {
   Self().SetActive(false);
   broke();
   if (remains)
-    Destroy(Instantiate(remains, Self().Position(), Self().Rotation(), Self().Parent()), kRemainsSeconds);
+    Destroy(Instantiate(remains, Self().Position(), Self().Rotation(), remainsParent), kRemainsSeconds);
   Destroy(Self());
 }
 

@@ -23,6 +23,7 @@ class TargetGallery : public Component {
 
   // Its children are where a target can stand.
   Ref<Object> points;
+  Ref<Object> targetParent, remainsParent;
   Shared<GameEvent> hitSound;
   int limit;
   // Seconds to the next target.
@@ -33,8 +34,7 @@ class TargetGallery : public Component {
   void FreePoint(const Ref<Object>& point);
   void Wait();
 
-  std::vector<Ref<Object>> freePoints;
-  int count = 0;
+  std::vector<Ref<Object>> freePoints, usedPoints;
 };
 
 class ChickenShooterSystem : public TargetGallery {
@@ -70,13 +70,18 @@ class BreakableBottleManager : public TargetGallery {
 // On a gallery's whole target, which a weapon's impact breaks, once.
 class GalleryTarget : public Component {
  public:
+  void SetReferences(const Shared<Template>& newRemains, const Ref<Object>& newRemainsParent);
+
   void Wake() override;
 
-  Shared<Template> remains;
   Event<> broke;
 
  protected:
   void Break();
+
+ private:
+  Shared<Template> remains;
+  Ref<Object> remainsParent;
 };
 
 class ChickenBurst : public GalleryTarget {};

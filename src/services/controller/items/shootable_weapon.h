@@ -16,7 +16,6 @@ class ShootableWeapon : public UsableItem {
 
   static void Describe(Type<ShootableWeapon>& type);
 
-  int ClipSize() const { return clipSize; }
   // Rounds that no longer fit go to the inventory.
   void SetClipSize(int rounds);
   int LoadedRounds() const override { return loaded; }
