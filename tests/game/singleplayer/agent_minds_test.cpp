@@ -158,7 +158,8 @@ TEST_F(AgentMinds, ABlowOnAnotherPlayersCharacterGoesToThatPlayerAlone) {
 }
 
 TEST_F(AgentMinds, ABystanderLeavesItsZombieAlone) {
-  const Ref<Object> zombie = Build("{use: agents/bystander}");
+  const Ref<Object> zombie =
+      Build("{TavrinAIController: {enemyTags: [], _detectionRadius: 0}, DefaultBehaviourTree: {}}");
   const auto victim = Victim({0, 0, 1});
   Play(2);
   zombie->Send("DealDamage");

@@ -88,6 +88,18 @@ TEST_F(Levels, TheRushComesWithTheFirstZombieAndAReplayedWinPaysButClosesNothing
   EXPECT_EQ(Database::SecureAreaPassedLevel.Get(), 9);
 }
 
+TEST_F(Levels, TheDemoButtonKeepsTheStoredModeAndTheOnlineOneReplacesIt) {
+  for (const auto& [button, mode] :
+       {std::pair{"StartCityMap", GameMode::Tutorial}, {"StartOnlineMode", GameMode::Online}}) {
+    Scenes::LoadNow("Empty");
+    SetGameMode(GameMode::Tutorial);
+    Build("{GameStarter: {}, GameStartDemo: {}}")->Send(button);
+    EXPECT_EQ(Preferences::GetString("ldinfo"), "Vuzad") << button;
+    EXPECT_EQ(CurrentGameMode(), mode) << button;
+    Preferences::SetString("ldinfo", "");
+  }
+}
+
 TEST_F(Levels, AnUnknownModeIsOnlineAndWhatAModeHidesNeverWakes) {
   Preferences::SetInt("GameMode", 7);
   Preferences::SetInt("CurrentMode", 0);
