@@ -150,7 +150,10 @@ class Party {
     }
   }
   void AwaitCharacters() {
-    while (FindAllWithTag("Player").size() < kPlayers) Play(1);
+    for (int frame = 0; FindAllWithTag("Player").size() < kPlayers; ++frame) {
+      if (frame == 60 * Drive::Session::kFrameRate) throw std::runtime_error("the six never met");
+      Play(1);
+    }
   }
 
   // All strafe and fire without a pause. An iteration is a second, in which each aims anew.

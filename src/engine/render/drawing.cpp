@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/heap.h"
 #include "engine/render/graphics.h"
 #include "engine/render/painter.h"
 
@@ -45,6 +46,8 @@ void Paint(unsigned framebuffer) {
 
 void Start(std::optional<bool> hasGpu) {
   KeepDriverLoadedForSanitizer();
+  // A software driver takes and frees megabytes in each frame, whose pages would be faulted in anew.
+  KeepFreedMemory();
   Gl::SetReady(true);
   painter = std::make_unique<Painter>(hasGpu.value_or(DriverHasGpu()));
 }
