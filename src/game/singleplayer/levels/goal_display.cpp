@@ -21,6 +21,7 @@ void GoalDisplay::Describe(Type<GoalDisplay>& type) {
 void GoalDisplay::Start() {
   level = Self().GetInParents<Level>();
   area = level->Self().GetInChildren<Area>();
+  if (area) areaSign = area->Self().GetInChildren<Canvas>();
   After(kBriefingSeconds, [this] { briefing->SetActive(false); });
 }
 
@@ -35,6 +36,7 @@ void GoalDisplay::Update() {
   const bool playing = !level->winCanvasObject->ActiveSelf() && !level->loseCanvasObject->ActiveSelf();
   panel->SetActive(playing);
   level->canvasObject->Get<Canvas>()->SetEnabled(playing);
+  if (areaSign) areaSign->SetEnabled(playing);
 
   if (area) areaBar->SetValue(area->areaHealth);
   const Level::Kills kills = level->Progress();

@@ -7,6 +7,7 @@
 namespace Korvan {
 
 class Area;
+class Canvas;
 class Slider;
 class Text;
 
@@ -30,6 +31,7 @@ class GoalDisplay : public Component {
 
   Ref<Level> level;
   Ref<Area> area;
+  Ref<Canvas> areaSign;
   std::optional<Level::Kills> shown;
 };
 
