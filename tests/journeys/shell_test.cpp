@@ -18,6 +18,14 @@ TEST_F(Shell, AColdStartLeadsThroughIntroAndLoadingScreenToTheMenuAndQuitLeavesI
   EXPECT_ANY_THROW(alice.Try("scene")) << "the game should have ended";
 }
 
+TEST_F(Shell, AKilledRunsTargetSendsTheNextLaunchThroughTheIntroToTheMenu) {
+  Player& alice = Join();
+  alice.UntilScene("MENU").SetPref("ldinfo", "Vuzad").Do("pause on").Kill().Start();
+  alice.UntilLog("bitti").UntilScene("MENU").Wait(2);
+  EXPECT_EQ(alice.Logged("Loading Next Scene :Vuzad"), 0);
+  EXPECT_EQ(alice.Pref<std::string>("ldinfo"), "");
+}
+
 TEST_F(Shell, ALanguageReachesEveryPanelAndSurvivesARestart) {
   Player& alice = Join();
   alice.Tap("OPTIONS").Tap("Türkçe").Tap("NO").Wait(1);

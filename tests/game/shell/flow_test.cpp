@@ -51,14 +51,6 @@ TEST_F(Flow, AChangeGoesByWayOfTheLoadingScreenOnceHoweverOftenItIsAsked) {
   EXPECT_EQ(zs_SceneLoader::NextSceneName(), "");
 }
 
-TEST_F(Flow, ATargetLeftByAKilledRunIsForgotten) {
-  Preferences::SetString("ldinfo", "MENU");
-  Scenes::LoadNow("Empty");
-  Play(1.5f);
-  EXPECT_EQ(Scenes::Current(), "Empty");
-  EXPECT_EQ(Logged("Loading Next Scene"), 0);
-}
-
 TEST_F(Flow, AClipThatCannotBePreparedEndsTheIntro) {
   Build(R"(
 - use: scene/services

@@ -126,6 +126,7 @@ TEST_F(Widgets, MoneyCountsUpWithItsSoundAndArrivesAtAnySize) {
   Build("{use: ui/canvas, children: [{use: menu/money}]}");
   const auto shown = [](const char* name) { return Named(name)->GetInChildren<Text>()->GetText(); };
   EXPECT_EQ(shown("Gold"), "05");
+  EXPECT_EQ(shown("Cash"), "350");
   for (const auto& [balance, text] : {std::pair{1350, "1,350"},
                                       {2'000'000'000, "2,000,000,000"},
                                       {2'000'000'003, "2,000,000,003"},
