@@ -55,6 +55,12 @@ struct MergeCase {
   int backups = 0;
 };
 
+// Names each case in the test list by its save numbers and the server's copy.
+void PrintTo(const MergeCase& merge, std::ostream* stream) {
+  constexpr const char* kCopies[] = {"whole", "absent", "broken"};
+  *stream << merge.local << " local, " << merge.server << " on the server, " << kCopies[merge.copy];
+}
+
 struct MergeTest : PlayerManagerTest, testing::WithParamInterface<MergeCase> {};
 
 TEST_P(MergeTest, TheNewerCopyWins) {
