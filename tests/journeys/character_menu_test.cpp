@@ -221,8 +221,10 @@ TEST_F(CharacterMenu, ANewerSaveFromTheServerChangesTheMenuInPlace) {
 TEST_F(CharacterMenu, RandomTapsMeetNoFaultAndMakeNoDebt) {
   Player& alice = VeteranWith({"RuntimePistol_01", "RuntimeBat_01"});
   alice.SetPref("Cash", 12000).SetPref("Gold", 2000).SetPref("CharacterMetalPart", 120);
-  const Json taps = alice.Ask("tap-at-random 120 1 Quit WaysToPlay Options");
-  EXPECT_GT(taps.AsMap().size(), 30);
+  for (int seed = 1; seed <= 4; ++seed) {
+    const Json taps = alice.Ask("tap-at-random 600 " + std::to_string(seed) + " Quit WaysToPlay Options");
+    EXPECT_GT(taps.AsMap().size(), 30);
+  }
 }
 
 }  // namespace
