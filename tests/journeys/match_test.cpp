@@ -55,7 +55,8 @@ TEST_P(PracticeYard, ANewAlexPaysOneEnergySprintsAndDiesOfTheFourteenthBlow) {
   EXPECT_TRUE(alice.Do("hurt 10").Sees("1182"));
   for (int blow = 4; blow <= 13; ++blow) alice.Do("hurt 10");
   EXPECT_EQ(alice.Logged("Oyuncu öldü!"), 0);
-  EXPECT_EQ(alice.Do("hurt 10").Do("hurt 10").Logged("Oyuncu öldü!"), 1);
+  EXPECT_EQ(alice.Do("hurt 10").Logged("Oyuncu öldü!"), 1);
+  EXPECT_EQ(alice.Do("hurt 10").Logged("Oyuncu öldü!"), 1) << "the dead take no more blows";
   EXPECT_FALSE(alice.Try("tap Slot1").ok) << "locked";
 
   Use(alice, "P", "PauseButton");

@@ -115,6 +115,20 @@ TEST_F(Match, TheFourthTutorialIsFreeAndGivesOneEmptyGunWhateverIsSaved) {
   EXPECT_EQ(Shown("Slot1/Amount"), "24/72");
 }
 
+TEST_F(Match, OnlyTheOwnCharacterOpensTheRefillZone) {
+  Begin();
+  const Ref<Object> zone = FindObject("RefillZone");
+  const Ref<Object> copy = Build("{use: controller/character, name: Copy}");
+  copy->Get<Locomotion>()->SetRemote(true);
+  copy->SetPosition(zone->Position());
+  Play(0.5f);
+  EXPECT_FALSE(FindObject("RefillButton")) << "another player's copy stands in it";
+
+  zone->SetPosition(own.characterInfoController->Self().Position());
+  Play(0.1f);
+  EXPECT_TRUE(FindObject("RefillButton"));
+}
+
 TEST_F(Match, AmmunitionReachesADryGunThatIsPutAway) {
   Preferences::SetInt("GameMode", 1);
   Begin();
