@@ -99,7 +99,11 @@ TEST_P(PracticeYard, WeaponsWearOutAndAZoneRestoresThem) {
   FireUntil(alice.Do("run-to Dummy 1.2").Do("aim-at Dummy"), "log dayanıklılığı bitti");
   EXPECT_EQ(InHand(alice), "Body");
   Use(alice, "3", "Slot3");
+  const Json whole = alice.Ask("health Target 4");
   FireUntil(alice.Do("aim-at Target 4"), "text 1/2");
+  EXPECT_LT(FromJson<float>(alice.Wait(4).Ask("health Target 4")), FromJson<float>(whole)) << "it exploded";
+  Use(alice.Do("run-to RefillZone 1.4"), "E", "REFILL");
+  EXPECT_TRUE(alice.Sees("1/3"));
 }
 
 }  // namespace
