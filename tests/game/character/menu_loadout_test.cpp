@@ -5,6 +5,7 @@
 #include "game/character/hooks.h"
 #include "game/character/weapons/character_item_info.h"
 #include "services/controller/items/inventory.h"
+#include "services/device/preferences.h"
 
 namespace Korvan {
 namespace {
@@ -90,6 +91,17 @@ TEST_F(MenuLoadout, TheSameModelCanBeArmedAnewAndChangeWeapons) {
   Slots()->EquipSetFist();
   Step(2);
   EXPECT_EQ(InHand()->identifier, kFists);
+}
+
+TEST_F(MenuLoadout, TheUnarmedTutorialLevelLeavesTheMenuModelWhole) {
+  // Saved by a player who left in the middle of it.
+  Preferences::SetInt("GameMode", 2);
+  Preferences::SetInt("CurrentLevel", 4);
+  Equip({{"Slot1", "RuntimePistol_01"}, {"Slot2", "RuntimeBat_01"}});
+  Spawn();
+  Step(3);
+  EXPECT_THAT(Records(), ElementsAre("Body 0+0=0", "RuntimePistol_01 24+72=96", "RuntimeBat_01 0+0=0"));
+  EXPECT_GT(Slots()->CurrentWeaponProperties().back().characterItemInfo->meleeWeaponDurability, 0);
 }
 
 }  // namespace
