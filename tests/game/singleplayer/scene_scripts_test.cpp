@@ -69,6 +69,12 @@ TEST_F(SceneScripts, AFollowerReAimsEverySecondUntilClosed) {
   leader->SetPosition({-9, 0, 0});
   Play(4);
   EXPECT_LT(glm::distance(follower->Self().Position(), Vec3(5, 0, 5)), 0.5f);
+
+  // A leader who is gone leaves it going where he was last seen, without a fault.
+  follower->UpdateDestination();
+  DestroyNow(leader);
+  Play(2.5f);
+  EXPECT_EQ(follower->agent->Destination(), Vec3(-9, 0, 0));
 }
 
 }  // namespace
