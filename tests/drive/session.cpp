@@ -47,7 +47,7 @@ Session::Session(const SessionOptions& options)
       utcTicks(options.clock.value_or(DateTime::UtcNow()).ticks),
       tap([this](Log::Level, std::string_view line) {
         const std::scoped_lock lock(logMutex);
-        logLines.emplace_back(line);
+        logLines.push_back({frames, std::string(line)});
       }) {
   DateTime::ReplaceClock([this] { return DateTime::FromTicks(utcTicks); });
   if (options.seed) Random::Seed(*options.seed);
@@ -129,8 +129,16 @@ void Session::Draw() {
 
 int Session::Logged(std::string_view text) const {
   const std::scoped_lock lock(logMutex);
-  return static_cast<int>(
-      std::ranges::count_if(logLines, [&](const std::string& line) { return line.find(text) != line.npos; }));
+  return static_cast<int>(std::ranges::count_if(
+      logLines, [&](const LogLine& line) { return line.text.find(text) != line.text.npos; }));
+}
+
+std::optional<std::int64_t> Session::LoggedAt(std::string_view text) const {
+  const std::scoped_lock lock(logMutex);
+  const auto first = std::ranges::find_if(
+      logLines, [&](const LogLine& line) { return line.text.find(text) != line.text.npos; });
+  if (first == logLines.end()) return std::nullopt;
+  return first->frame;
 }
 
 void Session::ClearLog() {

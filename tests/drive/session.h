@@ -66,6 +66,8 @@ class Session {
 
   // How many lines contain the text, since the start or the last ClearLog.
   int Logged(std::string_view text) const;
+  // The frame of the first such line, if any.
+  std::optional<std::int64_t> LoggedAt(std::string_view text) const;
   void ClearLog();
 
   std::int64_t Frames() const { return frames; }
@@ -79,7 +81,7 @@ class Session {
   double speed;
   Pacer pacer{0.1};
   std::atomic<std::int64_t> utcTicks;
-  std::int64_t frames = 0;
+  std::atomic<std::int64_t> frames = 0;
   // A ring, so that stepping allocates nothing.
   std::vector<float> timings = std::vector<float>(1 << 16);
   std::size_t timedFrames = 0;
@@ -88,7 +90,11 @@ class Session {
   double undrawnMilliseconds = 0;
 
   mutable std::mutex logMutex;
-  std::vector<std::string> logLines;
+  struct LogLine {
+    std::int64_t frame;
+    std::string text;
+  };
+  std::vector<LogLine> logLines;
   Log::Tap tap;
 
   std::optional<Window> window;

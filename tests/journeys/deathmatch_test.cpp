@@ -53,6 +53,11 @@ class TeamDeathMatch : public Journey {
     }
     return DeathMatch::kNoTeam;
   }
+  // On the player's own clock, which a process that falls behind real time keeps to all the same.
+  static double GameSeconds(Player& player) { return player.Ask("stats")["frames"].AsDouble() / 60; }
+  static double LoggedAt(Player& player, const std::string& line) {
+    return player.UntilLog(line).Ask("logged-at " + line).AsDouble();
+  }
   static bool IsAtHome(Player& player) { return player.Place().z * (TeamOf(player) == kRed ? -1 : 1) > 31; }
   static void LeaveBase(Player& player) {
     player.Do(TeamOf(player) == kRed ? "run-to South/Base/Gate" : "run-to North/Base/Gate");
@@ -82,10 +87,19 @@ TEST_F(TeamDeathMatch, TwoPlayFromTheSearchToTheRewardAndAThirdJoinsLate) {
   Player& alice = Arrive("alice");
   Player& bob = Arrive("bob");
   Player& carol = Arrive("carol");
-  Search(alice).UntilText("LOOKING FOR PLAYERS");
-  Search(bob);
+  AwaitMenu(alice);
+  EXPECT_THAT(alice.Texts(), testing::Contains("350"));
+  FindMatch(alice).UntilText("LOOKING FOR PLAYERS");
+  AwaitMenu(bob);
+  FindMatch(bob);
+  // The master counts from the moment it sees the second player; the other loads three seconds after its
+  // word.
+  EXPECT_NEAR(LoggedAt(alice, "Starting Game") - LoggedAt(alice, "bob entered rooom"), 5, 0.1);
+  EXPECT_NEAR(LoggedAt(bob, "Starting Game") - LoggedAt(bob, "Oyunun başlama isteyini aldım"), 3, 0.1);
+
   Together({&alice, &bob}, [](Player& player) {
-    player.UntilLog("All Players Listen Start Game Event").UntilText("02:");
+    player.UntilLog("All Players Listen Start Game Event");
+    player.Await("GO", [&] { return player.TextOf("Countdown/Number") == "GO"; }).UntilText("02:59");
     EXPECT_TRUE(IsAtHome(player));
     LeaveBase(player);
   });
@@ -93,12 +107,18 @@ TEST_F(TeamDeathMatch, TwoPlayFromTheSearchToTheRewardAndAThirdJoinsLate) {
   EXPECT_EQ(alice.Get("@bob", "Outline", "color"), "#CF2E28FF");
 
   auto shooting = std::async(std::launch::async, [&] { alice.Do("shoot @bob"); });
-  bob.UntilText("KILLED BY").Until("gone KILLED BY").Wait(0.1);
+  bob.UntilText("KILLED BY");
+  const double died = LoggedAt(bob, "Player[bob] poperties update kill: 0 death: 1");
+  const bool red = TeamOf(bob) == kRed;
+  bob.Await("a respawn", [&] { return bob.Place().z * (red ? -1 : 1) > 31; });
+  // Seen a poll late at most.
+  EXPECT_NEAR(GameSeconds(bob) - died, 3.2, 0.3);
+  bob.Until("gone KILLED BY");
   shooting.get();
   EXPECT_EQ(bob.TextOf("Killer/Words/Name"), "alice");
-  EXPECT_TRUE(IsAtHome(bob));
 
   // At equal sizes a newcomer is red.
+  alice.Await("half a minute of play", [&] { return alice.TextOf("Score/Clock") <= "02:30"; });
   Search(carol).UntilLog("NewPlayerTeamInfo event data").Until("characters 3");
   EXPECT_EQ(TeamOf(carol), kRed);
   EXPECT_EQ(carol.Get<float>("/DeathMatch", "DeathMatchController", "endGameTimerValue"),

@@ -51,6 +51,14 @@ const Command kScene("scene", "", [](Session&, Arguments&) { return Scenes::Curr
 const Command kLogged("logged", "TEXT",
                       [](Session& game, Arguments& arguments) { return game.Logged(arguments.Rest()); });
 
+// In game seconds, so that two processes' timings compare however slowly each ran.
+const Command kLoggedAt("logged-at", "TEXT", [](Session& game, Arguments& arguments) {
+  const std::string text = arguments.Rest();
+  const auto frame = game.LoggedAt(text);
+  if (!frame) Refuse("the log has no \"{}\"", text);
+  return static_cast<double>(*frame) / Session::kFrameRate;
+});
+
 const Command kClearLog("clear-log", "", [](Session& game, Arguments&) { game.ClearLog(); });
 
 const Command kShot("shot", "FILE", [](Session& game, Arguments& arguments) {
