@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "app/pacer.h"
@@ -146,6 +147,36 @@ TEST_F(Account, ABanWipesTheDeviceForGood) {
   alice.Start().UntilText("Dieses Konto ist gesperrt").Tap("OK").Kill().Start();
   EXPECT_EQ(alice.Pref("Banned"), 1);
   EXPECT_TRUE(alice.Ask("pref Gold").IsNull());
+}
+
+// A device that has yet to accept the privacy notice must not hide behind it why the account is shut out.
+TEST_F(Account, OnAFreshDeviceABanOrASuspensionIsReadBeforeThePrivacyNotice) {
+  struct Case {
+    const char* order;
+    const char* device;
+    const char* warning;
+  };
+  GoOnline();
+  Player& phone = InMenu(Join("phone")).UntilLog("New User Created ").Quit();
+  for (const Case& shut : {Case{"suspend phone 86400", "tablet", "suspended until 20"},
+                           Case{"ban phone", "laptop", "This account is banned"}}) {
+    SCOPED_TRACE(shut.order);
+    server.Ask(shut.order);
+    const std::string folder = Home() + "/profiles/" + shut.device;
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(phone.ProfileFolder() + "/account", folder);
+
+    Player& device = Join(shut.device, {.newcomer = true}).UntilText(shut.warning);
+    InMenu(device.Tap("OK").Until(std::string("gone ") + shut.warning).Tap("I ACCEPT")).Quit();
+  }
+}
+
+TEST_F(Account, AFailedSignInIsReadBeforeThePrivacyNotice) {
+  const std::string folder = Home() + "/profiles/alice";
+  std::filesystem::create_directories(folder);
+  // An account file that has lost its id makes the sign-in fail.
+  std::ofstream(folder + "/account").flush();
+  InMenu(Join("alice", {.newcomer = true}).UntilText("Signing in failed").Tap("OK").Tap("I ACCEPT"));
 }
 
 TEST_F(Account, OnlyASuspensionIsAnnouncedAndItCostsNothing) {
