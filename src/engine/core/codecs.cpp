@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include <limits>
-
 #include "engine/core/describe.h"
 #include "engine/core/number_format.h"
 #include "engine/core/object.h"

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <ctime>
 
-#include "engine/core/number_format.h"
 #include "engine/core/strings.h"
 
 namespace Korvan {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <glm/matrix.hpp>
 #include <map>
 #include <tuple>
 

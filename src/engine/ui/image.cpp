@@ -1,6 +1,5 @@
 #include "engine/ui/image.h"
 
-#include "engine/render/texture.h"
 #include "engine/ui/painter.h"
 
 namespace Korvan {

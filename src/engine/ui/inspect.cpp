@@ -1,7 +1,5 @@
 #include "engine/ui/inspect.h"
 
-#include <algorithm>
-
 #include "engine/core/strings.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/canvas.h"

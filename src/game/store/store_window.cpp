@@ -1,7 +1,5 @@
 #include "game/store/store_window.h"
 
-#include <algorithm>
-
 #include "engine/ui/ui.h"
 #include "game/backend/data/database.h"
 #include "game/shell/assets/asset_loader.h"

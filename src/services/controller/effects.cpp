@@ -1,7 +1,5 @@
 #include "services/controller/effects.h"
 
-#include <algorithm>
-
 #include "engine/audio/audio.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"

@@ -1,7 +1,6 @@
 #include "game/backend/requests/frame.h"
 
 #include "engine/core/date_time.h"
-#include "engine/core/strings.h"
 #include "game/backend/data/database.h"
 #include "game/backend/json_text.h"
 #include "game/backend/requests/session.h"

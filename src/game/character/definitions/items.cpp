@@ -1,6 +1,5 @@
 #include "game/character/definitions/items.h"
 
-#include "engine/content/template.h"
 #include "game/character/definitions/balance.h"
 #include "game/character/definitions/kept_asset.h"
 #include "services/controller/items/shootable_weapon.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"

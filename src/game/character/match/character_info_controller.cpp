@@ -5,7 +5,6 @@
 #include "engine/core/number_format.h"
 #include "game/backend/data/local_database.h"
 #include "game/character/definitions/balance.h"
-#include "game/character/definitions/characters.h"
 #include "game/character/energy/energy.h"
 #include "game/character/hooks.h"
 #include "game/character/match/abilities.h"

@@ -15,7 +15,6 @@
 #include "services/controller/camera/camera_controller.h"
 #include "services/controller/health/health.h"
 #include "services/controller/input/locomotion_handler.h"
-#include "services/controller/movement/abilities.h"
 #include "services/controller/movement/animator_monitor.h"
 #include "services/rooms/rooms.h"
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/number_format.h"
 #include "engine/ui/ui.h"
-#include "game/character/definitions/balance.h"
 #include "game/character/definitions/characters.h"
 #include "game/character/definitions/items.h"
 #include "game/character/saved/saved_characters.h"

@@ -1,6 +1,5 @@
 #include "game/social/profile/ban_notice.h"
 
-#include "engine/content/scenes.h"
 #include "engine/ui/ui.h"
 #include "game/backend/data/database.h"
 #include "game/shell/language/translate.h"

@@ -11,7 +11,6 @@
 #include "game/backend/requests/session.h"
 #include "game/backend/requests/user_data.h"
 #include "game/backend/session/socket_manager.h"
-#include "game/shell/events/game_event.h"
 #include "game/shell/language/translate.h"
 #include "services/device/preferences.h"
 

@@ -2,7 +2,6 @@
 
 #include "engine/ui/slider.h"
 #include "services/controller/camera/camera_controller.h"
-#include "services/controller/items/item.h"
 
 namespace Korvan {
 
