@@ -37,7 +37,25 @@ void AddMesh(MeshBuffer& buffer, const Shared<Mesh>& mesh) {
   DestroyNow(stand);
 }
 
-// `seen` is the box around the model in the camera's space.
+// The model posed for its picture, and the mesh.
+MeshBuffer MeshesOf(const ModelSprite& sprite) {
+  MeshBuffer buffer;
+  if (sprite.model) {
+    Pose(*sprite.model->Root());
+    AddTree(buffer, *sprite.model->Root());
+  }
+  if (sprite.mesh) AddMesh(buffer, sprite.mesh);
+  return buffer;
+}
+
+// The box around the model in the camera's space.
+Bounds SeenBy(const Mat4& view, const MeshBuffer& buffer) {
+  Bounds seen;
+  for (const WorldVertex& vertex : buffer.Vertices()) seen.Add(Vec3(view * Vec4(vertex.position, 1)));
+  return seen;
+}
+
+// Fits the box that the camera sees, with a margin, unless `focus` or `span` says otherwise.
 Mat4 Framing(const ModelSprite& sprite, const Bounds& seen, const Mat4& view) {
   const float aspect = sprite.size.x / sprite.size.y;
   const Vec2 middle = sprite.focus ? Vec2(view * Vec4(*sprite.focus, 1)) : Vec2(seen.Center());
@@ -82,22 +100,14 @@ void ModelSprite::ExpectPixels(Vec2 pixels) {
 }
 
 void ModelSprite::Draw() {
-  MeshBuffer buffer;
-  if (model) {
-    Pose(*model->Root());
-    AddTree(buffer, *model->Root());
-  }
-  if (mesh) AddMesh(buffer, mesh);
-
+  const MeshBuffer buffer = MeshesOf(*this);
   const Quat eye = Euler({pitch, 180 + yaw, roll});
   const Mat4 view = glm::mat4_cast(glm::conjugate(eye));
-  Bounds seen;
-  for (const WorldVertex& vertex : buffer.Vertices()) seen.Add(Vec3(view * Vec4(vertex.position, 1)));
 
   // A key light over the camera's left shoulder. A silhouette is all fog.
   Sky studio;
   studio.sunIntensity *= brightness;
-  const Lighting lighting{.viewProjection = Framing(*this, seen, view),
+  const Lighting lighting{.viewProjection = Framing(*this, SeenBy(view, buffer), view),
                           .sky = studio,
                           .towardsSun = eye * Normalized({-0.5f, 0.65f, -0.7f}),
                           .ambientIntensity = 1.15f * brightness,
