@@ -15,8 +15,14 @@ struct Bounds {
   bool Empty() const { return min.x > max.x; }
   Vec3 Center() const { return (min + max) / 2.f; }
   Vec3 Size() const { return max - min; }
-  void Add(Vec3 point) { min = glm::min(min, point), max = glm::max(max, point); }
-  void Add(const Bounds& other) { min = glm::min(min, other.min), max = glm::max(max, other.max); }
+  void Add(Vec3 point) {
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+  }
+  void Add(const Bounds& other) {
+    min = glm::min(min, other.min);
+    max = glm::max(max, other.max);
+  }
   Bounds Transformed(const Mat4& matrix) const;
 };
 
