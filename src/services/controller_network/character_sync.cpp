@@ -1,6 +1,7 @@
 #include "services/controller_network/character_sync.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/content/resources.h"
 #include "engine/content/template.h"
@@ -41,6 +42,8 @@ CharacterPose PoseOf(const Snapshot& snapshot) {
           .abilities = snapshot.flags >> 1};
 }
 
+std::vector<Ref<CharacterSync>> copies;
+
 template <class T>
 void EnableIfAny(const Object& character, bool enabled) {
   if (const Ref<T> component = character.Get<T>()) component->SetEnabled(enabled);
@@ -66,6 +69,16 @@ void CharacterSync::Describe(Type<CharacterSync>& type) {
       .Operation("ShowItems", &CharacterSync::ShowItems)
       .Operation("ShowUse", &CharacterSync::ShowUse)
       .Operation("ShowRespawn", &CharacterSync::ShowRespawn);
+}
+
+float CharacterSync::DistanceToNearestCopy(Vec3 point) {
+  std::erase_if(copies, [](const Ref<CharacterSync>& copy) { return !copy; });
+  float nearest = std::numeric_limits<float>::infinity();
+  for (const Ref<CharacterSync>& copy : copies) {
+    if (copy->IsActiveAndEnabled())
+      nearest = std::min(nearest, glm::distance(point, copy->Self().Position()));
+  }
+  return nearest;
 }
 
 void CharacterSync::OnCreate() {
@@ -166,6 +179,7 @@ void CharacterSync::TakeDamage(const Sender& sender, int attackerView, float amo
 }
 
 void CharacterSync::BecomeCopy() {
+  copies.emplace_back(this);
   locomotion->SetRemote(true);
   EnableIfAny<LocomotionHandler>(Self(), false);
   EnableIfAny<PlayerInput>(Self(), false);

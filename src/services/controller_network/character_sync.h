@@ -19,6 +19,9 @@ class CharacterSync : public Component {
  public:
   static void Describe(Type<CharacterSync>& type);
 
+  // How far the nearest of the other players' characters is, as they are shown here; unbounded without any.
+  static float DistanceToNearestCopy(Vec3 point);
+
   void OnCreate() override;
   void Start() override;
   void Update() override;

@@ -1,8 +1,16 @@
 #include "services/controller_network/figure_sync.h"
 
 #include "engine/animation/animator.h"
+#include "services/controller_network/character_sync.h"
 
 namespace Korvan {
+namespace {
+
+// Beyond this from every other player, a figure is streamed at half the rate. That leaves as much delay, but
+// a lost sample then shows, and it is too far off to matter.
+constexpr float kFarMetres = 20;
+
+}  // namespace
 
 void FigureSync::Describe(Type<FigureSync>& type) {
   type.Field("animator", &FigureSync::animator)
@@ -24,7 +32,8 @@ void FigureSync::Update() {
   if (!Rooms::InRoom()) return;
   if (view->IsMine()) {
     poses.Reset();
-    if (poses.IsDue()) poses.Send(*view, Capture());
+    if (poses.IsDue())
+      poses.Send(*view, Capture(), CharacterSync::DistanceToNearestCopy(Self().Position()) > kFarMetres);
   } else if (const auto snapshot = poses.Play()) {
     Show(*snapshot);
   }

@@ -31,7 +31,8 @@ class FigureSync : public Component {
   std::vector<std::string> floats, bools;
 
   Ref<NetworkView> view;
-  PoseStream poses{10};
+  // A shambling heading needs no finer steps.
+  PoseStream poses{10, 0, 1};
 };
 
 }  // namespace Korvan

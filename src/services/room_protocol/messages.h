@@ -98,7 +98,9 @@ struct Call {
   To to;
   KORVAN_WIRE(view, operation, arguments, to)
 };
-// Unreliable, to the others. The samples are a view's id and its bytes, by turns.
+// Unreliable, to the others. The milliseconds are the low sixteen bits of the sender's clock. The relay does
+// not look inside the samples: for each, the step from the last view id (from 0 for the first) as a signed
+// varint, the size of its bytes as a varint, and the bytes.
 struct Stream {
   int milliseconds = 0;
   Blob samples;

@@ -193,4 +193,32 @@ Value Unpacker::TakeValue(int depth) {
   }
 }
 
+void PutVarint(std::string& out, std::uint32_t value) {
+  for (; value >= 0x80; value >>= 7) out.push_back(static_cast<char>(value | 0x80));
+  out.push_back(static_cast<char>(value));
+}
+
+void PutSignedVarint(std::string& out, std::int32_t value) {
+  const auto bits = static_cast<std::uint32_t>(value);
+  PutVarint(out, bits << 1 ^ (value < 0 ? ~0u : 0u));
+}
+
+std::uint32_t TakeVarint(std::string_view& bytes) {
+  std::uint32_t value = 0;
+  for (int shift = 0;; shift += 7) {
+    Unpacker::Require(!bytes.empty() && shift < 32);
+    const auto byte = static_cast<std::uint8_t>(bytes.front());
+    bytes.remove_prefix(1);
+    // The fifth byte has room for four bits only.
+    Unpacker::Require(shift < 28 || byte < 0x10);
+    value |= std::uint32_t{byte & 0x7fu} << shift;
+    if (byte < 0x80) return value;
+  }
+}
+
+std::int32_t TakeSignedVarint(std::string_view& bytes) {
+  const std::uint32_t folded = TakeVarint(bytes);
+  return static_cast<std::int32_t>(folded >> 1 ^ (folded & 1 ? ~0u : 0u));
+}
+
 }  // namespace Korvan::Rooms

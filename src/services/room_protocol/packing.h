@@ -111,6 +111,14 @@ class Unpacker {
   std::string_view rest;
 };
 
+// Our own tight layouts inside a blob, for what travels many times a second: numbers of seven bits a byte,
+// low first, and signed ones folded so that small magnitudes stay short.
+void PutVarint(std::string& out, std::uint32_t value);
+void PutSignedVarint(std::string& out, std::int32_t value);
+// These move past what they read, and throw DataError at the end or beyond 32 bits.
+std::uint32_t TakeVarint(std::string_view& bytes);
+std::int32_t TakeSignedVarint(std::string_view& bytes);
+
 template <class T>
 std::string Pack(const T& value) {
   std::string bytes;

@@ -141,16 +141,19 @@ void NetworkView::CallWith(std::string_view operation, const Rooms::To& to, Room
 
 void NetworkView::Stream(std::string_view state) const {
   if (Rooms::PlayerCount() < 2 || id == 0 || !IsMine()) return;
-  Rooms::Packer packer(session.stay.samples);
-  packer.Put(id);
-  packer.PutBytes(state);
-  if (session.stay.samples.size() > kSampleBytesAMessage) Rooms::SendSamples();
+  // Views stream in the same order every frame, so the step from the last id is mostly one.
+  std::string& samples = session.stay.samples;
+  Rooms::PutSignedVarint(samples, id - std::exchange(session.stay.lastSampledView, id));
+  Rooms::PutVarint(samples, static_cast<std::uint32_t>(state.size()));
+  samples.append(state);
+  if (samples.size() > kSampleBytesAMessage) Rooms::SendSamples();
 }
 
 void Rooms::SendSamples() {
   std::string& samples = session.stay.samples;
   if (samples.empty() || !InRoom()) return;
-  const auto milliseconds = static_cast<int>(std::llround(Time::RealNow() * 1000) & 0x7fff'ffff);
+  // Three bytes rather than five. It wraps every 65 s, which no sample is late by.
+  const auto milliseconds = static_cast<int>(std::llround(Time::RealNow() * 1000) & 0xffff);
   static std::string message;
   Request request = Up::Stream{milliseconds, {std::move(samples)}};
   EncodeRequest(request, message);
@@ -158,14 +161,26 @@ void Rooms::SendSamples() {
   // The memory goes back, for the next ones.
   samples = std::move(std::get<Up::Stream>(request).samples.bytes);
   samples.clear();
+  session.stay.lastSampledView = 0;
 }
 
 void Rooms::HandleInRoom(const Down::Streamed& streamed) try {
-  for (Unpacker samples(streamed.samples.bytes); !samples.AtEnd();) {
-    const Ref<NetworkView> view = NetworkView::WithId(samples.Take<int>());
-    const std::string_view state = samples.TakeBytes();
+  const auto [entry, first] =
+      session.stay.streamClocks.try_emplace(streamed.actor, streamed.milliseconds & 0xffff);
+  std::int64_t& clock = entry->second;
+  if (!first) clock += static_cast<std::int16_t>(static_cast<std::uint16_t>(streamed.milliseconds - clock));
+  int id = 0;
+  for (std::string_view samples = streamed.samples.bytes; !samples.empty();) {
+    // Wraps rather than overflows, whatever a peer sent.
+    id = static_cast<int>(static_cast<std::uint32_t>(id) +
+                          static_cast<std::uint32_t>(TakeSignedVarint(samples)));
+    const std::uint32_t size = TakeVarint(samples);
+    Unpacker::Require(size <= samples.size());
+    const std::string_view state = samples.substr(0, size);
+    samples.remove_prefix(size);
+    const Ref<NetworkView> view = NetworkView::WithId(id);
     if (!view || view->ControllerActor() != streamed.actor) continue;
-    view->sampled({streamed.actor, streamed.milliseconds / 1000.0, state});
+    view->sampled({streamed.actor, static_cast<double>(clock) / 1000, state});
   }
 } catch (const DataError&) {
   // The relay does not look inside, so this is the peer's doing and no reason to disconnect.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <unordered_map>
 
 #include "services/room_protocol/link.h"
 #include "services/room_protocol/messages.h"
@@ -32,8 +34,11 @@ struct Stay {
   std::deque<Write> writes;
   // Calls that wait for their views to start.
   std::vector<Down::Called> parked;
-  // This frame's.
+  // This frame's, and the view of the last of them.
   std::string samples;
+  int lastSampledView = 0;
+  // Of each sender, its clock in milliseconds, of which only the low sixteen bits travel.
+  std::unordered_map<int, std::int64_t> streamClocks;
 };
 
 // Lasts as long as a connection.

@@ -17,6 +17,7 @@
 #include "services/controller/movement/abilities.h"
 #include "services/controller/movement/locomotion.h"
 #include "services/controller_network/module.h"
+#include "services/controller_network/pose_stream.h"
 #include "services/controller_network/spawn_manager.h"
 #include "services/rooms/module.h"
 #include "support/relay/local_relay.h"
@@ -29,6 +30,15 @@ using testing::ElementsAre;
 using testing::SizeIs;
 
 constexpr int kSpawner = 1;
+
+// The samples of a stream with one in it.
+Blob Sample(int view, const Snapshot& pose, std::uint32_t parts, int yawBytes = 2) {
+  std::string state, samples;
+  PackPose(pose, parts, state, yawBytes);
+  PutSignedVarint(samples, view);
+  PutVarint(samples, static_cast<std::uint32_t>(state.size()));
+  return {samples + state};
+}
 const Properties kAlex{{"CharacterName", "Skirmish/AlexPun"}};
 
 class SkirmishTest : public WorldTest {
@@ -143,12 +153,16 @@ class MirrorTest : public SkirmishTest {
   }
 
   static Up::Stream Reflect(const Down::Streamed& streamed) {
-    Unpacker samples(streamed.samples.bytes);
-    samples.Take<int>();
-    const std::string_view state = samples.TakeBytes();
-    const int x = Unpacker(state).Take<int>();
-    const std::string moved = Pack(x + 5000) + std::string(state.substr(Pack(x).size()));
-    return {streamed.milliseconds, {Pack(2001) + Pack(Blob{moved})}};
+    std::string_view samples = streamed.samples.bytes;
+    TakeSignedVarint(samples);
+    TakeVarint(samples);
+    auto [parts, pose] = UnpackPose(samples).value();
+    // What is left out is as far east as before.
+    if ((parts & (PosePart::kKey | PosePart::kX)) != 0) {
+      pose.position += kEast;
+      parts |= PosePart::kX;
+    }
+    return {streamed.milliseconds, {Sample(2001, pose, parts)}};
   }
 
   Peer* bob;
@@ -252,9 +266,9 @@ TEST_F(SkirmishTest, ZombiesFollowWhoeverIsMaster) {
   const Ref<Object> zombie = NetworkView::WithId(100)->Self();
   zombie->Parent()->SetActive(true);
   const auto sample = [](int x) {
-    std::string state;
-    for (const int number : {x, 0, 700, 9000, 1, 150}) state += Pack(number);
-    return Up::Stream{x, {Pack(100) + Pack(Blob{state})}};
+    const Snapshot pose{{static_cast<float>(x) / 100, 0, 7}, 90, {1.5f}, 1};
+    using namespace PosePart;
+    return Up::Stream{x, {Sample(100, pose, kKey | kX | kZ | kYaw | kFlags | kFirstValue, 1)}};
   };
   master.Ask(sample(300));
   third.Ask(sample(900));
@@ -271,6 +285,85 @@ TEST_F(SkirmishTest, ZombiesFollowWhoeverIsMaster) {
   Play(0.2f);
   EXPECT_THAT(third.Take<Down::Streamed>().at(0).samples.bytes,
               testing::HasSubstr(sample(300).samples.bytes));
+}
+
+// Near a player a zombie goes ten times a second, far from all five; a part that stays is left out after
+// three samples, but for the keys.
+TEST_F(SkirmishTest, ZombiesLeaveOutWhatStaysAndGoLessOftenFarFromEveryone) {
+  relay.Enter();
+  Begin();
+  Peer& bob = Ready(relay.AddPeer("bob", kAlex).Enter());
+  const Ref<Object> zombie = NetworkView::WithId(100)->Self();
+  zombie->Parent()->SetActive(true);
+  zombie->GetInChildren<Animator>()->SetFloat("speed", 1.5f);
+  struct Heard {
+    std::uint32_t parts;
+    Snapshot pose;
+  };
+  const auto listen = [&](Vec3 from) {
+    std::vector<Heard> heard;
+    bob.heard.clear();
+    for (int frame = 0; frame < 120; ++frame) {
+      zombie->SetPosition(from + Vec3(0.02f * static_cast<float>(frame), 0, 0));
+      Play(kFrame);
+    }
+    for (const Down::Streamed& streamed : bob.Take<Down::Streamed>()) {
+      std::string_view samples = streamed.samples.bytes;
+      for (int id = 0; !samples.empty();) {
+        id += TakeSignedVarint(samples);
+        const std::uint32_t size = TakeVarint(samples);
+        const auto pose = UnpackPose(samples.substr(0, size), 1);
+        samples.remove_prefix(size);
+        if (id == 100) heard.push_back({pose.value().first, pose->second});
+      }
+    }
+    return heard;
+  };
+  const auto count = [](const std::vector<Heard>& heard, std::uint32_t part) {
+    return std::ranges::count_if(heard, [&](const Heard& one) { return (one.parts & part) != 0; });
+  };
+
+  const std::vector<Heard> near = listen(Of(2)->Position() + Vec3(2, 0, 0));
+  EXPECT_THAT(near, SizeIs(testing::AllOf(testing::Ge(19), testing::Le(21))));
+  EXPECT_THAT(count(near, PosePart::kKey), testing::AllOf(testing::Ge(2), testing::Le(3)));
+  EXPECT_TRUE(near.front().parts & PosePart::kKey) << "to start with";
+  EXPECT_EQ(count(near, PosePart::kX), std::ssize(near));
+  EXPECT_EQ(count(near, PosePart::kFirstValue), count(near, PosePart::kKey) + 2) << "the speed";
+  EXPECT_LE(count(near, PosePart::kZ), count(near, PosePart::kKey) + 3) << "after the first step";
+  for (const Heard& one : near) {
+    if (one.parts & PosePart::kKey) EXPECT_NEAR(one.pose.values[0], 1.5f, 0.01f);
+  }
+
+  const std::vector<Heard> far = listen(Of(2)->Position() + Vec3(30, 0, 0));
+  EXPECT_THAT(far, SizeIs(testing::AllOf(testing::Ge(9), testing::Le(11))));
+  EXPECT_THAT(count(far, PosePart::kKey), testing::AllOf(testing::Ge(2), testing::Le(3)));
+}
+
+TEST(Poses, TravelInFewBytesAndMalformedOnesAreRefused) {
+  const Snapshot pose{{-81.9f, 0.12f, 300}, -135, {1.5f, 0, -0.07f}, 5};
+  std::string bytes;
+  PackPose(pose, PosePart::kAll, bytes, 1);
+  EXPECT_EQ(bytes.size(), 2 + 2 + 3 + 1 + 1 + 1 + 2 + 1 + 1 + 3);
+  const auto [parts, back] = UnpackPose(bytes, 1).value();
+  EXPECT_EQ(parts, PosePart::kAll);
+  EXPECT_EQ(back.position, Vec3(-81.9f, 0.12f, 300));
+  EXPECT_NEAR(back.yaw, -135, 0.71);
+  EXPECT_FLOAT_EQ(back.values[2], -0.07f);
+  EXPECT_EQ(back.flags, 5u);
+
+  std::string fine;
+  PackPose(pose, PosePart::kYaw, fine);
+  EXPECT_NEAR(UnpackPose(fine)->second.yaw, -135, 0.01);
+  const std::pair<std::string, int> malformed[] = {
+      {bytes.substr(0, bytes.size() - 1), 1},
+      {bytes + '\0', 1},
+      {fine.substr(0, 2), 2},
+      {"", 2},
+      {"\x80\x80\x80\x80\x80", 2},  // more than 32 bits
+      {"\x80\x80\x01", 2},          // a part that there is not
+  };
+  for (const auto& [bad, yawBytes] : malformed)
+    EXPECT_FALSE(UnpackPose(bad, yawBytes)) << testing::PrintToString(bad);
 }
 
 }  // namespace
