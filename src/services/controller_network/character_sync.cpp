@@ -42,8 +42,6 @@ CharacterPose PoseOf(const Snapshot& snapshot) {
           .abilities = snapshot.flags >> 1};
 }
 
-std::vector<Ref<CharacterSync>> copies;
-
 template <class T>
 void EnableIfAny(const Object& character, bool enabled) {
   if (const Ref<T> component = character.Get<T>()) component->SetEnabled(enabled);
@@ -72,11 +70,10 @@ void CharacterSync::Describe(Type<CharacterSync>& type) {
 }
 
 float CharacterSync::DistanceToNearestCopy(Vec3 point) {
-  std::erase_if(copies, [](const Ref<CharacterSync>& copy) { return !copy; });
   float nearest = std::numeric_limits<float>::infinity();
-  for (const Ref<CharacterSync>& copy : copies) {
-    if (copy->IsActiveAndEnabled())
-      nearest = std::min(nearest, glm::distance(point, copy->Self().Position()));
+  for (const CharacterSync* character : All()) {
+    if (character->locomotion->IsRemote())
+      nearest = std::min(nearest, glm::distance(point, character->Self().Position()));
   }
   return nearest;
 }
@@ -179,7 +176,6 @@ void CharacterSync::TakeDamage(const Sender& sender, int attackerView, float amo
 }
 
 void CharacterSync::BecomeCopy() {
-  copies.emplace_back(this);
   locomotion->SetRemote(true);
   EnableIfAny<LocomotionHandler>(Self(), false);
   EnableIfAny<PlayerInput>(Self(), false);

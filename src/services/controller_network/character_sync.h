@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/listed.h"
 #include "services/controller_network/pose_stream.h"
 
 namespace Korvan {
@@ -15,7 +16,7 @@ struct DamageInfo;
 // Beside a character's NetworkView. The owner's character plays as ever; everywhere else it is a remote copy
 // that shows the owner's pose, abilities, items, shots, health, death and respawn. Damage that a character or
 // zombie driven here deals to a copy goes to the owner, and is applied only there.
-class CharacterSync : public Component {
+class CharacterSync : public Listed<CharacterSync> {
  public:
   static void Describe(Type<CharacterSync>& type);
 

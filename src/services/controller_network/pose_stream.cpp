@@ -128,16 +128,16 @@ void PoseStream::Send(const NetworkView& view, const Snapshot& snapshot, bool sp
     const bool same = !afresh && fields[field] == lastFields[field];
     sameTimes[field] = same ? std::min(sameTimes[field] + 1, kRepeats) : 0;
   }
-  unchangedTicks = !afresh && fields == lastFields ? std::min(unchangedTicks + 1, kRepeats) : 0;
   lastFields = fields;
 
   const bool key = afresh || lastTick % keyTicks == 0;
-  if (unchangedTicks == kRepeats && !key) return;
   // A change travels in a few samples in a row, so that it is lost only if all of them are.
   std::uint32_t parts = key ? PosePart::kKey : 0;
   for (std::size_t field = 0; field < fields.size(); ++field) {
     if (key ? fields[field] != 0 : sameTimes[field] < kRepeats) parts |= PartOf(field);
   }
+  // At rest, only the keys go.
+  if (parts == 0) return;
   packed.clear();
   Write(fields, parts, yawBytes, packed);
   view.Stream(packed);

@@ -79,9 +79,8 @@ class PoseStream {
   std::int64_t lastTick = -1, sentTick = -1;
   std::string packed;
   Fields lastFields{};
-  // Of each part, and of the whole, how many samples in a row it has been the same.
+  // Of each part, how many samples in a row it has been the same.
   std::array<int, std::tuple_size_v<Fields>> sameTimes{};
-  int unchangedTicks = 0;
 
   // The parts of the last sample received from the sender, filled in.
   Fields base{};
