@@ -24,8 +24,6 @@ class CoopOnVuzad : public Journey {
     for (Player* player : players) player->Do("hide Online/Zombies").Do("hide Online/Quests");
   }
 
-  // On the player's own clock, which a process that falls behind real time keeps to all the same.
-  static double GameSeconds(Player& player) { return player.Ask("stats")["frames"].AsDouble() / 60; }
   static float HealthOf(Player& player, const std::string& path) {
     return FromJson<float>(player.Ask("health " + path));
   }
@@ -57,11 +55,11 @@ TEST_F(CoopOnVuzad, TwoMeetAtNightAndTheHordeOutlivesTheHost) {
   bob.Do(fmt::format("visit {} {} 0", lair.x, lair.z)).UntilLog("Alınan hasar 10,");
 
   alice.Press("P").Tap("LEAVE");
-  const double left = GameSeconds(bob);
+  const double left = bob.GameSeconds();
   bob.Until("characters 1").Await("a brain", [&] {
     return bob.Get<bool>('"' + zombie + '"', "KestrumAIBehaviors", "enabled");
   });
-  EXPECT_LT(GameSeconds(bob) - left, 2);
+  EXPECT_LT(bob.GameSeconds() - left, 2);
   alice.UntilScene("MENU");
   // The game goes on, and she can come back.
   alice.Tap("PLAY ONLINE").Tap("FIND ROOM").Tap("JOIN").UntilScene("Vuzad").Until("characters 2");
@@ -75,21 +73,19 @@ TEST_F(CoopOnVuzad, TheDownedAreHelpedUpOrDieAndReturn) {
   const float whole = HealthOf(bob.Wait(0.5), "@bob");
 
   bob.Do("hurt 1000");
-  const double held = GameSeconds(alice.UntilText("HOLD TO REVIVE"));
+  const double held = alice.UntilText("HOLD TO REVIVE").GameSeconds();
   alice.Do("key F down");
   bob.Until("gone YOU ARE DOWN");
   EXPECT_FLOAT_EQ(HealthOf(bob, "@bob"), 35);
-  const double revived = alice.UntilLog("kaldırma button işlemi tamamlandı")
-                             .Ask("logged-at kaldırma button işlemi tamamlandı")
-                             .AsDouble();
+  const double revived = alice.LoggedAt("kaldırma button işlemi tamamlandı");
   // A command or two late at most.
   EXPECT_NEAR(revived - held, 5.1, 0.15);
   alice.Until("gone HOLD TO REVIVE").Do("key F up");
 
   // Down again, and left alone until the end.
-  const double died = GameSeconds(bob.Do("hurt 1000").UntilText("BACK IN"));
+  const double died = bob.Do("hurt 1000").UntilText("BACK IN").GameSeconds();
   bob.Until("gone BACK IN");
-  EXPECT_NEAR(GameSeconds(bob) - died, 4.95, 0.15);
+  EXPECT_NEAR(bob.GameSeconds() - died, 4.95, 0.15);
   EXPECT_EQ(HealthOf(bob, "@bob"), whole);
   alice.Await("bob whole again", [&] { return HealthOf(alice, "@bob") == whole; })
       .Until("gone HOLD TO REVIVE");

@@ -53,11 +53,6 @@ class TeamDeathMatch : public Journey {
     }
     return DeathMatch::kNoTeam;
   }
-  // On the player's own clock, which a process that falls behind real time keeps to all the same.
-  static double GameSeconds(Player& player) { return player.Ask("stats")["frames"].AsDouble() / 60; }
-  static double LoggedAt(Player& player, const std::string& line) {
-    return player.UntilLog(line).Ask("logged-at " + line).AsDouble();
-  }
   static bool IsAtHome(Player& player) { return player.Place().z * (TeamOf(player) == kRed ? -1 : 1) > 31; }
   static void LeaveBase(Player& player) {
     player.Do(TeamOf(player) == kRed ? "run-to South/Base/Gate" : "run-to North/Base/Gate");
@@ -94,8 +89,8 @@ TEST_F(TeamDeathMatch, TwoPlayFromTheSearchToTheRewardAndAThirdJoinsLate) {
   FindMatch(bob);
   // The master counts from the moment it sees the second player; the other loads three seconds after its
   // word.
-  EXPECT_NEAR(LoggedAt(alice, "Starting Game") - LoggedAt(alice, "bob entered rooom"), 5, 0.1);
-  EXPECT_NEAR(LoggedAt(bob, "Starting Game") - LoggedAt(bob, "Oyunun başlama isteyini aldım"), 3, 0.1);
+  EXPECT_NEAR(alice.LoggedAt("Starting Game") - alice.LoggedAt("bob entered rooom"), 5, 0.1);
+  EXPECT_NEAR(bob.LoggedAt("Starting Game") - bob.LoggedAt("Oyunun başlama isteyini aldım"), 3, 0.1);
 
   Together({&alice, &bob}, [](Player& player) {
     player.UntilLog("All Players Listen Start Game Event");
@@ -108,11 +103,11 @@ TEST_F(TeamDeathMatch, TwoPlayFromTheSearchToTheRewardAndAThirdJoinsLate) {
 
   auto shooting = std::async(std::launch::async, [&] { alice.Do("shoot @bob"); });
   bob.UntilText("KILLED BY");
-  const double died = LoggedAt(bob, "Player[bob] poperties update kill: 0 death: 1");
+  const double died = bob.LoggedAt("Player[bob] poperties update kill: 0 death: 1");
   const bool red = TeamOf(bob) == kRed;
   bob.Await("a respawn", [&] { return bob.Place().z * (red ? -1 : 1) > 31; });
   // Seen a poll late at most.
-  EXPECT_NEAR(GameSeconds(bob) - died, 3.2, 0.3);
+  EXPECT_NEAR(bob.GameSeconds() - died, 3.2, 0.3);
   bob.Until("gone KILLED BY");
   shooting.get();
   EXPECT_EQ(bob.TextOf("Killer/Words/Name"), "alice");

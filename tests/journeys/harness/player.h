@@ -51,6 +51,10 @@ class Player : public Steered {
   bool Sees(std::string_view text);
   // In this run, since the last "clear-log".
   int Logged(const std::string& text) { return FromJson<int>(Ask("logged " + text)); }
+  // The game second of the first such line, once there is one.
+  double LoggedAt(const std::string& text) { return UntilLog(text).Ask("logged-at " + text).AsDouble(); }
+  // Of the game's own clock, which a process that falls behind real time keeps to all the same.
+  double GameSeconds() { return Ask("stats")["frames"].AsDouble() / 60; }
   template <class T = std::string>
   T Get(const std::string& path, const std::string& component, const std::string& field) {
     return FromJson<T>(Ask("get " + path + ' ' + component + ' ' + field));
