@@ -62,8 +62,7 @@ std::vector<std::string> Seeds() {
   const Properties table{{"kill", 1}};
   std::string pose, samples;
   PackPose({{1, 2, 3}, 90, {4, 5}, 6}, PosePart::kAll, pose);
-  PutSignedVarint(samples, 7);
-  PutVarint(samples, static_cast<std::uint32_t>(pose.size()));
+  PutSample(samples, 7, pose);
   return SeedsOf<Notice>({kJoined,
                           Down::Pong{0, 9, 2},
                           Down::Entered{{3, "Cy"}},
@@ -77,8 +76,8 @@ std::vector<std::string> Seeds() {
                           Down::Called{{1, true}, 7, "Wipe"},
                           Down::Called{{1, true}, 7, "SetOwner", {1}},
                           Down::Called{{3, false}, 3001, "Hit", {}, true},
-                          Down::Streamed{1, 100, {samples + pose}},
-                          Down::Streamed{1, 200, {samples + pose}},
+                          Down::Streamed{1, 100, {samples}},
+                          Down::Streamed{1, 200, {samples}},
                           Down::Departed{1},
                           Down::Left{},
                           Down::EnteredLobby{"x"},

@@ -221,4 +221,21 @@ std::int32_t TakeSignedVarint(std::string_view& bytes) {
   return static_cast<std::int32_t>(folded >> 1 ^ (folded & 1 ? ~0u : 0u));
 }
 
+void PutSample(std::string& samples, int idStep, std::string_view state) {
+  PutSignedVarint(samples, idStep);
+  PutVarint(samples, static_cast<std::uint32_t>(state.size()));
+  samples.append(state);
+}
+
+std::pair<int, std::string_view> TakeSample(std::string_view& samples, int lastId) {
+  // Wraps rather than overflows, whatever a peer sent.
+  const auto id = static_cast<int>(static_cast<std::uint32_t>(lastId) +
+                                   static_cast<std::uint32_t>(TakeSignedVarint(samples)));
+  const std::uint32_t size = TakeVarint(samples);
+  Unpacker::Require(size <= samples.size());
+  const std::string_view state = samples.substr(0, size);
+  samples.remove_prefix(size);
+  return {id, state};
+}
+
 }  // namespace Korvan::Rooms

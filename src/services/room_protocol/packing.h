@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "services/room_protocol/value.h"
 
@@ -118,6 +119,21 @@ void PutSignedVarint(std::string& out, std::int32_t value);
 // These move past what they read, and throw DataError at the end or beyond 32 bits.
 std::uint32_t TakeVarint(std::string_view& bytes);
 std::int32_t TakeSignedVarint(std::string_view& bytes);
+
+// A stream's samples, one after another: the step from the view id before (from 0 for the first) as a signed
+// varint, the size of the bytes as a varint, and the bytes.
+void PutSample(std::string& samples, int idStep, std::string_view state);
+// Moves past one sample, given the view id of the one before: its view id and its bytes.
+std::pair<int, std::string_view> TakeSample(std::string_view& samples, int lastId);
+// Calls `each(id, state)` in order; throws DataError at the first malformed sample.
+template <class Each>
+void ForEachSample(std::string_view samples, Each&& each) {
+  for (int id = 0; !samples.empty();) {
+    const auto [next, state] = TakeSample(samples, id);
+    id = next;
+    each(id, state);
+  }
+}
 
 template <class T>
 std::string Pack(const T& value) {

@@ -143,9 +143,7 @@ void NetworkView::Stream(std::string_view state) const {
   if (Rooms::PlayerCount() < 2 || id == 0 || !IsMine()) return;
   // Views stream in the same order every frame, so the step from the last id is mostly one.
   std::string& samples = session.stay.samples;
-  Rooms::PutSignedVarint(samples, id - std::exchange(session.stay.lastSampledView, id));
-  Rooms::PutVarint(samples, static_cast<std::uint32_t>(state.size()));
-  samples.append(state);
+  Rooms::PutSample(samples, id - std::exchange(session.stay.lastSampledView, id), state);
   if (samples.size() > kSampleBytesAMessage) Rooms::SendSamples();
 }
 
@@ -169,19 +167,11 @@ void Rooms::HandleInRoom(const Down::Streamed& streamed) try {
       session.stay.streamClocks.try_emplace(streamed.actor, streamed.milliseconds & 0xffff);
   std::int64_t& clock = entry->second;
   if (!first) clock += static_cast<std::int16_t>(static_cast<std::uint16_t>(streamed.milliseconds - clock));
-  int id = 0;
-  for (std::string_view samples = streamed.samples.bytes; !samples.empty();) {
-    // Wraps rather than overflows, whatever a peer sent.
-    id = static_cast<int>(static_cast<std::uint32_t>(id) +
-                          static_cast<std::uint32_t>(TakeSignedVarint(samples)));
-    const std::uint32_t size = TakeVarint(samples);
-    Unpacker::Require(size <= samples.size());
-    const std::string_view state = samples.substr(0, size);
-    samples.remove_prefix(size);
+  ForEachSample(streamed.samples.bytes, [&](int id, std::string_view state) {
     const Ref<NetworkView> view = NetworkView::WithId(id);
-    if (!view || view->ControllerActor() != streamed.actor) continue;
+    if (!view || view->ControllerActor() != streamed.actor) return;
     view->sampled({streamed.actor, static_cast<double>(clock) / 1000, state});
-  }
+  });
 } catch (const DataError&) {
   // The relay does not look inside, so this is the peer's doing and no reason to disconnect.
   Log::Warning("Rooms: actor {} sent malformed samples", streamed.actor);

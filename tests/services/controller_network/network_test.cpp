@@ -35,9 +35,8 @@ constexpr int kSpawner = 1;
 Blob Sample(int view, const Snapshot& pose, std::uint32_t parts, int yawBytes = 2) {
   std::string state, samples;
   PackPose(pose, parts, state, yawBytes);
-  PutSignedVarint(samples, view);
-  PutVarint(samples, static_cast<std::uint32_t>(state.size()));
-  return {samples + state};
+  PutSample(samples, view, state);
+  return {samples};
 }
 const Properties kAlex{{"CharacterName", "Skirmish/AlexPun"}};
 
@@ -154,9 +153,7 @@ class MirrorTest : public SkirmishTest {
 
   static Up::Stream Reflect(const Down::Streamed& streamed) {
     std::string_view samples = streamed.samples.bytes;
-    TakeSignedVarint(samples);
-    TakeVarint(samples);
-    auto [parts, pose] = UnpackPose(samples).value();
+    auto [parts, pose] = UnpackPose(TakeSample(samples, 0).second).value();
     // What is left out is as far east as before.
     if ((parts & (PosePart::kKey | PosePart::kX)) != 0) {
       pose.position += kEast;
@@ -308,14 +305,10 @@ TEST_F(SkirmishTest, ZombiesLeaveOutWhatStaysAndGoLessOftenFarFromEveryone) {
       Play(kFrame);
     }
     for (const Down::Streamed& streamed : bob.Take<Down::Streamed>()) {
-      std::string_view samples = streamed.samples.bytes;
-      for (int id = 0; !samples.empty();) {
-        id += TakeSignedVarint(samples);
-        const std::uint32_t size = TakeVarint(samples);
-        const auto pose = UnpackPose(samples.substr(0, size), 1);
-        samples.remove_prefix(size);
+      ForEachSample(streamed.samples.bytes, [&](int id, std::string_view state) {
+        const auto pose = UnpackPose(state, 1);
         if (id == 100) heard.push_back({pose.value().first, pose->second});
-      }
+      });
     }
     return heard;
   };
