@@ -59,11 +59,19 @@ install_packages() {
     die "these Debian 12 packages could not be installed: ${missing[*]}"
 }
 
-# A compile can take a gigabyte, so memory limits the jobs as well as the cores.
+# A compile can take a gigabyte, so memory limits the jobs as well as the cores. KORVAN_JOBS sets a lower limit,
+# for a machine that does other work.
 job_count() {
+  if [[ ${KORVAN_JOBS:-} =~ ^[1-9][0-9]*$ ]]; then
+    echo "$KORVAN_JOBS"
+    return
+  fi
   awk -v cores="$(nproc)" '/^MemTotal/ { fit = int($2 / 1e6); print (fit < 1 ? 1 : fit < cores ? fit : cores) }' \
     /proc/meminfo
 }
+
+# Tests mostly wait on each other's processes, so they run by the core.
+test_count() { echo "${KORVAN_JOBS:-$(nproc)}"; }
 
 # build PRESET TARGETS [CMAKE_OPTION...]
 build() {
@@ -82,5 +90,5 @@ build() {
 # build_and_test PRESET [CTEST_OPTION...]
 build_and_test() {
   build "$1" all -DKORVAN_TESTS=ON
-  ctest --preset "$1" --parallel "$(nproc)" "${@:2}"
+  ctest --preset "$1" --parallel "$(test_count)" "${@:2}"
 }
