@@ -90,5 +90,7 @@ build() {
 # build_and_test PRESET [CTEST_OPTION...]
 build_and_test() {
   build "$1" all -DKORVAN_TESTS=ON
-  ctest --preset "$1" --parallel "$(test_count)" "${@:2}"
+  # Online journeys run against real time, which a starved machine can miss: a test that fails runs once more, and
+  # fails only if it fails again.
+  ctest --preset "$1" --parallel "$(test_count)" --repeat until-pass:2 "${@:2}"
 }

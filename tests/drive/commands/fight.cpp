@@ -28,7 +28,10 @@ class Legs {
  public:
   void RunTowards(Vec3 goal) {
     constexpr float kCornerReached = 0.4f;
-    if (frames++ % kFramesAThought == 0) way = WayTo(goal);
+    if (frames++ % kFramesAThought == 0) {
+      way = WayTo(goal);
+      SidestepIfStuck();
+    }
     while (way.size() > 1 && Apart(way.front(), Here()) < kCornerReached) way.erase(way.begin());
     TurnTowards((way.front() - Here()) * Vec3(1, 0, 1));
     Hold(forward, Key::W, true);
@@ -38,10 +41,27 @@ class Legs {
   void Stop() {
     forward.reset();
     sprint.reset();
+    sideways.reset();
     frames = 0;
+    thoughtsStuck = 0;
   }
 
  private:
+  // Another player or a prop can stand in the way, which the navigation mesh does not know: a player who has
+  // not moved for a second steps aside for half of one, to the left and the right in turn.
+  void SidestepIfStuck() {
+    constexpr float kMoved = 0.25f;
+    constexpr int kThoughtsStuck = Session::kFrameRate / kFramesAThought, kThoughtsAside = kThoughtsStuck / 2;
+    if (sideways && ++thoughtsAside < kThoughtsAside) return;
+    sideways.reset();
+    thoughtsStuck = Apart(Here(), lastPlace) < kMoved ? thoughtsStuck + 1 : 0;
+    lastPlace = Here();
+    if (thoughtsStuck < kThoughtsStuck) return;
+    thoughtsStuck = thoughtsAside = 0;
+    leftNext = !leftNext;
+    sideways.emplace(leftNext ? Key::A : Key::D);
+  }
+
   static std::vector<Vec3> WayTo(Vec3 goal) {
     const Ref<NavMeshSurface> surface = NavMeshSurface::Current();
     std::vector<Vec3> corners = surface ? surface->FindPath(Here(), goal) : std::vector<Vec3>();
@@ -52,7 +72,10 @@ class Legs {
 
   std::vector<Vec3> way;
   int frames = 0;
-  std::optional<HeldKey> forward, sprint;
+  Vec3 lastPlace{};
+  int thoughtsStuck = 0, thoughtsAside = 0;
+  bool leftNext = false;
+  std::optional<HeldKey> forward, sprint, sideways;
 };
 
 // Shoots at the body of whichever zombie is nearest to its prey, and fetches ammunition when it has none.
