@@ -47,7 +47,7 @@ void BindByPlatformId(Request& request) {
   const std::string platformId = PlatformId(request);
   if (platformId.empty()) return;
   const Json::List found =
-      request.store.Column("SELECT idnumber FROM players WHERE platform_id = ?", {platformId});
+      request.store.Column("SELECT idnumber FROM players WHERE platform_digest = ?", {Sha256Hex(platformId)});
   request.session.idnumber = found.empty() ? "" : found[0].AsString();
 }
 
@@ -61,8 +61,8 @@ void CreateAccount(Request& request) {
   const std::string name = FreeName(request.store, wish.IsString() ? wish.AsString() : "");
   const std::string idnumber = FreeIdNumber(request.store);
   request.store.Change(
-      "INSERT INTO players (idnumber, user_id, platform_id, username, name_key) VALUES (?, ?, ?, ?, ?)",
-      {idnumber, RandomHex(12), PlatformId(request), name, NameKey(name)});
+      "INSERT INTO players (idnumber, user_id, platform_digest, username, name_key) VALUES (?, ?, ?, ?, ?)",
+      {idnumber, RandomHex(12), Sha256Hex(PlatformId(request)), name, NameKey(name)});
   request.session.idnumber = idnumber;
   Log::Info("New player {} #{}", name, idnumber);
 }

@@ -2,7 +2,7 @@
 
 #include "server/request.h"
 
-// An account belongs to a platform id, which only its owner and the server know.
+// An account belongs to a platform id, which only its owner knows: the server keeps its digest.
 namespace Korvan::Server {
 
 inline constexpr int kMaxNameCharacters = 15;

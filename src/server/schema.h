@@ -4,7 +4,8 @@
 
 namespace Korvan::Server {
 
-// Each step runs once on a file, in order. Add a step to change the tables; never edit one.
+// Each step runs once on a file, in order. Add a step to change the tables; never edit one. Besides SQLite's own
+// functions, a step can call sha256(text), which gives the lower-case hexadecimal digest.
 inline constexpr std::array kSchemaSteps = {
     R"(CREATE TABLE players (
          idnumber TEXT PRIMARY KEY,
@@ -46,6 +47,9 @@ inline constexpr std::array kSchemaSteps = {
          idnumber TEXT NOT NULL REFERENCES players,
          friend TEXT NOT NULL REFERENCES players,
          PRIMARY KEY (idnumber, friend));)",
+    // A copy of the file must sign nobody in, so an account keeps only the digest of its platform id.
+    R"(ALTER TABLE players RENAME COLUMN platform_id TO platform_digest;
+       UPDATE players SET platform_digest = sha256(platform_digest);)",
 };
 
 }  // namespace Korvan::Server

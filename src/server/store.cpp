@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "server/schema.h"
+#include "services/settings/secrets.h"
 
 namespace Korvan::Server {
 namespace {
@@ -38,13 +39,25 @@ Json ReadRow(sqlite3_stmt* statement) {
   return row;
 }
 
+void Sha256(sqlite3_context* context, int, sqlite3_value** values) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+  if (text == nullptr) return sqlite3_result_null(context);
+  const std::string digest = Sha256Hex({text, static_cast<std::size_t>(sqlite3_value_bytes(values[0]))});
+  sqlite3_result_text(context, digest.c_str(), static_cast<int>(digest.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 Store::Store(const std::string& path) {
   try {
     Check(sqlite3_open(path.c_str(), &file));
     sqlite3_busy_timeout(file, 2000);
-    Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    Check(sqlite3_create_function(file, "sha256", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Sha256,
+                                  nullptr, nullptr));
+    // Secure deletion wipes what a row held before, such as a platform id in clear.
+    Script(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA "
+        "secure_delete = FAST");
     Migrate();
   } catch (const std::exception& error) {
     sqlite3_close(file);

@@ -17,6 +17,14 @@ std::string RandomHex(int bytes) {
   return fmt::format("{:02x}", fmt::join(random, ""));
 }
 
+std::string Sha256Hex(std::string_view text) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int size = 0;
+  if (EVP_Digest(text.data(), text.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1)
+    throw std::runtime_error("SHA-256 is not available");
+  return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + size, ""));
+}
+
 std::string SaltedDigest(const std::string& password) {
   constexpr int kSaltBytes = 16, kRounds = 100'000;
   const std::string salt = RandomHex(kSaltBytes);
