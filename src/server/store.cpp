@@ -60,17 +60,22 @@ Store::Store(const std::string& path) {
         "secure_delete = FAST");
     Migrate();
   } catch (const std::exception& error) {
-    sqlite3_close(file);
+    Close();
     throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
   }
 }
 
-Store::~Store() { sqlite3_close(file); }
+Store::~Store() { Close(); }
+
+void Store::Close() {
+  for (const auto& [text, statement] : prepared) sqlite3_finalize(statement);
+  sqlite3_close(file);
+}
 
 Json::List Store::Rows(Sql sql, Parameters parameters) {
-  sqlite3_stmt* statement = nullptr;
-  Check(sqlite3_prepare_v2(file, sql.text, -1, &statement, nullptr));
-  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
+  sqlite3_stmt* statement = Prepared(sql);
+  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> resetter(statement, sqlite3_reset);
+  sqlite3_clear_bindings(statement);
   for (int index = 1; const Json& parameter : parameters) Check(Bind(statement, index++, parameter));
 
   Json::List rows;
@@ -109,6 +114,13 @@ void Store::Migrate() {
   for (; done < kSchemaSteps.size(); ++done) {
     Script(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", kSchemaSteps[done], done + 1));
   }
+}
+
+// Each statement is compiled once: most requests are a handful of small ones.
+sqlite3_stmt* Store::Prepared(Sql sql) {
+  sqlite3_stmt*& statement = prepared[sql.text];
+  if (statement == nullptr) Check(sqlite3_prepare_v2(file, sql.text, -1, &statement, nullptr));
+  return statement;
 }
 
 void Store::Check(int status) const {

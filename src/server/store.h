@@ -2,10 +2,12 @@
 
 #include <initializer_list>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/json.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Korvan::Server {
 
@@ -50,8 +52,12 @@ class Store {
   void RollBack();
   void Migrate();
   void Check(int status) const;
+  sqlite3_stmt* Prepared(Sql sql);
+  void Close();
 
   sqlite3* file = nullptr;
+  // By the address of their text, which is fixed at compile time.
+  std::unordered_map<const char*, sqlite3_stmt*> prepared;
 };
 
 }  // namespace Korvan::Server
