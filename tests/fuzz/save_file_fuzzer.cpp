@@ -5,6 +5,8 @@
 // Covers: engine/core/json.cpp services/device/preferences_file.cpp services/device/korvan_prefs.cpp
 // Covers: services/device/base64.cpp game/backend/data/stored.cpp game/backend/data/invariant_date.cpp
 
+#include <algorithm>
+
 #include "fuzzer.h"
 #include "game/backend/data/database.h"
 #include "game/backend/data/external_database.h"
@@ -24,16 +26,27 @@ void ReadAsFile(std::string_view text) {
           "a file survives being saved again");
 }
 
-void ReadAsEveryValue(std::string_view text) {
+// The first byte chooses the stored value, so that a run costs one value's reading rather than all of them.
+void ReadAsAValue(std::string_view input) {
+  if (input.empty()) return;
+  const auto& all = StoredKey::All();
+  const StoredKey* property = all[static_cast<unsigned char>(input.front()) % all.size()];
+  const std::string_view text = input.substr(1);
   Preferences::Clear();
   Preferences::SetString("~Gold", text);
   Require(Database::Gold == 25, "no seal can be forged");
 
-  for (const StoredKey* property : StoredKey::All()) {
-    property->SetRaw(text);
-    property->ToJson();
-  }
+  property->SetRaw(text);
+  property->ToJson();
   Require(Database::ApplyGameData(Database::GameData()), "what is uploaded can be loaded again");
+}
+
+// The text of the stored value of that name.
+std::string For(std::string_view name, std::string_view text) {
+  const auto& all = StoredKey::All();
+  const auto found = std::ranges::find(all, name, [](const StoredKey* property) { return property->name; });
+  Require(found != all.end(), "the seed's value exists");
+  return static_cast<char>(found - all.begin()) + std::string(text);
 }
 
 }  // namespace
@@ -41,17 +54,19 @@ void ReadAsEveryValue(std::string_view text) {
 std::vector<std::string> Seeds() {
   return {
       Preferences::Encode({{"a", 1}, {"b", 0.5f}, {"~Gold", "QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVowMTIzNDU="}}),
-      "12/25/2024 18:30:05",
-      "-2147483648",
-      R"(["2030-01-01T00:00:00Z", null])",
-      R"({"characterRuntimeInfo": {"a": {"characterRuntimeEXP": 1.5, "characterRuntimeWeaponInfo": {"b": null}}}})",
-      R"({"a": {"energyAmount": 5, "energyRemainingTime": -1.0, "uiScale": {"x": 1}, "amountPurchased": 1}})",
+      For("LastDay", "12/25/2024 18:30:05"),
+      For("Gold", "-2147483648"),
+      For("LastDay", R"(["2030-01-01T00:00:00Z", null])"),
+      For("CharacterInfos",
+          R"({"characterRuntimeInfo": {"a": {"characterRuntimeEXP": 1.5, "characterRuntimeWeaponInfo": {"b": null}}}})"),
+      For("CharacterEnergyInfo",
+          R"({"a": {"energyAmount": 5, "energyRemainingTime": -1.0, "uiScale": {"x": 1}, "amountPurchased": 1}})"),
   };
 }
 
 void Run(std::string_view input) {
   ReadAsFile(input);
-  ReadAsEveryValue(input);
+  ReadAsAValue(input);
 }
 
 }  // namespace Korvan::Fuzz

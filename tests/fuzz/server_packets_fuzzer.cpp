@@ -28,10 +28,34 @@ std::vector<std::string> Seeds() {
   return seeds;
 }
 
+namespace {
+
+// One server serves every input, emptied in between: building its tables would take most of a run. A table
+// that the schema gains must be added here, players last.
+Server::GameServer& EmptiedServer() {
+  static Server::GameServer server(TestServerConfig());
+  Server::Store& store = server.realm.store;
+  static const std::size_t tables =
+      store.Column("SELECT name FROM sqlite_schema WHERE type = 'table'").size();
+  Require(tables == 6, "every table is emptied");
+  store.Atomically([&] {
+    store.Change("DELETE FROM friends");
+    store.Change("DELETE FROM gifts");
+    store.Change("DELETE FROM redeemed");
+    store.Change("DELETE FROM backups");
+    store.Change("DELETE FROM saves");
+    return store.Change("DELETE FROM players");
+  });
+  server.realm.presence.clear();
+  return server;
+}
+
+}  // namespace
+
 void Run(std::string_view input) {
   const Log::Tap tap(
       [](Log::Level level, std::string_view) { Require(level != Log::Level::Error, "no handler breaks"); });
-  Server::GameServer server(TestServerConfig());
+  Server::GameServer& server = EmptiedServer();
   const auto players = [&] {
     return server.realm.store.Rows("SELECT * FROM players LEFT JOIN saves USING (idnumber)");
   };
