@@ -141,6 +141,28 @@ TEST_F(Account, AKilledServerIsGreetedAgainAndAStaleTokenRenewed) {
   Upload(alice);
 }
 
+TEST_F(Account, ADamagedSaveIsToldOnceAndKeptAndTheServersCopyComesBackAfterAnOfflineStart) {
+  Player& alice = Veteran().Quit();
+  const std::string save = alice.ProfileFolder() + "/preferences.json";
+  std::ofstream(save, std::ios::trunc) << "{\"checksum\": 1";
+  alice.Start().UntilScene("MENU").UntilText("SAVE DAMAGED");
+  EXPECT_TRUE(alice.Sees(save + ".damaged-1"));
+  EXPECT_EQ(alice.Pref("Gold"), 700);
+  InMenu(alice.Tap("OK").Restart());
+  EXPECT_FALSE(alice.Sees("SAVE DAMAGED"));
+
+  alice.Quit();
+  server.Stop();
+  for (const char* copy : {"/preferences.json", "/preferences.spare.json"})
+    std::ofstream(alice.ProfileFolder() + copy, std::ios::trunc) << "damaged";
+  alice.Start().UntilText("SAVE DAMAGED");
+  EXPECT_TRUE(alice.Sees(alice.ProfileFolder() + "/preferences.spare.json.damaged-1"));
+  EXPECT_TRUE(std::filesystem::exists(save + ".damaged-2"));
+  alice.Tap("OK");
+  server.Start();
+  alice.Await("the server's copy", [&] { return alice.Ask("pref Gold") == 700; });
+}
+
 TEST_F(Account, ABanWipesTheDeviceForGood) {
   Player& alice = Veteran().SetPref("Lang", 2).Quit();
   server.Ask("ban alice");

@@ -16,6 +16,7 @@
 #include "game/shell/language/options_language_controller.h"
 #include "game/shell/language/translate.h"
 #include "game/shell/notification_manager.h"
+#include "game/shell/panels/damaged_save_notice.h"
 #include "game/shell/panels/dialog_box.h"
 #include "game/shell/panels/menu_rotation_controller.h"
 #include "game/shell/panels/open_panel.h"
@@ -38,7 +39,7 @@ void InstallShell() {
            FakeLoadingTipSystem, SceneLoading, SceneChanger, StartChain, StartChainTrigger, ApplicationKit>();
   // panels/
   Register<KvPrefabHandler, RemoveOnDisable, PrefabEvents, PanelButton, MenuRotationController, DialogBox,
-           DialogBoxEvents>();
+           DialogBoxEvents, DamagedSaveNotice>();
   // language/
   Register<LanguageHandler, LanguageCrushList, LangText, ForceCleanToMemory, BestFitControl,
            OptionsLanguageController, Dil>();

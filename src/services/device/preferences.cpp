@@ -16,6 +16,7 @@ struct Store {
 };
 Store store;
 int transactions = 0;
+Damage damage;
 
 // One stray byte would make the whole file unreadable.
 std::string WellFormed(std::string_view text) {
@@ -82,8 +83,10 @@ Transaction::~Transaction() {
 void Open(const std::string& folder) {
   Close();
   auto file = std::make_unique<File>(folder);
-  store = {file->Load(), std::move(file)};
+  store = {file->Load(damage), std::move(file)};
 }
+
+const Damage& FoundDamage() { return damage; }
 
 void Close() { store = {}; }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 // The profile's store of integers, floats and texts. A change is seen at once and reaches the disk with the
 // next Flush. Until Open, as in unit tests, the store lives in memory alone. Main thread only.
@@ -38,6 +39,13 @@ class Transaction {
 // Reads the store in this folder and keeps other processes out of it; throws when one is there already. A
 // damaged file is set aside, and the last good copy is used.
 void Open(const std::string& folder);
+
+// What the last Open found damaged, for the player to be told.
+struct Damage {
+  std::vector<std::string> setAside;  // where the damaged files are now
+  bool recovered = false;             // from the last good copy; else the store starts empty
+};
+const Damage& FoundDamage();
 // Back to an empty store in memory, without a flush.
 void Close();
 

@@ -41,14 +41,15 @@ std::string SetAside(const std::string& path) {
   }
 }
 
-std::optional<Values> ReadIfSound(const std::string& path) {
+std::optional<Values> ReadIfSound(const std::string& path, Damage& damage) {
   const auto text = Files::Read(path);
   if (!text) return std::nullopt;
   try {
     return Decode(*text);
   } catch (const DataError& error) {
+    damage.setAside.push_back(SetAside(path));
     Log::Warning("The save file {} is damaged ({}). It has been set aside as {}.", path, error.what(),
-                 SetAside(path));
+                 damage.setAside.back());
     return std::nullopt;
   }
 }
@@ -84,12 +85,14 @@ File::File(const std::string& folder)
       sparePath(folder + "/preferences.spare.json"),
       lock(LockFolder(folder)) {}
 
-Values File::Load() const {
-  if (auto values = ReadIfSound(path)) return *values;
-  const auto spare = ReadIfSound(sparePath);
+Values File::Load(Damage& damage) const {
+  damage = {};
+  if (auto values = ReadIfSound(path, damage)) return *values;
+  const auto spare = ReadIfSound(sparePath, damage);
   if (!spare) return {};
   Log::Warning("The last good copy of the save, {}, is used.", sparePath);
   Files::Replace(path, Encode(*spare));
+  damage.recovered = true;
   return *spare;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/device/preferences.h"
 #include "services/settings/files.h"
@@ -20,7 +21,8 @@ class File {
  public:
   explicit File(const std::string& folder);
 
-  Values Load() const;
+  // Sets a damaged file aside and tells of it in `damage`.
+  Values Load(Damage& damage) const;
   void Save(const Values& values) const;
 
  private:

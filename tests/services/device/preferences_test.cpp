@@ -7,6 +7,8 @@
 #include <csignal>
 #include <filesystem>
 
+#include <gmock/gmock.h>
+
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "services/device/device.h"
@@ -104,7 +106,12 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     EXPECT_EQ(GetInt("gold"), 2500) << damaged;
     EXPECT_EQ(Logged("is damaged"), ++count);
     EXPECT_EQ(Logged("last good copy"), count);
+    EXPECT_TRUE(FoundDamage().recovered);
+    EXPECT_THAT(FoundDamage().setAside,
+                testing::ElementsAre(folder.Path() + fmt::format("/preferences.json.damaged-{}", count)));
   }
+  Reopen();
+  EXPECT_THAT(FoundDamage().setAside, testing::IsEmpty());
   for (int i = 0; i < count; ++i)
     EXPECT_EQ(Text(fmt::format("preferences.json.damaged-{}", i + 1)), damages[i]);
 }
@@ -117,6 +124,8 @@ TEST_F(PreferencesTest, WithBothCopiesDamagedItStartsEmptyAndKeepsThem) {
   ASSERT_TRUE(Flush());
   EXPECT_EQ(Text("preferences.json.damaged-1"), "one");
   EXPECT_EQ(Text("preferences.spare.json.damaged-1"), "two");
+  EXPECT_FALSE(FoundDamage().recovered);
+  EXPECT_EQ(FoundDamage().setAside.size(), 2);
 }
 
 TEST_F(PreferencesTest, AFailedFlushSaysSoAndIsMadeUpFor) {
