@@ -10,7 +10,9 @@
 #include "engine/content/expand.h"
 #include "engine/content/folders.h"
 #include "engine/core/strings.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/element.h"
 #include "game/shell/flow/scene_loader.h"
 #include "game/shell/language/language_handler.h"
 #include "game/shell/language/translate.h"
@@ -46,13 +48,44 @@ std::string PopLiterals(std::string_view& code) {
   return text;
 }
 
+// Whether a key of an object names a component that is laid out or drawn on a screen.
+bool IsScreenElement(const std::string& key) {
+  static std::map<std::string, bool, std::less<>> known;
+  const std::string type = key.substr(0, key.find(' '));
+  if (const auto found = known.find(type); found != known.end()) return found->second;
+  const TypeInfo* info = std::isupper(static_cast<unsigned char>(type[0])) ? Types::Find(type) : nullptr;
+  const std::unique_ptr<Reflected> made(info && info->create ? info->create() : nullptr);
+  return known[type] = dynamic_cast<Element*>(made.get()) || dynamic_cast<Canvas*>(made.get());
+}
+
+bool IsTheThemes(const Json& value) {
+  return value.source.file &&
+         std::string_view(value.source.file).find("content/themes/") != std::string_view::npos;
+}
+
+// The colours written as "#RRGGBB" or "#RRGGBBAA" on objects of a screen, and on all below them, rather than
+// taken from content/themes/: as "file:line: colour". The world's models and effects keep their own.
+void FindWrittenColours(const Json& node, bool onScreen, std::vector<std::string>& found) {
+  if (node.IsList()) {
+    for (const Json& item : node.AsList()) FindWrittenColours(item, onScreen, found);
+  } else if (node.IsMap()) {
+    onScreen = onScreen || std::ranges::any_of(
+                               node.AsMap(), [](const auto& entry) { return IsScreenElement(entry.first); });
+    for (const auto& [key, value] : node.AsMap()) FindWrittenColours(value, onScreen, found);
+  } else if (onScreen && node.IsString() && node.AsString().starts_with('#') &&
+             Color::Parse(node.AsString()) && !IsTheThemes(node)) {
+    found.push_back(fmt::format("{}:{}: {}", node.source.file ? node.source.file : "?", node.source.line,
+                                node.AsString()));
+  }
+}
+
 class ShellContent : public WorldTest {
  protected:
   ShellContent() { InstallModules(); }
 
   // Builds each scene and template of the game in turn, without waking it. A file that others use is seen in
   // those.
-  static void ForEachFile(const std::function<void(const std::string& name)>& visit) {
+  static void ForEachFile(const std::function<void(const std::string& name, const Json& document)>& visit) {
     std::map<std::string, Json> documents;
     for (const auto& [name, files] : Index::All()) {
       const Index::File& file = files.front();
@@ -68,7 +101,7 @@ class ShellContent : public WorldTest {
         continue;
       Draft draft(Draft::Kind::Template);
       BuildObjects(isScene ? SceneObjects(document) : document, draft);
-      visit(name);
+      visit(name, document);
     }
   }
 
@@ -102,7 +135,7 @@ TEST_F(ShellContent, EveryRowIsWholeAndNoTwoDisagree) {
 
 TEST_F(ShellContent, EveryAuthoredTextHasARow) {
   int seen = 0;
-  ForEachFile([&](const std::string& file) {
+  ForEachFile([&](const std::string& file, const Json&) {
     for (const Ref<Text>& text : FindAll<Text>(Include::Templates)) {
       ++seen;
       // Mark-up alone needs no translation.
@@ -138,7 +171,7 @@ TEST_F(ShellContent, EveryTextThatCodeTranslatesHasARow) {
 TEST_F(ShellContent, EverySceneCanBeReachedAndLeft) {
   const auto list = zs_SceneLoaderUtils::GetSceneLoaderManager();
   for (const auto& entry : list->sceneList) EXPECT_TRUE(Scenes::Exists(entry.sceneName)) << entry.sceneName;
-  ForEachFile([&](const std::string& file) {
+  ForEachFile([&](const std::string& file, const Json&) {
     if (!file.starts_with("scenes/")) return;
     EXPECT_TRUE(list->GetSceneInfo(file.substr(file.find('/') + 1)))
         << file << " is not in SceneLoaderManager";
@@ -148,8 +181,21 @@ TEST_F(ShellContent, EverySceneCanBeReachedAndLeft) {
   });
 }
 
+TEST_F(ShellContent, ScreensTakeEveryColourFromTheTheme) {
+  std::set<std::string> written;
+  ForEachFile([&](const std::string&, const Json& document) {
+    std::vector<std::string> found;
+    FindWrittenColours(document, false, found);
+    written.insert(found.begin(), found.end());
+  });
+  for (const std::string& colour : written) {
+    ADD_FAILURE() << colour
+                  << " is written on a screen: take a colour of content/themes/, such as $color.line/50%";
+  }
+}
+
 TEST_F(ShellContent, NoPanelButtonLeadsNowhere) {
-  ForEachFile([](const std::string& file) {
+  ForEachFile([](const std::string& file, const Json&) {
     for (const Ref<PanelButton>& button : FindAll<PanelButton>(Include::Templates)) {
       const std::string name = button->popup.empty() ? button->panel : "Popups/" + button->popup;
       EXPECT_TRUE(name.empty() || Index::FindYaml("Prefabs/" + name)) << file << " opens " << name;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <optional>
+
+#include "engine/core/math.h"
 
 namespace Korvan {
 namespace {
@@ -62,6 +66,23 @@ const Json& PopReference(std::string_view& text, const Scope& scope, const Json&
   return *value;
 }
 
+// "/38%" after a colour gives it that opacity: `$color.good/38%`. After anything else it is plain text.
+std::optional<Json> PopOpacity(std::string_view& text, const Json& colour, const Json& written) {
+  if (!text.starts_with('/') || text.size() < 2 || !std::isdigit(static_cast<unsigned char>(text[1])) ||
+      !colour.IsString())
+    return std::nullopt;
+  const std::optional<Color> parsed = Color::Parse(colour.AsString());
+  float percent = 0;
+  const auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), percent);
+  if (!parsed || error != std::errc() || end == text.data() + text.size() || *end != '%') return std::nullopt;
+  if (percent > 100) written.Fail("an opacity is at most 100%");
+  text.remove_prefix(end + 1 - text.data());
+  // It keeps the colour's source, so that it still counts as the theme's.
+  Json faded(parsed->WithAlpha(percent / 100).Hex());
+  faded.source = colour.source;
+  return faded;
+}
+
 Json Substitute(const Json& written, const Scope& scope) {
   const std::string whole = written.AsString();
   std::string_view rest = whole;
@@ -75,9 +96,11 @@ Json Substitute(const Json& written, const Scope& scope) {
       text += '$';
       continue;
     }
-    const Json& value = PopReference(rest, scope, written);
-    if (first && rest.empty()) return value.source.file ? value : At(written, value);
-    if (!value.IsNull()) text += At(written, value).AsString();
+    const Json* value = &PopReference(rest, scope, written);
+    const std::optional<Json> faded = PopOpacity(rest, *value, written);
+    if (faded) value = &*faded;
+    if (first && rest.empty()) return value->source.file ? *value : At(written, *value);
+    if (!value->IsNull()) text += At(written, *value).AsString();
   }
   return At(written, text.append(rest));
 }

@@ -181,6 +181,21 @@ TEST_F(Content, FilesUseEachOtherWithParametersOverridesSlotsAndTables) {
   EXPECT_THAT(ChildNames(root->Child(2)), ElementsAre("Frame", "Body"));
 }
 
+TEST_F(Content, AThemeColourTakesAnOpacityAndAnythingElseKeepsItsSlash) {
+  Mount({{"themes/ink.yaml", R"(ink: {sea: "#3366CC", veil: "#10203080", named: white, count: 7})"}});
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"$ink.sea/50%", "#3366CC80"},       {"$ink.veil/100%", "#102030FF"},
+      {"$ink.veil/0%", "#10203000"},       {"$ink.sea/12.5%", "#3366CC20"},
+      {"$ink.named/11%", "#FFFFFF1C"},     {"a $(ink.sea)/25% b", "a #3366CC40 b"},
+      {"$ink.count/50%", "7/50%"},         {"$ink.sea/50", "#3366CC/50"},
+      {"$ink.sea/half%", "#3366CC/half%"}, {"$ink.sea / 50%", "#3366CC / 50%"}};
+  for (const auto& [written, label] : cases) {
+    EXPECT_EQ(Build(fmt::format("Gate: {{label: \"{}\"}}", written))->Get<Gate>()->label, label) << written;
+  }
+  EXPECT_THAT([] { Build("Gate: {label: $ink.sea/101%}"); },
+              testing::ThrowsMessage<DataError>(HasSubstr("an opacity is at most 100%")));
+}
+
 TEST_F(Content, ABrokenFileGivesItsNameTheLineAndTheUnknownName) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"Gaet: {}", "unknown component \"Gaet\""},
