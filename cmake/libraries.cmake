@@ -21,6 +21,7 @@ korvan_library(sdl_image SDL2_image)
 korvan_library(sdl_mixer SDL2_mixer)
 korvan_library(spdlog spdlog)
 korvan_library(sqlite sqlite3)
+korvan_library(ssl libssl)
 korvan_library(yaml yaml-cpp)
 
 # Recast has no pkg-config module.

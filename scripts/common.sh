@@ -26,7 +26,7 @@ apt_get() {
 # Without apt, the tools are looked for here and the libraries by CMake.
 check_tools() {
   local tool missing=()
-  for tool in ccache clang++-19 cmake mold ninja pkg-config; do
+  for tool in ccache clang++-19 cmake ld.lld-19 ninja pkg-config; do
     command -v "$tool" >/dev/null || missing+=("$tool")
   done
   ((${#missing[@]} == 0)) ||

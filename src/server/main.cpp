@@ -9,6 +9,7 @@
 #include "server/idle_watch.h"
 #include "server/relay/relay_service.h"
 #include "services/settings/files.h"
+#include "services/settings/secrets.h"
 #include "services/settings/settings.h"
 #include "services/socketio/websockets.h"
 
@@ -23,6 +24,7 @@ struct Options {
   std::string host;
   std::optional<std::uint16_t> port, relayPort;
   std::string infos = KORVAN_INFOS_FILE;
+  std::string tlsCertificate, tlsKey;
   double speed = 1;
   bool exitWhenIdle = false;
   bool console = false;
@@ -34,6 +36,9 @@ void Declare(CLI::App& app, Options& options) {
                  "Listen on this port and not on that of the settings; 0 takes a free one");
   app.add_option("--relay-port", options.relayPort, "The same for the room relay, which speaks UDP");
   app.add_option("--infos", options.infos, "The file of rewards and switches that every player is sent");
+  app.add_option("--tls-cert", options.tlsCertificate,
+                 "Speak TLS with this PEM certificate, and not with that of the settings");
+  app.add_option("--tls-key", options.tlsKey, "The PEM key of that certificate");
   app.add_option("--speed", options.speed, "How much faster than real time it runs")
       ->check(CLI::Range(0.01, 1e6));
   app.add_flag("--exit-when-idle", options.exitWhenIdle, "End once the players have left, or if none comes");
@@ -50,8 +55,21 @@ Json ReadInfos(const std::string& path) {
   }
 }
 
+// The game pins the certificate's digest, which it finds beside the other secrets.
+SocketIo::Tls ShareTls(Settings& settings, const Options& options) {
+  const SocketIo::Tls tls{options.tlsCertificate.empty() ? settings.tlsCertificate : options.tlsCertificate,
+                          options.tlsKey.empty() ? settings.tlsKey : options.tlsKey};
+  if (tls.certificateFile.empty() != tls.keyFile.empty())
+    throw DataError("TLS needs both a certificate and its key");
+  settings.ShareCertificatePin(tls.certificateFile.empty() ? "" : CertificateDigest(tls.certificateFile));
+  if (!tls.certificateFile.empty())
+    Log::Info("Speaking TLS with {}, whose digest is {}", tls.certificateFile, settings.tlsPin);
+  return tls;
+}
+
 void Run(const Options& options) {
-  const Settings settings = Settings::Load();
+  Settings settings = Settings::Load();
+  const SocketIo::Tls tls = ShareTls(settings, options);
   Files::MakeFolder(settings.ServerFolder());
   GameServer server({
       .storePath = settings.ServerFolder() + "/korvan.sqlite",
@@ -64,7 +82,7 @@ void Run(const Options& options) {
   Rooms::RelayService relay({options.host.empty() ? settings.relay.host : options.host,
                              options.relayPort.value_or(settings.relay.port)},
                             settings.handshakeKey, options.speed);
-  SocketIo::WebSockets sockets(server);
+  SocketIo::WebSockets sockets(server, tls);
   const Address address = sockets.Listen({options.host.empty() ? settings.server.host : options.host,
                                           options.port.value_or(settings.server.port)});
 

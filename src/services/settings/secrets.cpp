@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/rand.h>
+#include <openssl/x509.h>
 
 #include <array>
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -23,6 +27,23 @@ std::string Sha256Hex(std::string_view text) {
   if (EVP_Digest(text.data(), text.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1)
     throw std::runtime_error("SHA-256 is not available");
   return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + size, ""));
+}
+
+std::string CertificateDigest(const x509_st* certificate) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int size = 0;
+  if (certificate == nullptr || X509_digest(certificate, EVP_sha256(), digest.data(), &size) != 1)
+    throw std::runtime_error("the certificate has no digest");
+  return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + size, ""));
+}
+
+std::string CertificateDigest(const std::string& pemFile) {
+  const std::unique_ptr<FILE, decltype(&std::fclose)> file(std::fopen(pemFile.c_str(), "r"), std::fclose);
+  if (!file) throw std::runtime_error(fmt::format("can't read the certificate {}", pemFile));
+  const std::unique_ptr<X509, decltype(&X509_free)> certificate(
+      PEM_read_X509(file.get(), nullptr, nullptr, nullptr), X509_free);
+  if (!certificate) throw std::runtime_error(fmt::format("{} holds no PEM certificate", pemFile));
+  return CertificateDigest(certificate.get());
 }
 
 std::string SaltedDigest(const std::string& password) {

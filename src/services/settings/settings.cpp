@@ -36,7 +36,12 @@ constexpr Setting kSettings[] = {
     {"handshake_key", [](Settings& to, const std::string& text) { to.handshakeKey = text; }},
     {"answer_name", [](Settings& to, const std::string& text) { to.answerName = text; }},
     {"answer_value", [](Settings& to, const std::string& text) { to.answerValue = text; }},
+    {"tls_cert", [](Settings& to, const std::string& text) { to.tlsCertificate = text; }},
+    {"tls_key", [](Settings& to, const std::string& text) { to.tlsKey = text; }},
+    {"tls_pin", [](Settings& to, const std::string& text) { to.tlsPin = ToLower(text); }},
 };
+
+std::string SecretsPath(const Settings& settings) { return settings.configFolder + "/handshake.json"; }
 
 // Runs `work`, and puts `origin` in front of its complaint.
 void From(std::string_view origin, const auto& work) {
@@ -81,7 +86,7 @@ void AssignSecrets(Settings& settings) {
   const Json fresh = Json::Map{{"handshake_key", RandomHex(64)},
                                {"answer_name", "answer_" + RandomHex(4)},
                                {"answer_value", RandomHex(16)}};
-  const std::string path = settings.configFolder + "/handshake.json";
+  const std::string path = SecretsPath(settings);
   AssignFile(settings, path, Files::ReadOrCreate(path, fresh.DumpIndented() + '\n'));
   if (!HasSecrets(settings)) throw DataError(path + " is incomplete: remove it to have a new one made");
 }
@@ -122,6 +127,20 @@ Settings Settings::Load(const Options& options) {
   }
   for (const auto& [name, text] : options) From("--" + name, [&] { Assign(settings, name, text); });
   return settings;
+}
+
+void Settings::ShareCertificatePin(const std::string& pin) {
+  const std::string path = SecretsPath(*this);
+  Json secrets;
+  From(path, [&] { secrets = Json::Parse(Files::Read(path).value_or("{}")); });
+  if (secrets["tls_pin"] == Json(pin) || (pin.empty() && secrets["tls_pin"].IsNull())) return;
+  if (pin.empty()) {
+    secrets.AsMap().Erase("tls_pin");
+  } else {
+    secrets.Set("tls_pin", pin);
+  }
+  Files::Replace(path, secrets.DumpIndented() + '\n');
+  tlsPin = pin;
 }
 
 Settings& Settings::Current() {

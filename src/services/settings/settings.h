@@ -43,6 +43,14 @@ struct Settings {
   std::string handshakeKey;
   std::string answerName;
   std::string answerValue;
+  // The PEM files that the server speaks TLS with, and the digest of its certificate, which the game pins.
+  std::string tlsCertificate;
+  std::string tlsKey;
+  std::string tlsPin;
+
+  // The server writes its certificate's digest beside the other secrets, or takes it away when it has none,
+  // so that the file is all that a player on another machine needs.
+  void ShareCertificatePin(const std::string& pin);
 };
 
 }  // namespace Korvan

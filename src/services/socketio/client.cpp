@@ -23,16 +23,22 @@ constexpr std::size_t kMaxUndispatchedBytes = 4 * kMaxMessageBytes;
 struct Url {
   Address address;
   std::string path;
+  std::string pin;  // over TLS if not empty
 };
 
-Url ParseUrl(std::string_view text) {
-  constexpr std::string_view kScheme = "ws://";
-  if (!text.starts_with(kScheme)) throw DataError(fmt::format("\"{}\" doesn't start with {}", text, kScheme));
-  text.remove_prefix(kScheme.size());
+Url ParseUrl(std::string_view text, const ClientOptions& options) {
+  constexpr std::string_view kPlain = "ws://", kSecure = "wss://";
+  const bool secure = text.starts_with(kSecure);
+  if (!secure && !text.starts_with(kPlain))
+    throw DataError(fmt::format("\"{}\" starts with neither {} nor {}", text, kPlain, kSecure));
+  if (secure && options.certificatePin.empty())
+    throw DataError(fmt::format("\"{}\" needs the digest of the server's certificate", text));
+  text.remove_prefix(secure ? kSecure.size() : kPlain.size());
   const std::string_view address = text.substr(0, text.find('/'));
   const std::string_view path = text.substr(address.size());
   return {Address::Parse(address),
-          fmt::format("{}?EIO=4&transport=websocket", path.size() > 1 ? path : "/socket.io/")};
+          fmt::format("{}?EIO=4&transport=websocket", path.size() > 1 ? path : "/socket.io/"),
+          secure ? options.certificatePin : ""};
 }
 
 // Holds the conversation on a thread of its own, so that pings are answered during a long frame.
@@ -65,7 +71,7 @@ class Wire {
  private:
   void Run() {
     while (!leaving) {
-      if (conversation.Tick(SteadySeconds())) sockets.Connect(url.address, url.path, timeoutSeconds);
+      if (conversation.Tick(SteadySeconds())) sockets.Connect(url.address, url.path, timeoutSeconds, url.pin);
       Flush();
       sockets.RunFor(kTickSeconds);
     }
@@ -148,7 +154,7 @@ struct Client::State {
 };
 
 Client::Client(std::string_view address, ClientOptions options) : state(std::make_shared<State>()) {
-  state->wire = std::make_unique<Wire>(ParseUrl(address), options);
+  state->wire = std::make_unique<Wire>(ParseUrl(address, options), options);
 }
 
 Client::~Client() { Close(); }

@@ -19,6 +19,9 @@ struct ClientOptions {
   double firstDelay = 0.5;
   double longestDelay = 5;
   double connectTimeout = 20;
+  // For "wss://": the digest of the server's certificate (CertificateDigest). No authority is trusted
+  // instead.
+  std::string certificatePin;
 };
 
 // A connection to the root namespace of a socket.io server. It opens at once, and again after every drop.
@@ -27,7 +30,7 @@ class Client {
  public:
   using Handler = std::function<void(const Json::List& arguments)>;
 
-  // "ws://host:port/socket.io/". Throws DataError on anything else.
+  // "ws://host:port/socket.io/", or "wss://" with a pin in the options. Throws DataError on anything else.
   explicit Client(std::string_view address, ClientOptions options = {});
   Client(const Client&) = delete;
   ~Client();

@@ -1,6 +1,7 @@
 #include "services/socketio/websockets.h"
 
 #include <fmt/core.h>
+#include <openssl/x509.h>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/connect.hpp>
@@ -8,14 +9,20 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/redirect_error.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <deque>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "engine/core/log.h"
+#include "services/settings/secrets.h"
 #include "services/socketio/packet.h"
 
 namespace Korvan::SocketIo {
@@ -38,14 +45,21 @@ std::chrono::nanoseconds Duration(double seconds) {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
 }
 
+using PlainStream = beast::websocket::stream<tcp::socket, false>;
+using SecureStream = beast::websocket::stream<asio::ssl::stream<tcp::socket>, false>;
+
 bool MeansPeerLeft(ErrorCode error) {
   return error == beast::websocket::error::closed || error == asio::error::eof ||
          error == asio::error::connection_reset || error == asio::error::broken_pipe;
 }
 
-class Channel final : public Link, public std::enable_shared_from_this<Channel> {
+// Over TLS or not, as the stream is.
+template <class Stream>
+class Channel final : public Link, public std::enable_shared_from_this<Channel<Stream>> {
  public:
-  explicit Channel(tcp::socket socket) : stream(std::move(socket)), timer(stream.get_executor()) {
+  template <class... Tls>
+  explicit Channel(tcp::socket socket, Tls&... tls)
+      : stream(std::move(socket), tls...), timer(stream.get_executor()) {
     stream.read_message_max(kMaxMessageBytes);
     stream.auto_fragment(false);
     stream.control_callback([this](auto, auto) {
@@ -53,14 +67,20 @@ class Channel final : public Link, public std::enable_shared_from_this<Channel> 
     });
   }
 
-  Work Accept() { co_await stream.async_accept(use_awaitable); }
+  Work Accept() {
+    if constexpr (kSecure)
+      co_await stream.next_layer().async_handshake(asio::ssl::stream_base::server, use_awaitable);
+    co_await stream.async_accept(use_awaitable);
+  }
 
   Work Connect(Address address, std::string path) {
     tcp::resolver resolver(stream.get_executor());
     const auto endpoints =
         co_await resolver.async_resolve(address.host, std::to_string(address.port), use_awaitable);
     if (ended) co_return;
-    co_await asio::async_connect(stream.next_layer(), endpoints, use_awaitable);
+    co_await asio::async_connect(Socket(), endpoints, use_awaitable);
+    if constexpr (kSecure)
+      co_await stream.next_layer().async_handshake(asio::ssl::stream_base::client, use_awaitable);
     co_await stream.async_handshake(address.Text(), path, use_awaitable);
   }
 
@@ -70,7 +90,7 @@ class Channel final : public Link, public std::enable_shared_from_this<Channel> 
       self->AbortAfter(timeoutSeconds);
       co_await std::move(opening);
       self->timer.cancel();
-      self->stream.next_layer().set_option(tcp::no_delay(true));
+      self->Socket().set_option(tcp::no_delay(true));
       handler.Opened(*self);
       while (!self->ended) co_await self->ReadNext(handler);
     } catch (const boost::system::system_error& error) {
@@ -98,17 +118,24 @@ class Channel final : public Link, public std::enable_shared_from_this<Channel> 
     fault = why;
     timer.cancel();
     ErrorCode ignored;
-    stream.next_layer().close(ignored);
+    Socket().close(ignored);
   }
 
   void Pause(double seconds) override { pause = seconds; }
 
  private:
-  void Fail(ErrorCode error) { Abort(MeansPeerLeft(error) ? "" : error.message()); }
+  static constexpr bool kSecure = std::is_same_v<Stream, SecureStream>;
+
+  tcp::socket& Socket() { return beast::get_lowest_layer(stream); }
+
+  void Fail(ErrorCode error) {
+    const bool left = MeansPeerLeft(error) || (kSecure && error == asio::ssl::error::stream_truncated);
+    Abort(left ? "" : error.message());
+  }
 
   void AbortAfter(double seconds) {
     timer.expires_after(Duration(seconds));
-    timer.async_wait([self = shared_from_this()](ErrorCode cancelled) {
+    timer.async_wait([self = this->shared_from_this()](ErrorCode cancelled) {
       if (!cancelled) self->Abort("the connection took too long to open");
     });
   }
@@ -128,10 +155,11 @@ class Channel final : public Link, public std::enable_shared_from_this<Channel> 
   void WriteNext() {
     if (ended) return;
     if (!unsent.empty()) {
-      stream.async_write(asio::buffer(unsent.front()),
-                         [self = shared_from_this()](ErrorCode error, std::size_t) { self->Written(error); });
+      stream.async_write(
+          asio::buffer(unsent.front()),
+          [self = this->shared_from_this()](ErrorCode error, std::size_t) { self->Written(error); });
     } else if (closing) {
-      stream.async_close({}, [self = shared_from_this()](ErrorCode) {});
+      stream.async_close({}, [self = this->shared_from_this()](ErrorCode) {});
     }
   }
 
@@ -142,7 +170,7 @@ class Channel final : public Link, public std::enable_shared_from_this<Channel> 
     WriteNext();
   }
 
-  beast::websocket::stream<tcp::socket, false> stream;
+  Stream stream;
   asio::steady_timer timer;
   std::deque<std::string> unsent;
   std::size_t unsentBytes = 0;
@@ -181,18 +209,74 @@ struct WebSockets::Loop {
   }
 
   Work Host(tcp::socket socket, std::multiset<asio::ip::address>::iterator guest) {
-    const auto channel = std::make_shared<Channel>(std::move(socket));
-    co_await Channel::Live(channel, channel->Accept(), kSecondsToUpgrade, handler);
+    if (serverTls) {
+      co_await Live(std::make_shared<Channel<SecureStream>>(std::move(socket), *serverTls),
+                    kSecondsToUpgrade);
+    } else {
+      co_await Live(std::make_shared<Channel<PlainStream>>(std::move(socket)), kSecondsToUpgrade);
+    }
     guests.erase(guest);
   }
 
+  template <class Stream>
+  Work Live(std::shared_ptr<Channel<Stream>> channel, double timeoutSeconds) {
+    Work opening = channel->Accept();
+    co_await Channel<Stream>::Live(channel, std::move(opening), timeoutSeconds, handler);
+  }
+
   LinkHandler& handler;
+  std::optional<asio::ssl::context> serverTls;
+  // By the pin that the server's certificate must have.
+  std::map<std::string, asio::ssl::context> clientTls;
   std::multiset<asio::ip::address> guests;
   asio::io_context context{1};
   asio::executor_work_guard<asio::io_context::executor_type> keepRunning{context.get_executor()};
 };
 
-WebSockets::WebSockets(LinkHandler& handler) : loop(std::make_unique<Loop>(handler)) {}
+namespace {
+
+std::runtime_error TlsError(std::string_view what, const std::string& file,
+                            const boost::system::system_error& error) {
+  return std::runtime_error(fmt::format("can't use {} {} for TLS: {}", what, file, error.code().message()));
+}
+
+asio::ssl::context ServerTls(const Tls& files) {
+  asio::ssl::context tls(asio::ssl::context::tls_server);
+  tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_tlsv1 |
+                  asio::ssl::context::no_tlsv1_1);
+  try {
+    tls.use_certificate_chain_file(files.certificateFile);
+  } catch (const boost::system::system_error& error) {
+    throw TlsError("the certificate", files.certificateFile, error);
+  }
+  try {
+    tls.use_private_key_file(files.keyFile, asio::ssl::context::pem);
+  } catch (const boost::system::system_error& error) {
+    throw TlsError("the key", files.keyFile, error);
+  }
+  return tls;
+}
+
+// Trusts no authority: the server is the one whose own certificate has the pinned digest.
+asio::ssl::context ClientTls(const std::string& pin) {
+  asio::ssl::context tls(asio::ssl::context::tls_client);
+  tls.set_options(asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+  tls.set_verify_mode(asio::ssl::verify_peer);
+  tls.set_verify_callback([pin](bool, asio::ssl::verify_context& context) {
+    X509_STORE_CTX* store = context.native_handle();
+    if (X509_STORE_CTX_get_error_depth(store) > 0) return true;
+    const bool pinned = CertificateDigest(X509_STORE_CTX_get_current_cert(store)) == pin;
+    if (!pinned) Log::Warning("The server's certificate is not the one whose digest the settings pin");
+    return pinned;
+  });
+  return tls;
+}
+
+}  // namespace
+
+WebSockets::WebSockets(LinkHandler& handler, const Tls& tls) : loop(std::make_unique<Loop>(handler)) {
+  if (!tls.certificateFile.empty()) loop->serverTls.emplace(ServerTls(tls));
+}
 WebSockets::~WebSockets() = default;
 
 Address WebSockets::Listen(const Address& address) {
@@ -207,11 +291,17 @@ Address WebSockets::Listen(const Address& address) {
   }
 }
 
-void WebSockets::Connect(Address address, std::string path, double timeoutSeconds) {
-  const auto channel = std::make_shared<Channel>(tcp::socket(loop->context));
-  Work opening = channel->Connect(std::move(address), std::move(path));
-  asio::co_spawn(loop->context, Channel::Live(channel, std::move(opening), timeoutSeconds, loop->handler),
-                 asio::detached);
+void WebSockets::Connect(Address address, std::string path, double timeoutSeconds, const std::string& pin) {
+  const auto open = [&]<class Stream>(std::shared_ptr<Channel<Stream>> channel) {
+    Work opening = channel->Connect(std::move(address), std::move(path));
+    asio::co_spawn(loop->context,
+                   Channel<Stream>::Live(channel, std::move(opening), timeoutSeconds, loop->handler),
+                   asio::detached);
+  };
+  if (pin.empty()) return open(std::make_shared<Channel<PlainStream>>(tcp::socket(loop->context)));
+  auto tls = loop->clientTls.find(pin);
+  if (tls == loop->clientTls.end()) tls = loop->clientTls.emplace(pin, ClientTls(pin)).first;
+  open(std::make_shared<Channel<SecureStream>>(tcp::socket(loop->context), tls->second));
 }
 
 void WebSockets::RunFor(double seconds) {

@@ -11,16 +11,24 @@ namespace Korvan::SocketIo {
 // The time by which peers are waited for, from an arbitrary start.
 double SteadySeconds();
 
+// The PEM files that a listener speaks TLS with. Without a certificate it speaks plain WebSocket.
+struct Tls {
+  std::string certificateFile;
+  std::string keyFile;
+};
+
 // Links over WebSocket, for both ends. Each is bounded in the size of a message, in what may wait to be sent
 // and in the time it may take to open; a listener is bounded in their number.
 class WebSockets {
  public:
-  explicit WebSockets(LinkHandler& handler);
+  // Throws if the files of `tls` can't be used.
+  explicit WebSockets(LinkHandler& handler, const Tls& tls = {});
   ~WebSockets();
 
   // Returns the address, with a free port in place of 0. Throws if it can't be had.
   Address Listen(const Address& address);
-  void Connect(Address address, std::string path, double timeoutSeconds);
+  // With a pin, over TLS to the server whose certificate has that digest (CertificateDigest).
+  void Connect(Address address, std::string path, double timeoutSeconds, const std::string& pin = "");
 
   // Moves messages and calls the handler.
   void RunFor(double seconds);

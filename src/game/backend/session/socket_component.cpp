@@ -36,10 +36,13 @@ void SocketComponent::Wake() {
 
 void SocketComponent::OnConnectButton() {
   OnCloseButton();
-  if (address.empty()) address = "ws://" + Settings::Current().server.Text() + "/socket.io/";
+  const Settings& settings = Settings::Current();
+  if (address.empty())
+    address = (settings.tlsPin.empty() ? "ws://" : "wss://") + settings.server.Text() + "/socket.io/";
   Log::Info("{}Connecting...", logAttribute);
   Log::Info("Connecting to: {}", address);
-  Manager = std::make_shared<SocketIo::Client>(address);
+  Manager =
+      std::make_shared<SocketIo::Client>(address, SocketIo::ClientOptions{.certificatePin = settings.tlsPin});
   for (const auto& [event, handler] : handlers) Manager->On(event, handler);
 }
 
