@@ -65,7 +65,7 @@ class TeamDeathMatch : public Journey {
     std::vector<std::string> rows;
     for (const char* side : {"Red", "Blue"}) {
       for (int number = 1; number <= 3; ++number) {
-        const std::string row = fmt::format("Right/Table/{}/Row {}", side, number);
+        const std::string row = fmt::format("Right/Table/{}/Rows/Row {}", side, number);
         if (!player.IsActive(row)) continue;
         const auto info =
             player.Get<DMScoreboardPlayerInfo>(row, "DeathMatchScoreboardPlayerInfo", "playerInfo");

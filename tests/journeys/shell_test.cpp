@@ -14,7 +14,8 @@ TEST_F(Shell, AColdStartLeadsThroughIntroAndLoadingScreenToTheMenuAndQuitLeavesI
   EXPECT_TRUE(alice.Sees("350"));
   EXPECT_EQ(alice.Pref<std::string>("ldinfo"), "");
 
-  alice.Tap("TopBar/Quit").Tap("NO").Tap("TopBar/Quit").Tap("YES");
+  alice.Tap("TopBar/Quit").Tap("NO").Tap("TopBar/Quit").Press("Escape").Until("gone Quit the game?");
+  alice.Tap("TopBar/Quit").Tap("YES");
   EXPECT_ANY_THROW(alice.Try("scene")) << "the game should have ended";
 }
 

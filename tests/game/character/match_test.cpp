@@ -304,6 +304,8 @@ TEST_F(Match, ThePausePanelStopsTimeUntilItGoes) {
   Begin();
   Hold(Key::P, 0.1f);
   EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(FindObject("Pause")->Resolve("Window/Header/Title")->Get<Text>()->GetText(), "PAUSED");
+  EXPECT_FALSE(FindObject("Pause")->Resolve("Window/Body/Online")->IsActive());
   Scenes::LoadNow("Practice Yard");
   EXPECT_EQ(Time::Scale(), 1);
 }

@@ -3,6 +3,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/inspect.h"
 #include "game/backend/data/database.h"
 #include "game/backend/json_text.h"
 #include "game/character/definitions/items.h"
@@ -240,6 +242,26 @@ TEST_F(Match, OnlyTheOtherTeamHurts) {
   EXPECT_EQ(Logged("[DMH] Damage blocked"), 2);
 }
 
+TEST_F(Match, AnEndClosesThePauseCardAndItsButtonSoTheResultsCanBeTapped) {
+  Load();
+  Arrive("bob");
+  Skip(10);
+  At("PauseButton")->Get<Button>()->Click();
+  Step(2);
+  EXPECT_TRUE(Shown("PauseCanvas/Pause"));
+  EXPECT_EQ(TextAt("Pause/Window/Header/Title"), "MENU") << "nothing pauses in a room";
+  EXPECT_TRUE(Shown("Pause/Window/Body/Online"));
+
+  Skip(180);
+  Play(5);
+  EXPECT_FALSE(Shown("PauseCanvas/Pause"));
+  EXPECT_FALSE(Shown("PauseButton"));
+  EXPECT_NO_THROW(Ui::TapPoint("MAIN MENU"));
+  // Both sides were there to the end.
+  EXPECT_FALSE(Shown("OtherTeamLeft"));
+  EXPECT_FALSE(Shown("Right/Table/Red/Empty") || Shown("Right/Table/Blue/Empty"));
+}
+
 class WalkOut : public Match, public testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(WalkOut, WinsAndPaysOnceIfAMinuteWasPlayed) {
@@ -248,9 +270,12 @@ TEST_P(WalkOut, WinsAndPaysOnceIfAMinuteWasPlayed) {
   Peer& bob = Arrive("bob");
   bob.Set(Rooms::kRoomTable, {{TeamOf(2) == kRed ? kRedScore : kBlueScore, 3}});
   Skip(5 + seconds);
+  const std::string left = TeamOf(2) == kRed ? "Red" : "Blue";
   bob.Disconnect();
   Step(2);
   EXPECT_TRUE(Shown("Win"));
+  EXPECT_TRUE(Shown("OtherTeamLeft"));
+  EXPECT_TRUE(Shown("Right/Table/" + left + "/Empty"));
   EXPECT_FALSE(Rooms::CurrentRoom().visible);
 
   Skip(180);

@@ -102,14 +102,19 @@ TEST_F(OnlineMenu, ASearchFromTheDefaultLobbyAvoidsItsRoomsAndForgetsOldCounts) 
   EXPECT_FALSE(Rooms::InRoom());
 }
 
-TEST_F(OnlineMenu, ALeaverResetsTheCountdownAndOnlyTheMasterStartsTheMatch) {
+TEST_F(OnlineMenu, ALeaverResetsTheCountdownAndTheWordAndOnlyTheMasterStartsTheMatch) {
   Open();
   Tap("Find");
+  EXPECT_EQ(TextAt("Searching/Panel/Title"), "LOOKING FOR PLAYERS");
   Peer& leaver = Rival().Enter("DeathMatch-42");
   leaver.Raise(DeathMatch::kLoadMatch, {});
+  Step(2);
+  EXPECT_EQ(TextAt("Searching/Panel/Title"), "MATCH FOUND");
+  EXPECT_EQ(TextAt("Searching/Panel/Details/Hint"), "The map loads in a few seconds.");
   Play(4);
   leaver.Disconnect();
   Step(2);
+  EXPECT_EQ(TextAt("Searching/Panel/Title"), "LOOKING FOR PLAYERS");
   Peer& rival = Rival().Enter("DeathMatch-42");
   Play(4.9f);
   EXPECT_EQ(Logged("Starting Game"), 0);

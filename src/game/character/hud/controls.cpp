@@ -4,6 +4,8 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/element.h"
+#include "engine/ui/text.h"
+#include "game/shell/language/translate.h"
 #include "services/controller/input/virtual_controls.h"
 #include "services/rooms/rooms.h"
 
@@ -41,11 +43,16 @@ void VirtualButtonAdditive::OnPointerDown(const PointerEvent& event) { virtualBu
 void VirtualButtonAdditive::OnPointerUp(const PointerEvent& event) { virtualButton->OnPointerUp(event); }
 
 void PausePanel::Describe(Type<PausePanel>& type) {
-  type.Field("onLeave", &PausePanel::onLeave).Operation("Leave", &PausePanel::Leave);
+  using Self = PausePanel;
+  KORVAN_FIELD_LIST(type, onLeave, button, title, onlineNote)
+  type.Operation("Leave", &Self::Leave).Operation("Withdraw", &Self::Withdraw);
 }
 
 void PausePanel::OnEnable() {
-  if (Rooms::InRoom()) return;
+  const bool online = Rooms::InRoom();
+  title->SetText(online ? Tr("MENU") : Tr("PAUSED"));
+  onlineNote->SetActive(online);
+  if (online) return;
   scaleBefore = Time::Scale();
   Time::SetScale(0);
 }
@@ -57,6 +64,11 @@ void PausePanel::OnDisable() {
 void PausePanel::Leave() {
   Self().SetActive(false);
   onLeave();
+}
+
+void PausePanel::Withdraw() {
+  button->SetActive(false);
+  Self().SetActive(false);
 }
 
 }  // namespace Korvan

@@ -5,6 +5,7 @@
 namespace Korvan {
 
 class Group;
+class Text;
 class VirtualButton;
 
 // Whether the screen was touched more recently than a key or a mouse button was pressed.
@@ -37,12 +38,15 @@ class VirtualButtonAdditive : public Component, public PointerHandler {
   Ref<VirtualButton> virtualButton;
 };
 
-// Stops the game's time for as long as it is shown, unless others play in the same room.
+// Stops the game's time for as long as it is shown, unless others play in the same room: then it says that
+// the game goes on.
 class PausePanel : public Component {
  public:
   static void Describe(Type<PausePanel>& type);
 
   void Leave();
+  // For a match that is over: the panel closes and its button goes, so that nothing covers the end screen.
+  void Withdraw();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -51,6 +55,8 @@ class PausePanel : public Component {
   Event<> onLeave;
 
  private:
+  Ref<Object> button, onlineNote;
+  Ref<Text> title;
   std::optional<float> scaleBefore;
 };
 

@@ -22,7 +22,7 @@ void DeathMatchUIManager::Describe(Type<DeathMatchUIManager>& type) {
   KORVAN_FIELD_LIST(type, canvasJoystic, canvasCustom, gameUI, gameStartCrash, waitingPlayers, countDownPanel,
                     countDownText, gameTimer, redTeamScoreText, blueTeamScoreText, scoreboardMainObj,
                     deathCanvas, deathCounterText, attackerPlayerName, attackerProfile, attackerProfileImage,
-                    redIsOurs, blueIsOurs, redTeamColor, blueTeamColor, onCount, onGo)
+                    redIsOurs, blueIsOurs, redTeamColor, blueTeamColor, onCount, onGo, onEnd)
   type.Operation("OpenScoreBoard", &Self::OpenScoreBoard)
       .Operation("CloseScoreBoard", &Self::CloseScoreBoard);
 }
@@ -74,6 +74,7 @@ void DeathMatchUIManager::GameEnd(Match::EndStatus status) {
   stopTimerEndGame = true;
   ShowPlay(false);
   CloseScoreBoard();
+  onEnd();
 }
 
 void DeathMatchUIManager::ShowPlay(bool shown) {

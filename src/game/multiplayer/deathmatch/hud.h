@@ -37,6 +37,8 @@ class DeathMatchUIManager : public DeathMatchTable {
   Color redTeamColor, blueTeamColor;
   // For the countdown's sounds.
   Event<> onCount, onGo;
+  // The match is over, or never began: what would cover the last screen goes.
+  Event<> onEnd;
 
   int countDownCache = -1, gameTimerCache = -1;
   bool stopTimerEndGame = false;

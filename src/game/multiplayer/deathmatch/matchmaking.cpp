@@ -11,6 +11,7 @@
 #include "game/shell/constants.h"
 #include "game/shell/extensions/clock_text.h"
 #include "game/shell/flow/change_scene.h"
+#include "game/shell/language/translate.h"
 #include "services/device/preferences.h"
 
 namespace Korvan {
@@ -138,7 +139,8 @@ void DeathMatchLobbyHandler::ShowRoms() const {
 
 void DeathMatchLobbyUI::Describe(Type<DeathMatchLobbyUI>& type) {
   using Self = DeathMatchLobbyUI;
-  KORVAN_FIELD_LIST(type, searchPanel, startGameBtn, cancelGameBtn, timerText, deathMatchHandler)
+  KORVAN_FIELD_LIST(type, searchPanel, startGameBtn, cancelGameBtn, timerText, deathMatchHandler, titleText,
+                    hintText)
 }
 
 void DeathMatchLobbyUI::OnCreate() {
@@ -146,6 +148,10 @@ void DeathMatchLobbyUI::OnCreate() {
   startGameBtn->onClick.Add(this, &DeathMatchLobbyUI::StartGameSearch);
   cancelGameBtn->onClick.Add(this, &DeathMatchLobbyUI::CancelGameSearch);
   Rooms::On::Disconnected.Add(this, &DeathMatchLobbyUI::CancelGameSearch);
+  for (auto* changed : {&Rooms::On::JoinedRoom, &Rooms::On::LeftRoom})
+    changed->Add(this, [this] { ShowWhoIsIn(); });
+  for (auto* changed : {&Rooms::On::PlayerEntered, &Rooms::On::PlayerLeft})
+    changed->Add(this, [this](const Rooms::Player&) { ShowWhoIsIn(); });
 }
 
 void DeathMatchLobbyUI::StartGameSearch() {
@@ -165,6 +171,7 @@ void DeathMatchLobbyUI::StartTimer() {
   timerStartTime = DateTime::UtcNow();
   startGameBtn->SetInteractable(false);
   searchPanel->SetActive(true);
+  ShowWhoIsIn();
   Every(1, 0.5f, [this] { TimeCounter(); });
 }
 
@@ -179,6 +186,13 @@ void DeathMatchLobbyUI::StopTimer() {
 void DeathMatchLobbyUI::TimeCounter() {
   timerText->SetText(
       MinutesAndSeconds(static_cast<int>((DateTime::UtcNow() - timerStartTime).TotalSeconds())));
+}
+
+void DeathMatchLobbyUI::ShowWhoIsIn() {
+  const bool found = Rooms::InRoom() && Rooms::PlayerCount() > 1;
+  titleText->SetText(found ? Tr("MATCH FOUND") : Tr("LOOKING FOR PLAYERS"));
+  hintText->SetText(found ? Tr("The map loads in a few seconds.")
+                          : Tr("The match starts once two players are in."));
 }
 
 }  // namespace Korvan

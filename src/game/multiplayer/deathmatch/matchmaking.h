@@ -54,10 +54,12 @@ class DeathMatchLobbyUI : public Component {
   void StartTimer();
   void StopTimer();
   void TimeCounter();
+  // Once a second player is in, the search is over and the map is on its way.
+  void ShowWhoIsIn();
 
   Ref<Object> searchPanel;
   Ref<Button> startGameBtn, cancelGameBtn;
-  Ref<Text> timerText;
+  Ref<Text> timerText, titleText, hintText;
   Ref<DeathMatchLobbyHandler> deathMatchHandler;
   DateTime timerStartTime;
 };

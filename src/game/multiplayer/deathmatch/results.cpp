@@ -53,7 +53,7 @@ void DeathMatchResultsManager::Describe(Type<DeathMatchResultsManager>& type) {
   using Self = DeathMatchResultsManager;
   type.Base<DeathMatchTable>();
   KORVAN_FIELD_LIST(type, resultPanel, winLabel, loseLabel, drawLabel, redScoreText, blueScoreText, giftPanel,
-                    playerPanel, playerPanelWinPosition, DMResultAnimator, labelDefaultColor)
+                    playerPanel, playerPanelWinPosition, DMResultAnimator, labelDefaultColor, otherTeamLeft)
 }
 
 void DeathMatchResultsManager::Wake() { Match::EndGameEvent.Add(this, &DeathMatchResultsManager::GameEnd); }
@@ -74,7 +74,9 @@ void DeathMatchResultsManager::ResultUIManage() {
   redScoreText->SetText(ToText(red.score));
   blueScoreText->SetText(ToText(blue.score));
 
-  const Outcome outcome = OutcomeFor(match->myplayerInfo().teamId, red, blue);
+  const int own = match->myplayerInfo().teamId;
+  const Outcome outcome = OutcomeFor(own, red, blue);
+  otherTeamLeft->SetActive(own != kNoTeam && (own == kRed ? blue : red).players == 0);
   const Ref<Text> chosen = outcome == Outcome::Win    ? winLabel
                            : outcome == Outcome::Lose ? loseLabel
                                                       : drawLabel;

@@ -50,6 +50,8 @@ class DeathMatchResultsManager : public DeathMatchTable {
   void RewardCheck();
 
   Ref<Object> resultPanel, giftPanel;
+  // Says why a match ended early: nobody is left on the other side.
+  Ref<Object> otherTeamLeft;
   Ref<Text> winLabel, loseLabel, drawLabel, redScoreText, blueScoreText;
   Ref<Rect> playerPanel, playerPanelWinPosition;
   Ref<DeathMatchResultScreenAnimations> DMResultAnimator;
