@@ -205,6 +205,36 @@ TEST_F(TeamDeathMatch, LosingTheRelayLeadsBackToAWorkingMenu) {
   alice.Await("a new room", [&] { return alice.Ask("room")["actor"] == 1; });
 }
 
+TEST_F(TeamDeathMatch, AMatchThatEndsBehindThePauseCardLeavesTheResultsToTap) {
+  const Players players{&Arrive("alice"), &Arrive("bob")};
+  for (Player* player : players) Search(*player);
+  Player& alice = *players[0];
+  alice.UntilText("02:").Tap("PauseButton").UntilText("The game goes on while this is open.");
+  EXPECT_TRUE(alice.Sees("Full screen"));
+
+  server.Ask("skip-rooms 180");
+  alice.Until("tappable MAIN MENU");
+  EXPECT_FALSE(alice.Sees("The game goes on while this is open."));
+  EXPECT_FALSE(alice.IsActive("PauseButton"));
+  EXPECT_THAT(Results(alice), UnorderedElementsAre("alice 0/0", "bob 0/0"));
+  alice.Tap("MAIN MENU").UntilScene("MENU");
+}
+
+TEST_F(TeamDeathMatch, OneWhoLeavesMidMatchLeavesTheOtherAWordOfWhy) {
+  const Players players{&Arrive("alice"), &Arrive("bob")};
+  for (Player* player : players) Search(*player);
+  Together(players, [](Player& player) { player.UntilText("02:"); });
+  Player &alice = *players[0], &bob = *players[1];
+  const std::string empty = TeamOf(bob) == kRed ? "Right/Table/Red/Empty" : "Right/Table/Blue/Empty";
+  bob.Tap("PauseButton").Tap("LEAVE").UntilScene("MENU");
+
+  alice.UntilText("The other team has left the match.").Until("tappable MAIN MENU");
+  EXPECT_TRUE(alice.Sees("DRAW"));
+  EXPECT_TRUE(alice.IsActive(empty));
+  EXPECT_TRUE(alice.Sees("No players in this team."));
+  EXPECT_THAT(Results(alice), UnorderedElementsAre("alice 0/0"));
+}
+
 struct Trouble {
   const char* name;
   BadLink link;
