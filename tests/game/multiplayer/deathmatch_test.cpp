@@ -262,6 +262,17 @@ TEST_F(Match, AnEndClosesThePauseCardAndItsButtonSoTheResultsCanBeTapped) {
   EXPECT_FALSE(Shown("Right/Table/Red/Empty") || Shown("Right/Table/Blue/Empty"));
 }
 
+TEST_F(Match, ALostRoomClosesThePauseCardOverItsNotice) {
+  Load();
+  Arrive("bob");
+  Skip(10);
+  At("PauseButton")->Get<Button>()->Click();
+  relay.Cut();
+  Step(3);
+  EXPECT_TRUE(Shown("Lost"));
+  EXPECT_FALSE(Shown("PauseCanvas/Pause"));
+}
+
 class WalkOut : public Match, public testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(WalkOut, WinsAndPaysOnceIfAMinuteWasPlayed) {
