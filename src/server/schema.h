@@ -4,8 +4,8 @@
 
 namespace Korvan::Server {
 
-// Each step runs once on a file, in order. Add a step to change the tables; never edit one. Besides SQLite's own
-// functions, a step can call sha256(text), which gives the lower-case hexadecimal digest.
+// Each step runs once on a file, in order. Add a step to change the tables; never edit one. Besides SQLite's
+// own functions, a step can call sha256(text), which gives the lower-case hexadecimal digest.
 inline constexpr std::array kSchemaSteps = {
     R"(CREATE TABLE players (
          idnumber TEXT PRIMARY KEY,

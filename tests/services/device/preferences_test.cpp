@@ -1,13 +1,12 @@
 #include "services/device/preferences.h"
 
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <csignal>
 #include <filesystem>
-
-#include <gmock/gmock.h>
 
 #include "engine/core/random.h"
 #include "engine/core/strings.h"

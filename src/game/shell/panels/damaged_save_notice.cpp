@@ -17,12 +17,14 @@ std::string Message(const Preferences::Damage& damage) {
   std::string files;
   for (const std::string& path : damage.setAside) files += '\n' + Text::Escape(path);
   if (damage.recovered) {
-    return Tr("Your save file was damaged, so its last good copy was loaded. The damaged file is kept here: {0}",
-              files);
+    return Tr(
+        "Your save file was damaged, so its last good copy was loaded. The damaged file is kept here: {0}",
+        files);
   }
-  return Tr("Both copies of your save were damaged, so the game starts afresh. If you have played online, your "
-            "progress comes back from the server once you are online. The damaged files are kept here: {0}",
-            files);
+  return Tr(
+      "Both copies of your save were damaged, so the game starts afresh. If you have played online, your "
+      "progress comes back from the server once you are online. The damaged files are kept here: {0}",
+      files);
 }
 
 }  // namespace
