@@ -126,6 +126,8 @@ std::vector<std::string> TextProblems() {
       problems.push_back(fmt::format("{}: \"{}\" {}", node.object->Path(), text->PlainText(), problem));
     };
     if (text->Overflows()) report("overflows its rectangle");
+    if (text->SplitsWord()) report("breaks a line inside a word");
+    if (text->LeavesLoneCharacter()) report("leaves a character alone on a line");
     if (!text->MissingCharacters().empty()) report("has no glyph for " + text->MissingCharacters());
     // What a mask cuts off can be scrolled to.
     if (!Canvases()[depth.canvas]->IsInWorld() && !screen.Contains(InkOf(*text, node)) &&

@@ -17,7 +17,8 @@ std::vector<Ref<Object>> Tappable();
 // std::runtime_error, saying why, when there is none or it is hidden, covered or disabled.
 Vec2 TapPoint(std::string_view target);
 
-// One line for each visible text that overflows, is cut off by the screen or lacks a glyph.
+// One line for each visible text that overflows, breaks a line inside a word, leaves a character alone on a
+// wrapped line, is cut off by the screen or lacks a glyph.
 std::vector<std::string> TextProblems();
 
 }  // namespace Korvan::Ui

@@ -1,6 +1,5 @@
 #include "engine/ui/paragraph.h"
 
-#include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 
@@ -8,6 +7,7 @@
 #include <numeric>
 
 #include "engine/core/strings.h"
+#include "engine/ui/line_breaks.h"
 
 namespace Korvan::Ui {
 namespace {
@@ -35,15 +35,27 @@ bool IsInvisible(char32_t character) {
          u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
-// Thai has no blanks between its words, so its breaks come from ICU's dictionary.
-UBreakIterator* LineBreaker() {
-  static const std::unique_ptr<UBreakIterator, void (*)(UBreakIterator*)> breaker = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    UBreakIterator* opened = ubrk_open(UBRK_LINE, "en@lb=strict", nullptr, 0, &status);
-    if (U_FAILURE(status)) throw std::runtime_error(std::string("no line breaker: ") + u_errorName(status));
-    return std::unique_ptr<UBreakIterator, void (*)(UBreakIterator*)>(opened, ubrk_close);
-  }();
-  return breaker.get();
+// Letters, digits, symbols and icons: what a reader sees as a character on its own.
+bool Counts(char32_t character, const Style& style) {
+  if (style.icon) return true;
+  switch (u_charType(static_cast<UChar32>(character))) {
+    case U_SPACE_SEPARATOR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_NON_SPACING_MARK:
+    case U_ENCLOSING_MARK:
+    case U_COMBINING_SPACING_MARK:
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_DASH_PUNCTUATION:
+    case U_START_PUNCTUATION:
+    case U_END_PUNCTUATION:
+    case U_CONNECTOR_PUNCTUATION:
+    case U_OTHER_PUNCTUATION:
+    case U_INITIAL_PUNCTUATION:
+    case U_FINAL_PUNCTUATION: return false;
+    default: return true;
+  }
 }
 
 }  // namespace
@@ -93,20 +105,8 @@ void Paragraph::ShapeRuns(Font font) {
 }
 
 void Paragraph::FindBreaks() {
-  // One unit a character keeps the indices alike; what lies beyond 16 bits breaks as an ideograph does.
-  static std::u16string units;
-  units.clear();
-  for (const char32_t character : content.characters) {
-    units += character > 0xFFFF ? u'\u4E00' : static_cast<char16_t>(character);
-  }
-  UErrorCode status = U_ZERO_ERROR;
-  UBreakIterator* breaker = LineBreaker();
-  ubrk_setText(breaker, units.data(), Length(), &status);
-  breaks.assign(Length() + 1, false);
-  for (int at = ubrk_next(breaker); at != UBRK_DONE && at < Length(); at = ubrk_next(breaker)) {
-    // Korean reads better broken between words than between syllables.
-    breaks[at] = ScriptOf(units[at - 1]) != USCRIPT_HANGUL || ScriptOf(units[at]) != USCRIPT_HANGUL;
-  }
+  const std::vector<Break>& found = LineBreaks(content.characters);
+  breaks.assign(found.begin(), found.end());
 }
 
 float Paragraph::InkWidth(int begin, int end) const {
@@ -116,39 +116,80 @@ float Paragraph::InkWidth(int begin, int end) const {
 
 bool Paragraph::BreakLines(float width) {
   lines.clear();
-  bool wordsWhole = true;
+  splitsWord = leavesLoneCharacter = false;
   int begin = 0;
+  std::size_t firstOfBlock = 0;
   const auto endLine = [&](int end, int next) {
     lines.push_back({begin, end, InkWidth(begin, end)});
     begin = next;
   };
+  const auto endBlock = [&](int end, int next) {
+    endLine(end, next);
+    MendLastLine(firstOfBlock, width);
+    firstOfBlock = lines.size();
+  };
   for (int index = 0; index < Length(); ++index) {
     const char32_t character = content.characters[index];
     if (character == '\n') {
-      endLine(index, index + 1);
+      endBlock(index, index + 1);
     } else if (character != ' ' && index > begin && pens[index + 1] > pens[index] &&
                pens[index + 1] - pens[begin] > width) {
       if (breaks.empty()) FindBreaks();
-      int at = index;
-      while (at > begin && !breaks[at]) --at;
-      wordsWhole &= at > begin;
-      if (at == begin) at = index;
+      const int at = BreakBefore(begin, index);
       endLine(at, at);
     }
   }
-  endLine(Length(), Length());
-  return wordsWhole;
+  endBlock(Length(), Length());
+  return !splitsWord && !leavesLoneCharacter;
+}
+
+int Paragraph::BreakBefore(int begin, int index) {
+  for (const Break kind : {Break::BetweenWords, Break::InsideWord}) {
+    for (int at = index; at > begin; --at) {
+      if (breaks[at] != kind) continue;
+      splitsWord |= kind != Break::BetweenWords;
+      return at;
+    }
+  }
+  splitsWord = true;
+  return index;
+}
+
+bool Paragraph::IsLone(int begin, int end) const {
+  int counted = 0;
+  for (int index = begin; index < end && counted < 2; ++index) {
+    counted += Counts(content.characters[index], content.styles[index]);
+  }
+  return counted < 2;
+}
+
+// Gives a lone character at the end of a wrapped block the last word of the line before.
+void Paragraph::MendLastLine(std::size_t first, float width) {
+  if (lines.size() - first < 2) return;
+  Line& last = lines.back();
+  Line& before = lines[lines.size() - 2];
+  if (IsLone(last.begin, last.end)) {
+    int at = before.end - 1;
+    while (at > before.begin && breaks[at] != Break::BetweenWords) --at;
+    if (at > before.begin && !IsLone(before.begin, at) && InkWidth(at, last.end) <= width) {
+      before = {before.begin, at, InkWidth(before.begin, at)};
+      last = {at, last.end, InkWidth(at, last.end)};
+    }
+  }
+  for (std::size_t line = first; line < lines.size(); ++line) {
+    leavesLoneCharacter |= IsLone(lines[line].begin, lines[line].end);
+  }
 }
 
 float Paragraph::Width() const { return std::ranges::max(lines, {}, &Line::width).width * fontSize; }
 
 bool Paragraph::TrySize(const Room& room, float size) {
   fontSize = size;
-  const bool wordsWhole = BreakLines(room.wrap ? (room.size.x + kSlack) / size : kUnbounded);
+  const bool wellBroken = BreakLines(room.wrap ? (room.size.x + kSlack) / size : kUnbounded);
   // The leading above the first line and below the last may stick out.
   const float inkHeight = Height() - (kLineHeight - 1) * size;
   overflows = Length() > 0 && (Width() > room.size.x + 2 * kSlack || inkHeight > room.size.y + kSlack);
-  return wordsWhole && !overflows;
+  return wellBroken && !overflows;
 }
 
 void Paragraph::Fit(const Room& room) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/fonts.h"
+#include "engine/ui/line_breaks.h"
 #include "engine/ui/markup.h"
 
 namespace Korvan::Ui {
@@ -41,6 +42,9 @@ class Paragraph {
   const std::vector<Line>& Lines() const { return lines; }
   float FontSize() const { return fontSize; }
   bool Overflows() const { return overflows; }
+  // Whether a line breaks inside a word, or a wrapped line holds a single character.
+  bool SplitsWord() const { return splitsWord; }
+  bool LeavesLoneCharacter() const { return leavesLoneCharacter; }
   float Width() const;
   float Height() const { return static_cast<float>(lines.size()) * kLineHeight * fontSize; }
 
@@ -49,15 +53,19 @@ class Paragraph {
   void ShapeRuns(Font font);
   void FindBreaks();
   float InkWidth(int begin, int end) const;
-  // Gives false if it had to split a word.
+  // Gives false if it had to split a word or leave a character alone.
   bool BreakLines(float width);
+  // Where the line from `begin` ends, given that the character at `index` no longer fits.
+  int BreakBefore(int begin, int index);
+  bool IsLone(int begin, int end) const;
+  void MendLastLine(std::size_t first, float width);
   bool TrySize(const Room& room, float size);
 
   StyledText content;
   std::vector<Glyph> glyphs;
   std::vector<float> pens;
   // Whether a line may start at each character; found only once a line is too long.
-  std::vector<bool> breaks;
+  std::vector<Break> breaks;
   std::string missing;
   float naturalWidth = 0;
 
@@ -66,6 +74,7 @@ class Paragraph {
   float measuredHeight = 0;
   float fontSize = 0;
   bool overflows = false;
+  bool splitsWord = false, leavesLoneCharacter = false;
 };
 
 }  // namespace Korvan::Ui

@@ -75,6 +75,8 @@ std::string Text::PlainText() const {
 }
 
 bool Text::Overflows() const { return !caret && Fitted(OwnBox()).Overflows(); }
+bool Text::SplitsWord() const { return !caret && Fitted(OwnBox()).SplitsWord(); }
+bool Text::LeavesLoneCharacter() const { return !caret && Fitted(OwnBox()).LeavesLoneCharacter(); }
 std::string Text::MissingCharacters() const { return Shaped().Missing(); }
 
 Box2 Text::InkBox() const {

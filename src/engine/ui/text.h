@@ -38,6 +38,9 @@ class Text : public Graphic {
 
   // Whether it spills out of its rectangle even at its smallest.
   bool Overflows() const;
+  // Whether even at its smallest a line breaks inside a word, or a wrapped line holds one character alone.
+  bool SplitsWord() const;
+  bool LeavesLoneCharacter() const;
   // The characters that no installed font has.
   std::string MissingCharacters() const;
   // Where the lines lie, around the pivot.

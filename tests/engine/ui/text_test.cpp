@@ -5,6 +5,7 @@
 namespace Korvan {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using TextTest = UiTest;
@@ -21,12 +22,28 @@ std::vector<std::string> Lines(std::string_view text, float ems) {
   return lines;
 }
 
-TEST_F(TextTest, LinesBreakAsEachScriptDoes) {
-  EXPECT_THAT(Lines("hold the street\nnow", 4), ElementsAre("hold the ", "street", "now"));
-  EXPECT_THAT(Lines("坚守街道，直到", 4.5f), ElementsAre("坚守街", "道，直到"));
-  EXPECT_THAT(Lines("새벽까지 거리를", 5.5f), ElementsAre("새벽까지 ", "거리를"));
-  EXPECT_THAT(Lines("ป้องกันถนน", 4.2f), ElementsAre("ป้องกัน", "ถนน"));
-  EXPECT_THAT(Lines("WWWW", 2), ElementsAre("WW", "WW"));
+TEST_F(TextTest, LinesBreakBetweenWordsAsEachScriptDoes) {
+  const struct {
+    std::string_view text;
+    float ems;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"hold the street\nnow", 4, {"hold the ", "street", "now"}},
+      {"坚守街道，直到", 4.5f, {"坚守", "街道，", "直到"}},
+      {"初めてならチュートリアルから。", 10, {"初めてなら", "チュートリアルから。"}},
+      {"オンラインでプレイ", 6, {"オンラインで", "プレイ"}},
+      {"새벽까지 거리를", 5.5f, {"새벽까지 ", "거리를"}},
+      {"ป้องกันถนน", 4.2f, {"ป้องกัน", "ถนน"}},
+      // A word too long for any line is split where it must be.
+      {"WWWW", 2, {"WW", "WW"}},
+  };
+  for (const auto& [text, ems, lines] : cases) EXPECT_EQ(Lines(text, ems), lines) << text;
+}
+
+TEST_F(TextTest, ALoneCharacterTakesTheLastWordOfTheLineBefore) {
+  EXPECT_THAT(Lines("We need a plan B", 7), ElementsAre("We need a ", "plan B"));
+  EXPECT_THAT(Lines("初来乍到？先玩教程吧。", 9.2f), ElementsAre("初来乍到？先玩", "教程吧。"));
+  EXPECT_THAT(Lines("Hold on\nA", 3), ElementsAre("Hold ", "on", "A")) << "a line of its own is meant";
 }
 
 TEST_F(TextTest, MarkUpNestsAndCanBeEscaped) {
@@ -55,14 +72,27 @@ TEST_F(TextTest, TextShrinksToFitAndReportsWhenItCannot) {
   EXPECT_LE(On<Text>("Label")->InkBox().Size().x, 100.1f);
   EXPECT_LT(On<Text>("Label")->InkBox().Size().y, 22);
 
+  On<Text>("Label")->SetText("キャラクター");
+  EXPECT_THAT(Ui::TextProblems(), ElementsAre()) << "shrinks rather than split the word";
+  EXPECT_LT(On<Text>("Label")->InkBox().Size().y, 22);
+
   On<Text>("Label")->SetText(std::string(200, 'w'));
-  EXPECT_THAT(Ui::TextProblems(), ElementsAre(HasSubstr("overflows")));
+  EXPECT_THAT(Ui::TextProblems(), Contains(HasSubstr("overflows")));
   On<Text>("Label")->SetText("\U000F7777");
   EXPECT_THAT(Ui::TextProblems(), ElementsAre(HasSubstr("no glyph")));
   On<Text>("Label")->SetText("OK");
   On<Rect>("Button")->SetAnchoredPosition({640, 0});
   EXPECT_THAT(Ui::TextProblems(), ElementsAre(HasSubstr("cut off")));
   EXPECT_THROW(Show("{use: ui/icon, icon: no-such-icon}"), DataError);
+}
+
+TEST_F(TextTest, ABoxThatCannotShrinkReportsASplitWordAndALoneCharacter) {
+  Show("{use: ui/label, text: インベントリ, size: 20, Text: {minSize: 20}, Rect: {size: [60, 200]}}");
+  EXPECT_THAT(Ui::TextProblems(), ElementsAre(HasSubstr("breaks a line inside a word")));
+  On<Text>("Label")->SetText("a street");
+  EXPECT_THAT(Ui::TextProblems(), ElementsAre(HasSubstr("leaves a character alone")));
+  On<Text>("Label")->SetText("a bc");
+  EXPECT_THAT(Ui::TextProblems(), ElementsAre());
 }
 
 TEST_F(TextTest, OnlyWhatShowsIsVisible) {
