@@ -1,0 +1,79 @@
+#include <fmt/ranges.h>
+
+#include "journeys/harness/journey.h"
+
+namespace Korvan {
+namespace {
+
+constexpr int kLanguages = 15;
+
+// What a player opens from the menu, by path, so that it reads the same in every language.
+struct Screen {
+  const char* name;
+  std::vector<std::string> taps;
+  // Shows once the screen is up.
+  const char* shown;
+};
+
+const Screen kScreens[] = {
+    {"menu", {}, "Rail/Options"},
+    {"characters", {"Rail/Characters"}, "Roster/Header/Back"},
+    {"character", {"Rail/Characters", "Character_Alice"}, "Back"},
+    {"inventory", {"Rail/Inventory"}, "Inventory/Page/Header/Back"},
+    {"store", {"Rail/OpenStore"}, "gold1/Buy"},
+    {"store's cash", {"Rail/OpenStore", "Categories/cash"}, "Store/Header/Back"},
+    {"store's resources", {"Rail/OpenStore", "Categories/resources"}, "Store/Header/Back"},
+    {"store's offers", {"Rail/OpenStore", "Categories/speacialOffers"}, "Store/Header/Back"},
+    {"options", {"Rail/Options"}, "Flags/Polish"},
+    {"guide 1", {"Rail/OpenGuide"}, "NextPage"},
+    {"guide 4", {"Rail/OpenGuide", "NextPage", "NextPage", "NextPage"}, "NextPage"},
+    {"career", {"WaysToPlay/CareerButton"}, "Career/Header/Back"},
+    {"quit popup", {"TopBar/Quit"}, "QuitDialog/Window/Body/Object/Yes"},
+    {"rename popup", {"Card/Rename"}, "NewName"},
+    {"profile", {"Card/Portrait"}, "ProfileView(Clone)/Window/Header/Close"},
+    {"no server", {"WaysToPlay/PlayOnline"}, "NoServer/Window/Header/Close"},
+};
+
+// Every screen in every language, at one size of window. Collects all that reads badly, then fails once.
+class LanguageSweep : public Journey, public testing::WithParamInterface<const char*> {
+ protected:
+  void Check(Player& player, int language, std::string_view screen) {
+    for (const Json& problem : player.Ask("text-problems").AsList()) {
+      problems.push_back(fmt::format("language {}, {}: {}", language, screen, problem.AsString()));
+    }
+  }
+
+  void SweepTheMenu(Player& player, int language) {
+    for (const Screen& screen : kScreens) {
+      player.Do("load MENU").Until("tappable Rail/Options");
+      for (const std::string& tap : screen.taps) player.Tap(tap).Wait(0.5);
+      player.Until(fmt::format("tappable {}", screen.shown)).Wait(0.5);
+      Check(player, language, screen.name);
+    }
+  }
+
+  void SweepTheTutorialCard(Player& player, int language) {
+    player.SetPref("GameMode", 2).SetPref("CurrentLevel", 1).Do("load Vuzad").Until("tappable Big/Next");
+    Check(player, language, "tutorial card");
+  }
+
+  std::vector<std::string> problems;
+};
+
+TEST_P(LanguageSweep, EveryScreenReadsWholeInEveryLanguage) {
+  Player& alice = Join("alice", {.scene = "MENU", .options = {fmt::format("--size={}", GetParam())}});
+  alice.Until("tappable Rail/Options");
+  for (int language = 0; language < kLanguages; ++language) {
+    alice.SetPref("Lang", language);
+    SweepTheMenu(alice, language);
+    SweepTheTutorialCard(alice, language);
+  }
+  EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n"
+                                << fmt::format("{}", fmt::join(problems, "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LanguageSweep, testing::Values("1280x720", "1024x768", "2560x1080"),
+                         [](const auto& size) { return std::string("At") + size.param; });
+
+}  // namespace
+}  // namespace Korvan
