@@ -33,7 +33,10 @@ TEST_F(Shell, ALanguageReachesEveryPanelAndSurvivesARestart) {
   EXPECT_TRUE(alice.Sees("LANGUAGE"));
 
   alice.Tap("Türkçe").Tap("YES").UntilText("ANA MENÜ").UntilScene("MENU");
-  alice.Tap("AYARLAR").Tap("ไทย").Tap("EVET").UntilScene("LoadingScreen");
+  alice.Tap("AYARLAR").Until("tappable ไทย");
+  EXPECT_TRUE(alice.IsActive("Flags/Turkish/InUse"));
+  EXPECT_FALSE(alice.IsActive("Flags/English/InUse"));
+  alice.Tap("ไทย").Tap("EVET").UntilScene("LoadingScreen");
   alice.Tap("ตัวเลือก").UntilText("ภาษา");
   alice.ExpectCleanTexts();
   alice.Tap("ผู้จัดทำ").UntilText("ทีม Korvan");

@@ -13,6 +13,7 @@
 #include "game/shell/flow/start_chain.h"
 #include "game/shell/language/dil.h"
 #include "game/shell/language/lang_text.h"
+#include "game/shell/language/language_mark.h"
 #include "game/shell/language/options_language_controller.h"
 #include "game/shell/language/translate.h"
 #include "game/shell/notification_manager.h"
@@ -42,7 +43,7 @@ void InstallShell() {
            DialogBoxEvents, DamagedSaveNotice>();
   // language/
   Register<LanguageHandler, LanguageCrushList, LangText, ForceCleanToMemory, BestFitControl,
-           OptionsLanguageController, Dil>();
+           OptionsLanguageController, LanguageMark, Dil>();
   // events/
   Register<GameEvent, GameEventListener, BoolVariable, IntVariable, FloatVariable, StringVariable,
            ColorVariable, Vector3Variable, ListStringVariable, GameObjectVariable>();

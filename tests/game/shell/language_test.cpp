@@ -2,6 +2,7 @@
 #include "game/shell/language/dil.h"
 #include "game/shell/language/lang_text.h"
 #include "game/shell/language/language_handler.h"
+#include "game/shell/language/language_mark.h"
 #include "game/shell/language/translate.h"
 #include "game/shell/shell_test.h"
 
@@ -94,6 +95,30 @@ TEST_F(Languages, DilReplacesTheLongestPhraseAndRestoresSizesExactly) {
   for (const int id : {1, 1, 0}) Dil::Instance()->SetLang(id);
   EXPECT_EQ(TextOf("Label"), "Go to the big map!");
   EXPECT_EQ(On<Text>("Label")->FontSize(), 21);
+}
+
+TEST_F(Languages, OnlyTheButtonOfTheLanguageInUseIsMarked) {
+  const auto marked = [&] {
+    const auto flags = Build(R"(
+children:
+  - repeat: [{flag: US, id: 0, us: true}, {flag: UK, id: 0, us: false}, {flag: Japanese, id: 9, us: false}]
+    name: $flag
+    LanguageMark: {language: $id, america: $us, mark: ./InUse}
+    children: [{name: InUse}])");
+    std::vector<std::string> names;
+    for (const Ref<Object>& card : flags->Children()) {
+      if (card->FindChild("InUse")->IsActive()) names.push_back(card->name);
+    }
+    DestroyNow(flags);
+    return names;
+  };
+  language = 0;
+  EXPECT_THAT(marked(), testing::ElementsAre("UK")) << "a language's own flag, until another is chosen";
+  LanguageMark::RememberFlag(/*america=*/true, /*brazil=*/false);
+  EXPECT_THAT(marked(), testing::ElementsAre("US"));
+  language = 9;
+  LanguageMark::RememberFlag(false, false);
+  EXPECT_THAT(marked(), testing::ElementsAre("Japanese"));
 }
 
 }  // namespace

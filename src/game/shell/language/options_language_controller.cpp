@@ -6,6 +6,7 @@
 #include "game/shell/extensions/collections.h"
 #include "game/shell/flow/change_scene.h"
 #include "game/shell/hooks.h"
+#include "game/shell/language/language_mark.h"
 
 namespace Korvan {
 
@@ -33,6 +34,7 @@ Routine OptionsLanguageController::Confirm(int lang) {
 
 void OptionsLanguageController::OnClick_Yes() {
   ShellHooks::SetLang(selectedLang);
+  LanguageMark::RememberFlag(isAmerica, isBrazil);
   ShellHooks::SaveUserData();
   ChangeScene(Scenes::Current());
 }
