@@ -134,7 +134,11 @@ TEST_F(Tutorial, OpeningTheCareerKeepsTheLevelsThatWerePaidFor) {
 TEST_F(Tutorial, TheGuidePagesToItsEndAndStartsOver) {
   Player& alice = Join("alice", {.scene = "MENU"});
   alice.Tap("OpenGuide");
-  for (const char* page : {"1 / 4", "2 / 4", "3 / 4", "4 / 4"}) alice.UntilText(page).Tap("NextPage");
+  for (const char* page : {"1 / 4", "2 / 4", "3 / 4", "4 / 4"}) {
+    const bool last = page[0] == '4';
+    EXPECT_EQ(alice.UntilText(page).TextOf("NextPage/Label"), last ? "CLOSE" : "NEXT") << page;
+    alice.Tap("NextPage");
+  }
   EXPECT_THAT(alice.Buttons(), Not(Contains(EndsWith("NextPage"))));
   alice.Tap("OpenGuide").UntilText("1 / 4");
 }
