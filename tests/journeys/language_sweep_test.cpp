@@ -38,7 +38,8 @@ const Screen kScreens[] = {
 class LanguageSweep : public Journey, public testing::WithParamInterface<const char*> {
  protected:
   void Check(Player& player, int language, std::string_view screen) {
-    for (const Json& problem : player.Ask("text-problems").AsList()) {
+    const Json found = player.Ask("text-problems");
+    for (const Json& problem : found.AsList()) {
       problems.push_back(fmt::format("language {}, {}: {}", language, screen, problem.AsString()));
     }
   }
