@@ -25,6 +25,7 @@ const Screen kScreens[] = {
     {"store's resources", {"Rail/OpenStore", "Categories/resources"}, "Store/Header/Back"},
     {"store's offers", {"Rail/OpenStore", "Categories/speacialOffers"}, "Store/Header/Back"},
     {"options", {"Rail/Options"}, "Flags/Polish"},
+    {"credits", {"Rail/Options", "CreditsTab"}, "Credits/Object/Roll"},
     {"guide 1", {"Rail/OpenGuide"}, "NextPage"},
     {"guide 4", {"Rail/OpenGuide", "NextPage", "NextPage", "NextPage"}, "NextPage"},
     {"career", {"WaysToPlay/CareerButton"}, "Career/Header/Back"},
@@ -53,9 +54,29 @@ class LanguageSweep : public Journey, public testing::WithParamInterface<const c
     }
   }
 
-  void SweepTheTutorialCard(Player& player, int language) {
-    player.SetPref("GameMode", 2).SetPref("CurrentLevel", 1).Do("load Vuzad").Until("tappable Big/Next");
+  // Once the tutorials are done the career offers its levels.
+  void SweepTheCareersLevels(Player& player, int language) {
+    player.SetPref("TutorialLevelIndex", 7).SetPref("TutorialCompleted", 1).Do("load MENU");
+    player.Tap("WaysToPlay/CareerButton").Until("tappable Secure/Items/Level 1").Wait(0.5);
+    Check(player, language, "career's levels");
+    for (const char* key :
+         {"TutorialLevelIndex", "TutorialCompleted", "LevelsUnlocked", "SALevel", "AALevel"}) {
+      player.SetPref(key, Json());
+    }
+  }
+
+  // The first tutorial, by way of the loading screen, to its first card, the pause card and a loss.
+  void SweepTheTutorial(Player& player, int language) {
+    player.Do("load MENU").Tap("WaysToPlay/CareerButton").Tap("Tutorial 1/Play").UntilScene("LoadingScreen");
+    // Its tip and its bar show a moment later.
+    player.UntilText("%");
+    Check(player, language, "loading screen");
+    player.UntilScene("Vuzad").Until("tappable Big/Next").Wait(0.5);
     Check(player, language, "tutorial card");
+    player.Press("Enter").Tap("Hud/PauseButton").Until("tappable PauseButtons/Resume").Wait(0.5);
+    Check(player, language, "pause card");
+    player.Tap("PauseButtons/Resume").Do("hurt 5000").Until("tappable Lose/TryAgain").Wait(0.5);
+    Check(player, language, "lost level");
   }
 
   std::vector<std::string> problems;
@@ -67,7 +88,8 @@ TEST_P(LanguageSweep, EveryScreenReadsWholeInEveryLanguage) {
   for (int language = 0; language < kLanguages; ++language) {
     alice.SetPref("Lang", language);
     SweepTheMenu(alice, language);
-    SweepTheTutorialCard(alice, language);
+    SweepTheTutorial(alice, language);
+    SweepTheCareersLevels(alice, language);
   }
   EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n"
                                 << fmt::format("{}", fmt::join(problems, "\n"));
