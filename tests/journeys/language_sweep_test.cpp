@@ -35,7 +35,7 @@ const Screen kScreens[] = {
     {"no server", {"WaysToPlay/PlayOnline"}, "NoServer/Window/Header/Close"},
 };
 
-// Every screen in every language, at one size of window. Collects all that reads badly, then fails once.
+// Screens in every language, at one size of window. Collects all that reads badly, then fails once.
 class LanguageSweep : public Journey, public testing::WithParamInterface<const char*> {
  protected:
   void Check(Player& player, int language, std::string_view screen) {
@@ -79,10 +79,25 @@ class LanguageSweep : public Journey, public testing::WithParamInterface<const c
     Check(player, language, "lost level");
   }
 
+  // The ways to play online, a search for a match and a room of one's own.
+  void SweepOnline(Player& player, int language) {
+    const auto openOnline = [&] { player.Do("load MENU").Tap("WaysToPlay/PlayOnline"); };
+    openOnline();
+    player.Until("tappable DeathMatch/Actions/Find").Wait(0.5);
+    Check(player, language, "play online");
+    player.Tap("DeathMatch/Actions/Find").Until("tappable Searching/Panel/Cancel").Wait(0.5);
+    Check(player, language, "finding a match");
+    player.Tap("Searching/Panel/Cancel");
+    openOnline();
+    player.Tap("Coop/Actions/Create").Until("tappable Room/Header/Start").Wait(0.5);
+    Check(player, language, "own room");
+    player.Tap("Room/Header/Back");
+  }
+
   std::vector<std::string> problems;
 };
 
-TEST_P(LanguageSweep, EveryScreenReadsWholeInEveryLanguage) {
+TEST_P(LanguageSweep, TheOfflineScreensReadWholeInEveryLanguage) {
   Player& alice = Join("alice", {.scene = "MENU", .options = {fmt::format("--size={}", GetParam())}});
   alice.Until("tappable Rail/Options");
   for (int language = 0; language < kLanguages; ++language) {
@@ -90,6 +105,18 @@ TEST_P(LanguageSweep, EveryScreenReadsWholeInEveryLanguage) {
     SweepTheMenu(alice, language);
     SweepTheTutorial(alice, language);
     SweepTheCareersLevels(alice, language);
+  }
+  EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n"
+                                << fmt::format("{}", fmt::join(problems, "\n"));
+}
+
+TEST_P(LanguageSweep, TheOnlineScreensReadWholeInEveryLanguage) {
+  GoOnline();
+  Player& alice = Join("alice", {.options = {fmt::format("--size={}", GetParam())}});
+  alice.UntilLog("User Saved To Server");
+  for (int language = 0; language < kLanguages; ++language) {
+    alice.SetPref("Lang", language);
+    SweepOnline(alice, language);
   }
   EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n"
                                 << fmt::format("{}", fmt::join(problems, "\n"));
