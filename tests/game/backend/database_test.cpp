@@ -1,4 +1,6 @@
+#include <array>
 #include <climits>
+#include <tuple>
 
 #include "engine/render/graphics.h"
 #include "game/backend/data/external_database.h"
@@ -82,6 +84,26 @@ TEST_F(DatabaseTest, StoresEachTypeInItsFormAndFallsBackFromRubbish) {
   }
   Database::LastDay.SetRaw("13/45/2024 18:30:05");
   EXPECT_EQ(Database::GameData(), fresh);
+}
+
+TEST_F(DatabaseTest, AFlagIsTrueAboveZeroOrOnlyForOneUnlessItSaysNotZero) {
+  const Json rubbish("[rubbish");
+  // A stored value, then what Banned, Subscription, RemoveAds, clanVisibility and MuteSound read it as.
+  const std::tuple<Json, std::array<bool, 5>> cases[] = {
+      {Json(1), {true, true, true, true, true}},      {Json(2), {true, true, false, true, true}},
+      {Json(0), {false, false, false, false, false}}, {Json(-1), {false, true, false, false, true}},
+      {Json("1"), {true, true, true, true, true}},    {Json("true"), {false, false, false, true, false}},
+      {rubbish, {false, false, false, true, false}},
+  };
+  const std::array<const Stored<bool>*, 5> flags = {&Database::Banned, &Database::Subscription,
+                                                    &Database::RemoveAds, &ExternalDatabase::clanVisibility,
+                                                    &LocalDatabase::MuteSound};
+  for (const auto& [stored, expected] : cases) {
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+      flags[i]->SetRaw(stored);
+      EXPECT_EQ(flags[i]->Get(), expected[i]) << flags[i]->name << " from " << stored.Dump();
+    }
+  }
 }
 
 TEST_F(DatabaseTest, OwnedWeaponsKeepTheirNullsWhereFieldsLoseThem) {

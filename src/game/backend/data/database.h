@@ -72,7 +72,7 @@ inline const Saved<bool> IsPrivacyPolicyAccepted{"IsPrivacyPolicyAccepted", {.ke
 inline const Saved<int> Lang{"Lang"};
 inline const Saved<int> RankPoint{"RankPoint", {.initial = 1650, .written = Rules::AnnounceRankPoint}};
 inline const Saved<int> PlayerPlacementDone{"PlayerPlacementDone"};
-inline const Saved<bool> Subscription{"Subscription"};
+inline const Saved<bool> Subscription{"Subscription", {.trueWhenNotZero = true}};
 inline const Saved<std::string> SubscriptionDate{"SubscriptionDate", {.accept = Rules::NotEmpty}};
 inline const Saved<bool> OpenCh{"OpenCh", {.asText = true}};
 inline const Saved<Texts> MutedPlayers{"MutedPlayers"};

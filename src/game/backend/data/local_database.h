@@ -11,7 +11,7 @@ void ApplyFrameRate();
 // A volume of -1 was never set.
 inline const Plain<float> SoundVolume{"SoundVolume", {.initial = -1}};
 inline const Plain<float> MusicVolume{"MusicVolume", {.initial = -1}};
-inline const Plain<bool> MuteSound{"MuteSound"};
+inline const Plain<bool> MuteSound{"MuteSound", {.trueWhenNotZero = true}};
 inline const Plain<int> VibrationPermission{"VibrationPermission", {.initial = 1}};
 
 inline const Disguised<int> QualityLevel{"QualityLevel", {.initial = 5, .written = ApplyQualityLevel}};
@@ -23,8 +23,9 @@ inline const Disguised<float> SensivityVerticalLevel{"SensivityVerticalLevel", {
 inline const Disguised<float> SensivityScopeLevel{"SensivityScopeLevel", {.initial = 1}};
 inline const Disguised<float> SensivityAccelerationLevel{"SensivityAccelerationLevel", {.initial = 0.4f}};
 
-inline const Disguised<bool> ShowOnlineHolder{"ShowOnlineHolder", {.initial = true}};
-inline const Disguised<bool> SecondaryAttackButton{"SecondaryAttackButton", {.initial = true}};
+inline const Disguised<bool> ShowOnlineHolder{"ShowOnlineHolder", {.initial = true, .trueWhenNotZero = true}};
+inline const Disguised<bool> SecondaryAttackButton{"SecondaryAttackButton",
+                                                   {.initial = true, .trueWhenNotZero = true}};
 
 void Save();
 

@@ -32,11 +32,13 @@ Json ToScalar(const T& value, const StoreRules<T>& rules) {
 
 // Empty when the scalar is missing or isn't what ToScalar writes.
 template <class T>
-std::optional<T> FromScalar(const Json& scalar) {
+std::optional<T> FromScalar(const Json& scalar, [[maybe_unused]] const StoreRules<T>& rules) {
   if (scalar.IsNull()) return std::nullopt;
   try {
     if constexpr (std::same_as<T, bool>) {
-      return scalar.AsInt() != 0;
+      if (rules.asText) return scalar.AsString() == "1";
+      const std::int64_t number = scalar.AsInt();
+      return rules.trueWhenNotZero ? number != 0 : number > 0;
     } else if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {
       return FromJson<T>(scalar);
     } else if constexpr (std::same_as<T, DateTime>) {
@@ -89,7 +91,7 @@ T Stored<T>::Initial() const {
 
 template <class T>
 T Stored<T>::Get() const {
-  std::optional<T> found = FromScalar<T>(Raw());
+  std::optional<T> found = FromScalar(Raw(), rules);
   T value = found ? std::move(*found) : Initial();
   if (rules.complete) rules.complete(value);
   return value;

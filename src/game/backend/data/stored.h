@@ -54,8 +54,10 @@ struct StoreRules {
   // What a missing key reads as: a number or a text, or else what `make` gives.
   std::conditional_t<std::is_arithmetic_v<T>, T, const char*> initial{};
   T (*make)() = nullptr;
-  // A flag kept as "1" or "0" instead of a number.
+  // A flag kept as "1" or "0" instead of a number, and true only for "1".
   bool asText = false;
+  // A flag kept as a number that is true for any but 0, where others are true only above 0.
+  bool trueWhenNotZero = false;
   // Completes what a read found.
   void (*complete)(T& value) = nullptr;
   // Ahead of a write, which it may change or refuse.
