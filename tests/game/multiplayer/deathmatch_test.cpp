@@ -28,10 +28,16 @@ using testing::ElementsAre;
 class Match : public MultiplayerTest {
  protected:
   void Load() {
+    EnterRoom();
+    OpenMap();
+  }
+  void EnterRoom() {
     Rooms::SetNickName("me");
     Rooms::SetLocalProperties({{"CharacterName", "Character_AlexPun"}});
     Preferences::SetInt("GameMode", 1);
     relay.Enter();
+  }
+  void OpenMap() {
     Scenes::LoadNow(Constants::DeathMatch);
     Step(3);
     match = DeathMatchController::Instance();
@@ -105,6 +111,19 @@ TEST_F(Match, WhatIsKnownOfAPlayerOutlivesItsLateRecord) {
     EXPECT_EQ(match->playerDatas.At(2).characterObj, CharacterOf(2));
     EXPECT_EQ(CharacterOf(2)->Get<Outline>()->mode, Outline::Mode::ThroughWalls);
   }
+}
+
+TEST_F(Match, OneWhoReachedTheMapBeforeTheMasterLearnsItsTeam) {
+  EnterRoom();
+  Peer& bob = Enter("bob");
+  OpenMap();
+  const std::vector<Value> announced = bob.TakeEvents(kNewPlayer);
+  ASSERT_EQ(announced.size(), 1);
+  const auto record = Utils::FromJson<DeathMatchPlayerInfo>(announced[0][0].As<std::string>());
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->actorId, 1);
+  EXPECT_NE(record->teamId, kNoTeam);
+  EXPECT_EQ(record->teamId, TeamOf(1));
 }
 
 TEST_F(Match, APeerSpeaksNeitherForTheMasterNorForAnother) {
@@ -312,6 +331,37 @@ TEST_F(Match, CountsDownToGoAndHidesTheRoomForTheLastMinute) {
   EXPECT_FALSE(Rooms::CurrentRoom().visible);
   EXPECT_EQ(TextAt("Score/Clock"), "00:58");
 }
+
+// Where the clock stands when this client's match begins, and when the room is then hidden.
+struct Hiding {
+  double secondsLate;
+  enum { AfterTheStart, BeforeTheEnd } counted;
+  double seconds;
+};
+
+void PrintTo(const Hiding& hiding, std::ostream* stream) { *stream << hiding.secondsLate << " s late"; }
+
+class LateStart : public Match, public testing::WithParamInterface<Hiding> {};
+
+TEST_P(LateStart, HidesTheRoomTwoMinutesInAtTheLatest) {
+  const Hiding hiding = GetParam();
+  Load();
+  Arrive("bob");
+  relay.Skip(hiding.secondsLate);
+  while (Logged("[DMH] Oyun başladı") == 0) Step();
+  const double start = Rooms::Clock(), end = match->endGameTimerValue;
+  for (int frame = 0; frame < 200 * 60 && Rooms::CurrentRoom().visible; ++frame) Step();
+  const double hiddenAt = Rooms::Clock();
+  EXPECT_FALSE(Rooms::CurrentRoom().visible);
+  EXPECT_NEAR(hiding.counted == Hiding::AfterTheStart ? hiddenAt - start : end - hiddenAt, hiding.seconds,
+              0.25)
+      << "with " << end - start << " s left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Late, LateStart,
+                         testing::Values(Hiding{35, Hiding::AfterTheStart, 120},
+                                         Hiding{85, Hiding::BeforeTheEnd, 60},
+                                         Hiding{140, Hiding::AfterTheStart, 0}));
 
 TEST(Outcomes, FollowTheScoresUnlessATeamHasLeft) {
   using namespace Systems::DeathMatch;

@@ -18,12 +18,18 @@ namespace {
 using namespace DeathMatch;
 
 constexpr float kStartWait = 30, kCountdown = 5, kPlayTime = 180;
-// Nobody is matched into the last minute.
-constexpr float kLastMinute = 60;
+// The room is hidden for the last minute, and two minutes after this client's start at the latest.
+constexpr float kLastMinute = 60, kLongestVisible = 120;
 constexpr float kNoticeSeconds = 2;
 constexpr float kFurthestTime = 1e9;
 
 float ClockNow() { return static_cast<float>(Rooms::Clock()); }
+
+float HidingDelay(float remaining) {
+  if (remaining < kLastMinute) return 0;
+  if (remaining < kLongestVisible) return remaining - kLastMinute;
+  return kLongestVisible;
+}
 
 void CopyCounts(const Rooms::Player& player, DeathMatchPlayerInfo& info) {
   info.killCount = player.properties.Get(kKills, 0);
@@ -63,6 +69,7 @@ void DeathMatchController::Start() {
          .profileIcon = Database::CurrentIcon.Get(),
          .actorId = localActor,
          .teamId = Rooms::IsMaster() ? Random::Range(kRed, kBlue + 1) : kNoTeam});
+  // The master's team goes with it: one who reached the map first learns it from no other message.
   Rooms::RaiseEvent(kNewPlayer, Rooms::Value::Array(Utils::ToJson(myplayerInfo())), Rooms::To::Others());
   if (!Rooms::IsMaster()) return;
   MasterSetTimer();
@@ -198,8 +205,7 @@ void DeathMatchController::FeedIntegrationDataPrint() const {
 }
 
 void DeathMatchController::MasterCloseRoomVisibility() {
-  const float delay = endGameTimerValue - ClockNow() - kLastMinute;
-  After(std::clamp(delay, 0.f, kPlayTime - kLastMinute), [this] { CloseRoom(); });
+  After(HidingDelay(endGameTimerValue - ClockNow()), [this] { CloseRoom(); });
 }
 
 void DeathMatchController::CloseRoom() {
