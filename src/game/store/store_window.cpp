@@ -1,5 +1,8 @@
 #include "game/store/store_window.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/ui.h"
 #include "game/backend/data/database.h"
 #include "game/shell/assets/asset_loader.h"
@@ -56,10 +59,13 @@ void InAppSliderController::ChangeSliderButton(int tab) {
 }
 
 void InAppSliderController::OnScrolled(Vec2 position) {
-  // Exactly on a border, the selection stays.
-  const auto [next, afterBorder] = std::ranges::equal_range(sliderEps, position.x);
-  if (next == afterBorder && next != sliderEps.begin())
-    Select(static_cast<int>(next - sliderEps.begin()) - 1);
+  // On a border, the selection stays. A position that the view reports carries rounding, and the view moves
+  // in hundredths of a unit, so what lies this close to a border is on it.
+  constexpr float kOnBorder = 1e-3f;
+  const auto onBorder = [&](float border) { return std::abs(position.x - border) <= kOnBorder; };
+  if (std::ranges::any_of(sliderEps, onBorder)) return;
+  const auto next = std::ranges::upper_bound(sliderEps, position.x);
+  if (next != sliderEps.begin()) Select(static_cast<int>(next - sliderEps.begin()) - 1);
 }
 
 void InAppSliderController::Select(int tab) {

@@ -212,6 +212,50 @@ TEST_F(Store, TheOffersTabsAndTheirRowFollowEachOther) {
   EXPECT_FALSE(FindObject("Section1/Mark"));
 }
 
+TEST_F(Store, TheTabStripHoldsItsTabOnABorderThatARealScrollLandsOn) {
+  // A row whose view reports 0.3 as a hair above it.
+  Build(R"(
+    use: ui/canvas
+    children:
+      - name: Strip
+        InAppSliderController:
+          scrollRect: ./Row
+          iapSlider: {"0": ./Tabs/Tab0, "1": ./Tabs/Tab1, "2": ./Tabs/Tab2}
+          sliderEps: [0, 0.3, 0.7]
+        children:
+          - name: Tabs
+            children:
+              - repeat: [A, B, C]
+                name: Tab$index
+                Button: {onClick: [{call: "../..:InAppSliderController.ChangeSliderButton", with: $index}]}
+                children: [{name: Mark}, {use: ui/heading, text: $item}]
+          - {use: ui/scroll_row, name: Row, children: [{Rect: {width: 2048}}]})");
+  Step(2);
+  const auto row = Find<ScrollView>();
+  const auto selected = [] {
+    std::vector<int> marked;
+    for (int tab = 0; tab < 3; ++tab) {
+      if (FindObject(fmt::format("Tab{}/Mark", tab))) marked.push_back(tab);
+    }
+    return marked;
+  };
+  const std::pair<float, int> scrolls[] = {{0.3f, 0}, {0.5f, 1}, {0.3f, 1}, {0.7f, 1},
+                                           {0.8f, 2}, {0.7f, 2}, {0, 2},    {0.29f, 0}};
+  for (const auto& [position, tab] : scrolls) {
+    row->SetHorizontalPosition(position);
+    Step(2);
+    EXPECT_THAT(selected(), testing::ElementsAre(tab)) << "at " << row->NormalizedPosition().x;
+  }
+
+  const std::pair<int, float> buttons[] = {{1, 0.31f}, {2, 1}, {0, 0}};
+  for (const auto& [tab, position] : buttons) {
+    Click(fmt::format("Tab{}", tab));
+    Step(2);
+    EXPECT_NEAR(row->NormalizedPosition().x, position, 1e-3f);
+    EXPECT_THAT(selected(), testing::ElementsAre(tab));
+  }
+}
+
 class Adverts : public StoreTest {
  protected:
   Adverts() { Time::SetMaxDelta(1); }
