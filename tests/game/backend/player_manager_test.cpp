@@ -7,6 +7,7 @@
 #include "game/backend/sign_in/login.h"
 #include "game/backend/sign_in/network_connection_status.h"
 #include "game/backend/sign_in/servis_kontrol.h"
+#include "game/shell/events/triggers.h"
 #include "game/shell/flow/start_chain.h"
 #include "services/device/reachability.h"
 #include "support/backend/backend_test.h"
@@ -19,7 +20,10 @@ using testing::ElementsAre;
 
 class PlayerManagerTest : public BackendTest {
  protected:
-  PlayerManagerTest() { Register<StartChain>(); }
+  PlayerManagerTest() {
+    Register<StartChain>();
+    Register<TriggerOnStart>();
+  }
   ~PlayerManagerTest() override { BackendHooks::FreeGoldCash.Connect({}); }
 
   // Returns when the sign-in has asked for the user data.
@@ -190,16 +194,24 @@ TEST_F(PlayerManagerTest, TheMenuOpensSoonWhenTheServerNeverAnswers) {
   EXPECT_TRUE(MenuIsOpen());
 }
 
-TEST_F(PlayerManagerTest, WithoutANetworkTheEleventhTryOpensTheMenuAndTriesGoOn) {
+TEST_F(PlayerManagerTest, WithoutANetworkTheMenuTriesEveryThirdOfASecondAndOpensOnTheEleventhTry) {
   Device::OverrideReachability(false);
-  menu = Build("{use: Backend/Account, Login: {enabled: false}, StartChain: {firstStep: {}}}");
-  menu->Get<Login>()->Loginn();
-  while (!MenuIsOpen() && Time::Now() < 10) Step();
+  const double start = Time::Now();
+  OpenMenu();
+  while (!MenuIsOpen() && Time::Now() < start + 10) Step();
   EXPECT_EQ(Logged("No internet connection"), 11);
+  EXPECT_NEAR(Time::Now() - start, 3, 0.25);
 
+  Play(30);
+  EXPECT_NEAR(Logged("No internet connection"), 111, 2);
+  EXPECT_EQ(Logged("Start Chain Raise"), 1);
   Device::OverrideReachability(true);
   Play(1);
-  EXPECT_EQ(Logged("[SERVIS] Login() call"), 1);
+  const int tries = Logged("No internet connection");
+  Play(1);
+  EXPECT_EQ(Logged("No internet connection"), tries);
+  // Signed in meanwhile, it goes straight to the load.
+  EXPECT_EQ(Logged("IS AUTHENTICATED TRUE, LOGIN PROCESS STARTED"), 1);
 }
 
 }  // namespace

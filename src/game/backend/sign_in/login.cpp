@@ -23,8 +23,6 @@ void BeginLogin() {
 void Login::Describe(Type<Login>& type) { type.Operation("Loginn", &Login::Loginn); }
 
 void Login::Start() {
-  // The server may be down or never answer, and the menu must open all the same.
-  ServisKontrol::Instance()->GirisYap();
   SignIn::Authenticate()
       .Then([](const SignIn::Account& account) {
         Log::Info("Login Successful.");

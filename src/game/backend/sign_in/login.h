@@ -9,7 +9,8 @@ class Login : public Component {
  public:
   static void Describe(Type<Login>& type);
 
-  // Logs in once the device has a network, and keeps trying until it has.
+  // Logs in once the device has a network, and keeps trying until it has. The menu calls it as it starts,
+  // and it opens the menu after a while, also when there is no network or the server never answers.
   void Loginn();
 
   void Start() override;
