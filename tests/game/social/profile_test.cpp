@@ -1,4 +1,7 @@
+#include "engine/content/theme.h"
+#include "engine/core/strings.h"
 #include "engine/render/texture.h"
+#include "engine/ui/inspect.h"
 #include "game/backend/data/external_database.h"
 #include "game/backend/hooks.h"
 #include "game/backend/player_manager.h"
@@ -135,12 +138,16 @@ TEST_F(Profile, OnlyTheOwnViewShowsTheIdAndAChatBan) {
   EXPECT_FALSE(FindObject("Save"));
 }
 
-TEST_F(Profile, OnlyAnAcceptedNameCostsGold) {
+TEST_F(Profile, OnlyAnAcceptedNameCostsGoldAndOnlyItIsToldInGood) {
+  const auto danger = Theme::Get<Color>("color.danger"), good = Theme::Get<Color>("color.good");
+  const auto resultColor = [] { return FindObject("Result")->Get<Text>()->GetColor(); };
   OpenNameChange(34);
   Submit("   ");
   EXPECT_EQ(TextOf("Result"), "You can't have an empty nickname.");
+  EXPECT_EQ(resultColor(), danger);
   Submit("bob");
   EXPECT_EQ(TextOf("Result"), "Not enough gold!");
+  EXPECT_EQ(resultColor(), danger);
   EXPECT_EQ(server->Count("CHANGE_USERNAME"), 0);
 
   Database::Gold = 35;
@@ -160,8 +167,21 @@ TEST_F(Profile, OnlyAnAcceptedNameCostsGold) {
     EXPECT_EQ(TextOf("Result"), result);
     EXPECT_EQ(Database::Gold, gold);
     EXPECT_EQ(TextOf("Nickname"), gold == 0 ? " bob" : "alice");
+    if (*result) EXPECT_EQ(resultColor(), gold == 0 ? good : danger) << result;
   }
   EXPECT_EQ(server->Count("SET_USER"), 1);
+}
+
+TEST_F(Profile, ANewNameStopsAtTheFifteenCharactersThatTheFormPromises) {
+  OpenNameChange(35);
+  EXPECT_THAT(Ui::VisibleTexts(), testing::Contains(testing::HasSubstr("Up to 15 characters.")));
+  std::string typed;
+  for (int i = 0; i < 12; ++i) typed += "ğ語";
+  Submit(typed);
+  const std::string kept = Find<InputField>()->GetText();
+  EXPECT_EQ(CharacterCount(kept), 15);
+  EXPECT_TRUE(typed.starts_with(kept));
+  EXPECT_EQ(server->Last("CHANGE_USERNAME")["new_username"].AsString(), kept);
 }
 
 TEST_F(Profile, ASlowRenameIsAskedOnceAndOutlivesItsPopup) {

@@ -38,7 +38,8 @@ void AskForSession() try { API::SendNewToken(); } catch (const SocketNotObtained
 
 void UsernameChanger::Describe(Type<UsernameChanger>& type) {
   using Self = UsernameChanger;
-  KORVAN_FIELD_LIST(type, input, result, onNicknameChange, actionPanel, banPanel, saveButton)
+  KORVAN_FIELD_LIST(type, input, result, onNicknameChange, actionPanel, banPanel, saveButton, failColor,
+                    doneColor)
   type.Operation("ChangeUsername", &Self::ChangeUsername);
 }
 
@@ -55,10 +56,10 @@ void UsernameChanger::Start() {
 void UsernameChanger::ChangeUsername() {
   const std::string& name = input->GetText();
   if (IsBlank(name)) {
-    result->SetText("You can't have an empty nickname.");
+    Tell("You can't have an empty nickname.");
     CountEmptyAttempt();
   } else if (Database::Gold < kPrice) {
-    result->SetText(Tr("Not enough gold!"));
+    Tell(Tr("Not enough gold!"));
     Log::Error("Not enough gold!");
   } else if (!awaitsReply) {
     Request(name);
@@ -83,13 +84,17 @@ void UsernameChanger::Request(const std::string& name) {
 void UsernameChanger::ShowOutcome(const ChangeUsernameResponse& reply) {
   awaitsReply = false;
   if (IsAccepted(reply)) {
-    result->SetText(Tr("Your username has been changed."));
+    Tell(Tr("Your username has been changed."), /*good=*/true);
   } else if (reply.code == 2) {
-    result->SetText(reply.Success() ? Tr("The name you specified is already being used.")
-                                    : Tr("Unknown error."));
+    Tell(reply.Success() ? Tr("The name you specified is already being used.") : Tr("Unknown error."));
   } else if (reply.code == 1 && !reply.Success()) {
-    result->SetText(Tr("Your username can't exceed 15 characters."));
+    Tell(Tr("Your username can't exceed 15 characters."));
   }
+}
+
+void UsernameChanger::Tell(const std::string& message, bool good) {
+  result->SetText(message);
+  result->SetColor(good ? doneColor : failColor);
 }
 
 void UsernameChanger::CountEmptyAttempt() {
@@ -98,7 +103,7 @@ void UsernameChanger::CountEmptyAttempt() {
   const int flipped = Preferences::GetInt(kKey) == 0 ? 1 : 0;
   Preferences::SetInt(kKey, flipped);
   Preferences::Flush();
-  result->SetText(fmt::format("DEBUG: Connection protocol changed to {0}. Please restart the game", flipped));
+  Tell(fmt::format("DEBUG: Connection protocol changed to {0}. Please restart the game", flipped));
   saveButton->SetInteractable(false);
 }
 

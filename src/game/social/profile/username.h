@@ -4,6 +4,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace Korvan {
 
@@ -29,6 +30,7 @@ class UsernameChanger : public Component {
  private:
   void Request(const std::string& name);
   void ShowOutcome(const ChangeUsernameResponse& reply);
+  void Tell(const std::string& message, bool good = false);
   void CountEmptyAttempt();
 
   Ref<InputField> input;
@@ -36,6 +38,8 @@ class UsernameChanger : public Component {
   Shared<GameEvent> onNicknameChange;
   Ref<Object> actionPanel, banPanel;
   Ref<Button> saveButton;
+  // For what went wrong, and for the new name.
+  Color failColor, doneColor;
 
   int tapCount = 0;
   bool awaitsReply = false;
