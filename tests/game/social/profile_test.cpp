@@ -122,6 +122,11 @@ TEST_F(Profile, OnlyTheOwnViewShowsTheIdAndAChatBan) {
   Step();
   EXPECT_EQ(TextOf("Xp/Lines/Value"), "900");
   EXPECT_EQ(TextOf("RankPoint/Lines/Value"), "0");
+  // The money bar's own coins.
+  const auto picture = [](const char* path) { return FindObject(path)->Get<Image>()->GetSprite(); };
+  EXPECT_EQ(picture("TotalEarnedGold/Coin"), picture("Money/Gold/Picture"));
+  EXPECT_EQ(picture("TotalEarnedCash/Coin"), picture("Money/Cash/Picture"));
+  EXPECT_NE(picture("TotalEarnedGold/Coin"), picture("TotalEarnedCash/Coin"));
   EXPECT_EQ(view->Self().FindDescendant("Nickname")->Get<Text>()->PlainText(), "<b>bob");
   EXPECT_FALSE(FindObject("Own"));
   view->ClosePanel();
