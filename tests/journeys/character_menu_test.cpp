@@ -190,6 +190,18 @@ TEST_F(CharacterMenu, TheInventoryPacksWeaponsByWidthAndKeepsOneInEachSlot) {
   EXPECT_EQ(alice.Get("Cell5", "InventoryCellUI", "itemName"), "");
 }
 
+TEST_F(CharacterMenu, TheFigureBesideTheInventoryHoldsWhatIsEquippedAsItChanges) {
+  Player& alice = VeteranWith({"RuntimePistol_01"});
+  alice.Tap("INVENTORY");
+  EXPECT_EQ(InHand(alice), "RuntimePistol_01");
+  alice.Tap("Cell0");
+  EXPECT_NE(InHand(alice), "RuntimePistol_01");
+  alice.Tap("Cell0");
+  EXPECT_EQ(InHand(alice), "RuntimePistol_01");
+  alice.Tap("Cell0").Tap("Back").UntilLog("Inventory changed ? True");
+  EXPECT_NE(InHand(alice), "RuntimePistol_01");
+}
+
 TEST_F(CharacterMenu, ASaveThatNamesNoOwnedCharacterFallsBackToAlex) {
   EXPECT_TRUE(Has(ReturningWith(SaveOf("../Nobody", 0, {"RuntimePistol_01"})), "/Character_Alex"));
 }

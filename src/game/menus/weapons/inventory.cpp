@@ -99,13 +99,17 @@ void MenuInventoryController::Equip(const std::string& weapon) {
   const ItemInfo& item = CharacterItemManager::Of(weapon);
   equipUI.At(item.SlotName()).Show(weapon, item);
   Loadout()[item.SlotName()] = weapon;
+  ShowOnModel();
 }
 
 void MenuInventoryController::Unequip(const std::string& weapon) {
   const std::string slot = CharacterItemManager::Of(weapon).SlotName();
   equipUI.At(slot).Clear(slot);
   Loadout().Erase(slot);
+  ShowOnModel();
 }
+
+void MenuInventoryController::ShowOnModel() { MenuCharacterWeaponManager::InventoryChanged(); }
 
 void MenuInventoryController::SaveData() {
   if (cName.empty()) return;

@@ -31,7 +31,7 @@ class MenuInventoryController : public FirstInstance<MenuInventoryController> {
   void SaveData();
 
   bool IsEquipped(const std::string& weapon) const;
-  // In the slot of its kind, in place of what was there. Neither saves.
+  // In the slot of its kind, in place of what was there, and at once on the model. Neither saves.
   void Equip(const std::string& weapon);
   void Unequip(const std::string& weapon);
 
@@ -39,6 +39,8 @@ class MenuInventoryController : public FirstInstance<MenuInventoryController> {
   CharacterRuntimeWeaponSlotInfo& Loadout() const;
   std::vector<std::string> EquippedWeapons() const;
   void ResetInventory();
+  // Re-arms the model on the stage with the weapons equipped now.
+  void ShowOnModel();
   void Place(const std::string& weapon);
   Ref<HorizontalGridInventory> AddRow();
 
