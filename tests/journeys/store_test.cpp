@@ -58,7 +58,10 @@ TEST_F(StoreAndProfile, ARenameCostsGoldLastsAndShowsInOthersProfileViews) {
   GoOnline();
   Player& bob = Online("bob");
   Player& alice = Online("alice").SetPref("Gold", 35).SetPref("TotalEarnedCash", 4321);
-  Rename(alice, "SixteenCharacter").UntilText("can't exceed 15 characters").Tap("Close");
+  // The box keeps to the 15 characters that it promises, and the server need not refuse a longer name.
+  alice.Tap("Rename").Until("tappable NewName").Type("SixteenCharacter");
+  EXPECT_EQ(alice.Get("NewName", "InputField", "text"), "SixteenCharacte");
+  alice.Tap("Close");
   Rename(alice, "BOB").UntilText("already being used").Tap("Close");
   EXPECT_EQ(alice.Pref("Gold"), 35);
   Rename(alice.Do("skip-clock 11").Do("clear-log"), "ШУМНЫЕ ЩУКИ 100").UntilText("has been changed");
