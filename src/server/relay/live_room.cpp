@@ -1,6 +1,8 @@
 #include "server/relay/live_room.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <set>
 
 namespace Korvan::Rooms {
@@ -9,6 +11,27 @@ namespace {
 // Of buffered calls: what one member may leave there, and what is kept of all who have gone.
 constexpr std::size_t kMaxBufferBytes = 64 << 10;
 
+// The only keys that a member writes in another's table: the victim's client counts its own death, its
+// killer's kill and the killer's team's score. So nobody may set them, only count them up one at a time.
+constexpr std::array<std::string_view, 4> kCounters = {"kill", "death", "redScore", "blueScore"};
+
+bool IsCounter(std::string_view key) { return std::ranges::find(kCounters, key) != kCounters.end(); }
+
+// One more than the table holds, a missing count being none.
+bool IsStep(const Properties& table, const std::string& key, const Value& value) {
+  const Value* count = table.Find(key);
+  const int* before = count ? count->If<int>() : nullptr;
+  const int* after = value.If<int>();
+  if (!after || (count && !before)) return false;
+  const int from = before ? *before : 0;
+  return from < INT_MAX && *after == from + 1;
+}
+
+// Counts start afresh in a new room, so that none is brought in.
+void DropCounters(Properties& table) {
+  for (const std::string_view key : kCounters) table.Erase(key);
+}
+
 }  // namespace
 
 LiveRoom::LiveRoom(const RoomOptions& options, std::string name, std::string lobby, double createdAt)
@@ -16,6 +39,7 @@ LiveRoom::LiveRoom(const RoomOptions& options, std::string name, std::string lob
   // Merging leaves out the nulls.
   state.properties.clear();
   state.properties.Merge(options.properties);
+  DropCounters(state.properties);
 }
 
 RoomInfo LiveRoom::Listing() const {
@@ -45,6 +69,7 @@ Player* LiveRoom::Find(int actor) {
 int LiveRoom::Admit(Link& link, Player player, double now) {
   player.actor = ++lastActor;
   if (!state.publishUserIds) player.userId.clear();
+  DropCounters(player.properties);
   Send(player.actor, To::Others(), EncodeNotice(Down::Entered{player}));
   state.players.push_back(std::move(player));
   links.push_back(&link);
@@ -71,7 +96,7 @@ void LiveRoom::Remove(int actor) {
 void LiveRoom::Handle(int actor, const Up::Change& change) {
   Player* player = Find(change.table);
   Properties* table = change.table == kRoomTable ? &state.properties : player ? &player->properties : nullptr;
-  if (table && table->Matches(change.expected)) {
+  if (table && Permits(actor, change, *table) && table->Matches(change.expected)) {
     Properties merged = *table;
     merged.Merge(change.changes);
     if (FitsTable(merged)) {
@@ -92,9 +117,28 @@ void LiveRoom::Handle(int actor, const Up::Rename& rename) {
   Send(actor, To::Others(), EncodeNotice(Down::Renamed{actor, rename.nickName}));
 }
 
+// A member's own table is its own, but for the counts; the room's belongs to the master, but for the scores.
+bool LiveRoom::Permits(int actor, const Up::Change& change, const Properties& table) const {
+  const bool own = change.table == actor, owner = own || (change.table == kRoomTable && IsMaster(actor));
+  return std::ranges::all_of(change.changes, [&](const auto& entry) {
+    const auto& [key, value] = entry;
+    if (!IsCounter(key)) return owner;
+    if (value.IsNull()) return own;
+    // Another's count goes up only if it still is what the writer saw.
+    return IsStep(table, key, value) && (own || change.expected.Contains(key));
+  });
+}
+
 void LiveRoom::Handle(int actor, const Configure& configure) {
-  configure.ApplyTo(state);
-  Send(actor, To::All(), EncodeNotice(configure));
+  if (IsMaster(actor)) {
+    configure.ApplyTo(state);
+    return Send(actor, To::All(), EncodeNotice(configure));
+  }
+  // Tells the writer what stays, as a refused change of properties does.
+  const Configure actual{configure.open ? std::optional(state.open) : std::nullopt,
+                         configure.visible ? std::optional(state.visible) : std::nullopt,
+                         configure.listedKeys ? std::optional(state.listedKeys) : std::nullopt};
+  Send(actor, To::Actor(actor), EncodeNotice(actual));
 }
 
 void LiveRoom::Handle(int actor, Up::Raise raise) {

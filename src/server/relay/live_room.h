@@ -42,6 +42,8 @@ class LiveRoom {
   };
 
   Player* Find(int actor);
+  // Whether the game itself would write this: members are not trusted with each other's tables.
+  bool Permits(int actor, const Up::Change& change, const Properties& table) const;
   void Send(int sender, const To& to, std::string_view message, Delivery delivery = Delivery::Reliable);
   void Buffer(BufferedCall call);
   std::size_t BufferedBytes(int sender) const;

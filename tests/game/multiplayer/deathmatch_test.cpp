@@ -298,7 +298,12 @@ TEST_P(WalkOut, WinsAndPaysOnceIfAMinuteWasPlayed) {
   const auto [seconds, cash] = GetParam();
   Load();
   Peer& bob = Arrive("bob");
-  bob.Set(Rooms::kRoomTable, {{TeamOf(2) == kRed ? kRedScore : kBlueScore, 3}});
+  // Three kills ahead, counted as the game counts them.
+  const char* score = TeamOf(2) == kRed ? kRedScore : kBlueScore;
+  for (int count = 0; count < 3; ++count) {
+    const Rooms::Value before = count == 0 ? Rooms::Value() : Rooms::Value(count);
+    bob.Ask(Rooms::Up::Change{Rooms::kRoomTable, {{score, count + 1}}, {{score, before}}});
+  }
   Skip(5 + seconds);
   const std::string left = TeamOf(2) == kRed ? "Red" : "Blue";
   bob.Disconnect();

@@ -151,15 +151,16 @@ TEST_F(ClientTest, TheLocalTableGoesUpWithEveryJoin) {
   JoinRoom("room");
   RemoveLocalProperty("xp");
   Step();
-  host.Set(2, {{"kill", 3}});
+  host.Ask(Up::Change{2, {{"kill", 1}}, {{"kill", {}}}});
   Step();
   EXPECT_EQ(host.Take<Down::Changed>().at(0).changes, (Properties{{"CharacterName", "Alex"}, {"xp", {}}}));
+  EXPECT_EQ(LocalPlayer().properties.Get<int>("kill"), 1);
 
   Disconnect();
   local.Enter();
   const Player again = host.Take<Down::Entered>().at(1).player;
   EXPECT_EQ(again.nickName, "Alice");
-  EXPECT_EQ(again.properties, (Properties{{"CharacterName", "Alex"}, {"kill", 3}}));
+  EXPECT_EQ(again.properties, (Properties{{"CharacterName", "Alex"}})) << "counts start afresh in a room";
   EXPECT_FALSE(SetLocalProperties({{"huge", std::string(kMaxTableBytes, 'x')}}));
   EXPECT_FALSE(RaiseEvent(1, std::string(kMaxRequestBytes, 'x'), To::All()));
   Step();
@@ -167,28 +168,95 @@ TEST_F(ClientTest, TheLocalTableGoesUpWithEveryJoin) {
 }
 
 TEST_F(ClientTest, WritesShowAtOnceNeverFlickerAndCountsAreNotLost) {
-  Peer& rival = local.AddPeer().Enter();
   local.Enter();
+  Peer& rival = local.AddPeer().Enter();
   std::vector<int> seen;
   On::RoomProperties.Add(AddWitness().Get(),
                          [&] { seen.push_back(CurrentRoom().properties.Get<int>("Weather")); });
-  rival.Set(kRoomTable, {{"Weather", 9}});
   SetRoomProperties({{"Weather", 1}});
   SetRoomProperties({{"Weather", 2}});
   EXPECT_EQ(CurrentRoom().properties.Get<int>("Weather"), 2);
   Step();
-  EXPECT_THAT(seen, ElementsAre(2, 2, 2));
+  EXPECT_THAT(seen, ElementsAre(2, 2));
 
-  rival.Set(1, {{"kill", 1}});
-  IncrementPlayerProperty(1, "kill");
-  IncrementPlayerProperty(1, "kill");
+  rival.Set(2, {{"kill", 1}});
+  IncrementPlayerProperty(2, "kill");
+  IncrementPlayerProperty(2, "kill");
   IncrementPlayerProperty(7, "kill");
   std::optional<bool> written;
   SetRoomPropertiesIf({{"Weather", 5}}, {{"Weather", 1}}).Then([&](bool result) { written = result; });
   Step(4);
-  EXPECT_EQ(FindPlayer(1)->properties.Get<int>("kill"), 3);
+  EXPECT_EQ(FindPlayer(2)->properties.Get<int>("kill"), 3);
   EXPECT_EQ(written, false);
   EXPECT_EQ(CurrentRoom().properties.Get<int>("Weather"), 2);
+}
+
+TEST_F(ClientTest, AMemberChangesOnlyWhatTheGameWouldAndHearsWhatStays) {
+  local.Enter();
+  Peer& bob = local.AddPeer("Bob").Enter();
+  Peer& mallory = local.AddPeer("Mallory");
+  mallory.self.properties = {{"kill", 999}, {"xp", "5"}};
+  mallory.Enter();
+  const int b = bob.self.actor, m = mallory.self.actor;
+  const Up::Change forgeries[] = {
+      {b, {{"kill", 999}}, {}},
+      {b, {{"kill", 1}}, {}},  // a step, but blind
+      {b, {{"kill", 2}}, {{"kill", {}}}},
+      {b, {{"kill", {}}}, {}},
+      {b, {{"xp", "1"}}, {}},
+      {m, {{"kill", 999}}, {}},
+      {m, {{"death", "many"}}, {}},
+      {m, {{"death", 1.f}}, {}},
+      {kRoomTable, {{"redScore", 999}}, {}},
+      {kRoomTable, {{"blueScore", 1}, {"Status", 2}}, {{"blueScore", {}}}},
+      {kRoomTable, {{"Status", 2}}, {}},
+  };
+  for (const Up::Change& forgery : forgeries) mallory.Ask(forgery);
+  mallory.Ask(Configure{.open = false});
+  mallory.Ask(Configure{.visible = false, .listedKeys = {{"Status"}}});
+  Step();
+
+  EXPECT_TRUE(CurrentRoom().open);
+  EXPECT_TRUE(CurrentRoom().visible);
+  EXPECT_THAT(CurrentRoom().listedKeys, ElementsAre());
+  EXPECT_EQ(CurrentRoom().properties, Properties());
+  EXPECT_EQ(FindPlayer(b)->properties, Properties());
+  EXPECT_EQ(FindPlayer(m)->properties, (Properties{{"xp", "5"}}));
+  EXPECT_THAT(bob.Take<Down::Changed>(), ElementsAre());
+  EXPECT_THAT(bob.Take<Configure>(), ElementsAre());
+  EXPECT_THAT(local.AddPeer().Enter().Take<Down::Joined>(), testing::SizeIs(1)) << "the room stays open";
+
+  // The writer hears what the keys hold, so that its client puts its own copy right.
+  const auto answers = mallory.Take<Down::Unchanged>();
+  ASSERT_EQ(answers.size(), std::size(forgeries));
+  EXPECT_EQ(answers[0].actual, (Properties{{"kill", {}}}));
+  EXPECT_EQ(answers[4].actual, (Properties{{"xp", {}}}));
+  EXPECT_EQ(answers[5].actual, (Properties{{"kill", {}}}));
+  EXPECT_EQ(answers[9].actual, (Properties{{"blueScore", {}}, {"Status", {}}}));
+  const auto configured = mallory.Take<Configure>();
+  ASSERT_EQ(configured.size(), 2);
+  EXPECT_EQ(configured[0].open, true);
+  EXPECT_FALSE(configured[0].visible || configured[0].listedKeys);
+  EXPECT_EQ(configured[1].visible, true);
+  EXPECT_EQ(configured[1].listedKeys, std::vector<std::string>());
+
+  // What the game itself writes passes: a count of another's with what it was, its own count and removal, and
+  // the master's settings.
+  bob.Ask(Up::Change{m, {{"kill", 1}}, {{"kill", {}}}});
+  bob.Ask(Up::Change{kRoomTable, {{"redScore", 1}}, {{"redScore", {}}}});
+  mallory.Ask(Up::Change{m, {{"death", 1}, {"xp", "6"}}, {}});
+  mallory.Ask(Up::Change{m, {{"kill", {}}}, {}});
+  SetRoomProperties({{"Status", 1}});
+  SetOpen(false);
+  SetRoomProperties({{"blueScore", 50}});
+  Step(2);
+  EXPECT_EQ(FindPlayer(m)->properties, (Properties{{"xp", "6"}, {"death", 1}}));
+  EXPECT_EQ(CurrentRoom().properties.Get<int>("redScore"), 1);
+  EXPECT_EQ(CurrentRoom().properties.Get<int>("Status"), 1);
+  EXPECT_FALSE(CurrentRoom().properties.Contains("blueScore"));
+  EXPECT_FALSE(CurrentRoom().open);
+  EXPECT_EQ(bob.Take<Down::Changed>().size(), 5);
+  EXPECT_EQ(bob.Take<Configure>().at(0).open, false);
 }
 
 TEST_F(ClientTest, EventsReturnThroughTheRelayAndSomeCountOnlyFromTheMaster) {
