@@ -164,7 +164,8 @@ void CharacterSync::TakeDamage(const Sender& sender, int attackerView, float amo
                                Vec3 direction, float force, const std::string& colliderName) {
   // Nobody strikes in another's name, which would also get round the team gate.
   const Ref<NetworkView> attacker = NetworkView::WithId(attackerView);
-  if (locomotion->IsRemote() || !attacker || !attacker->IsDrivenBy(sender)) return;
+  if (locomotion->IsRemote() || !attacker || !attacker->IsDrivenBy(sender) || !IsCredibleDamage(amount))
+    return;
 
   DamageInfo damage{amount, position, Normalized(direction), std::clamp(force, 0.f, kStrongestForce),
                     attacker->Self()};

@@ -107,6 +107,8 @@ TEST_F(Definitions, EveryItemIsWholeAndAgreesWithItsTemplateAndMagazines) {
     // Beyond these, the menus' bars overflow or go negative.
     EXPECT_LE(item.GetItemBaseDamage(), CharacterInformation::MaxUIInfo.At("Damage"));
     EXPECT_LT(item.m_itemBaseRateOfFire, 1.25f);
+    // Also for a blast, and on a zombie's head, which doubles it; a peer's report of more is ignored.
+    EXPECT_LE(2.f * static_cast<float>(item.m_itemBaseDamage), kMostDamage);
     if (key == kFists) continue;
 
     EXPECT_TRUE(texts.Find(item.m_itemGameInfo));

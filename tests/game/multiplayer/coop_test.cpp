@@ -191,6 +191,11 @@ TEST_F(CoopMap, AGuestTakesOrdersOnlyFromTheMaster) {
     EXPECT_EQ(Pickup("Light 2").IsVisible(), obeyed);
     EXPECT_EQ(OwnHealth().HealthValue() < whole, obeyed);
   }
+  const float hurt = OwnHealth().HealthValue();
+  for (const float forged : {1e30f, INFINITY})
+    master.Call(3001, "TransferPlayerDamage", To::Others(), forged);
+  Step(2);
+  EXPECT_EQ(OwnHealth().HealthValue(), hurt) << "no blow is that strong";
   for (int id : {-1, 5}) master.Raise(kPickupState, Value::Array(id, false, true, 7, 0.f));
   Step(2);
   EXPECT_EQ(Logged("unknown pickup"), 2);

@@ -239,7 +239,7 @@ TEST_F(Match, WellFormedNonsenseFromAPeerBreaksNothing) {
     Play(0.5f);
   }
   Play(4);
-  EXPECT_EQ(Count(1, kDeaths), 1);
+  EXPECT_EQ(Count(1, kDeaths), 0) << "no blow is as strong as the largest of these";
   EXPECT_GT(OwnHealth()->HealthValue(), 0);
   EXPECT_LT(glm::length(CharacterOf(1)->Position()), 100);
   EXPECT_LT(glm::length(Camera::Main()->Self().Position()), 100);

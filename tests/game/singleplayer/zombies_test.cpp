@@ -207,7 +207,8 @@ TEST_F(SharedZombies, OwnHitsTravelOthersDoNotEchoAndTheDeadComeBack) {
   zombie->Get<Health>()->Damage({.amount = 25, .attacker = Object::Create("Me")});
   bob.Call(kView, "TransferZombieDamage", To::Others(), 30.f, NetworkView::kScene);
   bob.Call(kView, "TransferZombieDamage", To::Others(), 5.f, 7);
-  bob.Call(kView, "TransferZombieDamage", To::Others(), -50.f, NetworkView::kScene);
+  for (const float forged : {-50.f, 1e30f, INFINITY})
+    bob.Call(kView, "TransferZombieDamage", To::Others(), forged, NetworkView::kScene);
   Step(2);
   EXPECT_EQ(HealthOf(zombie), 45);
   EXPECT_EQ(bob.TakeCalls("TransferZombieDamage"), std::vector{Value::Array(25.f, NetworkView::kScene)});

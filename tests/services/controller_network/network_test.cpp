@@ -247,6 +247,11 @@ TEST_F(MirrorTest, DamageIsJudgedOnlyAtTheVictimsOwner) {
   bob->Ask(Up::Call{1001, "TakeDamage", blow, To::Others()});  // in our own name
   blow[0] = 2001;
   bob->Ask(Up::Call{1001, "TakeDamage", blow, To::Others()});
+  for (const float forged : {1e30f, INFINITY, kMostDamage * 1.01f, -40.f}) {
+    Value::List lie = blow;
+    lie[1] = forged;
+    bob->Ask(Up::Call{1001, "TakeDamage", lie, To::Others()});
+  }
   relay.AddPeer().Enter().Call(2001, "ShowVitals", To::Others(), 1.f, 1.f, 0.f, 0.f, true);
   Step();
   ControllerHooks::blocksTeamDamage.Connect({});

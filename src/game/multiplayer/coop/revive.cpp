@@ -10,6 +10,7 @@
 #include "game/character/saved/saved_characters.h"
 #include "game/multiplayer/coop/protocol.h"
 #include "game/shell/events/game_event.h"
+#include "services/controller/health/health.h"
 #include "services/rooms/network_view.h"
 
 namespace Korvan {
@@ -141,7 +142,7 @@ void PlayerDamageTransfer::Describe(Type<PlayerDamageTransfer>& type) {
 }
 
 void PlayerDamageTransfer::TransferPlayerDamage(const Rooms::Sender& sender, float damage) {
-  if (sender.wasMaster) Self().Send("ReceiveDamage", damage);
+  if (sender.wasMaster && IsCredibleDamage(damage)) Self().Send("ReceiveDamage", damage);
 }
 
 }  // namespace Korvan

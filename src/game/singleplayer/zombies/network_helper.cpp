@@ -70,7 +70,7 @@ void NetworkHelper::TransferDamage(float damage) {
 }
 
 void NetworkHelper::TransferZombieDamage(const Rooms::Sender&, float damage, int ownerActor) {
-  if (ownerActor == pView->OwnerActor()) healthScript->Damage(damage);
+  if (ownerActor == pView->OwnerActor() && IsCredibleDamage(damage)) healthScript->Damage(damage);
 }
 
 void NetworkHelper::TriggerAttackAnimation(const Rooms::Sender& sender) {

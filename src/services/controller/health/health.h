@@ -22,6 +22,14 @@ struct DamageInfo {
   Ref<Collider> collider;
 };
 
+// The most one blow can deal. The strongest weapons and blasts of the item catalogue deal 150 (the sniper,
+// the axe, the rocket and the propane bomb; weapons have no upgrades), and a zombie's head, the strongest
+// hitbox, doubles what strikes it. What a peer reports beyond that is a lie.
+inline constexpr float kMostDamage = 2 * 150;
+
+// For damage that a peer reports: not a number, less than none or more than any blow deals is ignored.
+inline bool IsCredibleDamage(float amount) { return amount >= 0 && amount <= kMostDamage; }
+
 // Beside a collider: scales the damage of hits on it. It may lie inside the body's larger collider.
 class Hitbox : public Component {
  public:
