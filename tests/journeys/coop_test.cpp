@@ -54,7 +54,8 @@ TEST_F(CoopOnVuzad, TwoMeetAtNightAndTheHordeOutlivesTheHost) {
   const Vec3 lair = bob.PlaceOf(zombie);
   bob.Do(fmt::format("visit {} {} 0", lair.x, lair.z)).UntilLog("Alınan hasar 10,");
 
-  alice.Press("P").Tap("LEAVE");
+  // The second LEAVE answers whether to forfeit the energy.
+  alice.Press("P").Tap("LEAVE").Tap("LEAVE");
   const double left = bob.GameSeconds();
   bob.Until("characters 1").Await("a brain", [&] {
     return bob.Get<bool>('"' + zombie + '"', "KestrumAIBehaviors", "enabled");

@@ -38,8 +38,8 @@ class TeamDeathMatch : public Journey {
     AwaitMenu(player);
     return FindMatch(player);
   }
-  static Player& FindMatch(Player& player) {
-    player.Tap("PLAY ONLINE").Tap("FIND MATCH");
+  static Player& FindMatch(Player& player) { return AwaitRoom(player.Tap("PLAY ONLINE").Tap("FIND MATCH")); }
+  static Player& AwaitRoom(Player& player) {
     player.Await("a room", [&] { return player.Ask("room")["actor"].AsInt() > 0; });
     return player;
   }
@@ -154,7 +154,14 @@ TEST_F(TeamDeathMatch, AGrenadeABatAndARocketKillAndTheLastEnergyEndsOnlinePlay)
   alice.SetPref("CharacterEnergyInfo",
                 R"({"Character_Alex": {"energyAmount": 1, "energyRemainingTime": 300.0}})");
   alice.setup.scene = "MENU";
-  FindMatch(alice.Restart().UntilText("1/5").UntilLog("Login Successful"));
+  alice.Restart()
+      .UntilText("1/5")
+      .UntilLog("Login Successful")
+      .Tap("PLAY ONLINE")
+      .Until("tappable FIND MATCH");
+  EXPECT_EQ(alice.TextOf("Find/EnergyCost/Amount"), "1");
+  EXPECT_EQ(alice.TextOf("Create/EnergyCost/Amount"), "1");
+  AwaitRoom(alice.Tap("FIND MATCH"));
   Player& bob = Search(Arrive("bob"));
   Together({&alice, &bob}, [](Player& player) { player.UntilText("02:").Until("characters 2"); });
 

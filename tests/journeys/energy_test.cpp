@@ -9,7 +9,50 @@ class Energy : public Journey {
   static float Refill(Player& player) {
     return player.Get<float>("/Energy", "CharacterEnergyTimer", "characterEnergyFillingTime");
   }
+
+  // Done with the tutorials, at the career's levels, with Alex's energy record.
+  Player& JoinGraduate(const std::string& energy) {
+    Player& alice = Join("alice", {.scene = "Drive"});
+    alice.SetPref("TutorialCompleted", 1)
+        .SetPref("TutorialLevelIndex", 7)
+        .SetPref("CharacterEnergyInfo", energy);
+    // No time away is credited from a date that is yet to come.
+    alice.SetPref("LastDay", "01/01/2200 00:00:00");
+    alice.setup.scene = "MENU";
+    return alice.Restart().Tap("CAREER").Until("tappable Secure/Items/Level 1");
+  }
+  static Player& PauseTheLevel(Player& player) {
+    return player.UntilScene("Vuzad")
+        .Until("tappable PauseButton")
+        .Tap("PauseButton")
+        .Until("tappable LEAVE");
+  }
 };
+
+constexpr const char* kForfeit = "does not come back if you leave";
+
+TEST_F(Energy, APaidStartShowsItsCostAndLeavingItAsksFirst) {
+  Player& alice = JoinGraduate(R"({"Character_Alex": {"energyAmount": 5}})");
+  EXPECT_EQ(alice.TextOf("Secure/Items/Level 1/EnergyCost/Amount"), "1");
+  EXPECT_TRUE(alice.IsActive("Secure/Items/Level 1/EnergyCost/Energy"));
+  EXPECT_FALSE(alice.IsActive("Secure/Items/Level 2/EnergyCost")) << "a locked level";
+
+  PauseTheLevel(alice.Tap("Secure/Items/Level 1")).Tap("LEAVE").UntilText(kForfeit);
+  alice.ExpectCleanTexts();
+  alice.Tap("STAY").Until("gone " + std::string(kForfeit)).Until("tappable RESUME");
+  EXPECT_EQ(alice.Ask("scene"), "Vuzad");
+  // The second LEAVE is the question's.
+  alice.Tap("LEAVE").Tap("LEAVE").UntilScene("MENU").UntilText("4/5");
+}
+
+TEST_F(Energy, WhileMedicineWorksAStartIsFreeAndLeavesWithoutAQuestion) {
+  Player& alice = JoinGraduate(R"({"Character_Alex": {"energyAmount": 5, "energyUnlimitedTime": 600.0}})");
+  EXPECT_EQ(alice.TextOf("Secure/Items/Level 1/EnergyCost/Amount"), "0");
+  EXPECT_TRUE(alice.IsActive("Secure/Items/Level 1/EnergyCost/Medicine"));
+
+  // Unanswered, a question would keep her in the level.
+  PauseTheLevel(alice.Tap("Secure/Items/Level 1")).Tap("LEAVE").UntilScene("MENU").UntilText("5/5");
+}
 
 TEST_F(Energy, FiveStartsEmptyItAndTheSixthOffersSupplies) {
   Player& alice = Join("alice", {.scene = "EnergyGate"}).SetPref("CharacterFood", 1);

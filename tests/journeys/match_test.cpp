@@ -60,7 +60,8 @@ TEST_P(PracticeYard, ANewAlexPaysOneEnergySprintsAndDiesOfTheFourteenthBlow) {
   EXPECT_FALSE(alice.Try("tap Slot1").ok) << "locked";
 
   Use(alice, "P", "PauseButton");
-  alice.Tap("LEAVE").UntilScene("MENU");
+  // The second LEAVE answers whether to forfeit the energy.
+  alice.Tap("LEAVE").Tap("LEAVE").UntilScene("MENU");
 }
 
 TEST_P(PracticeYard, ARifleRunsDryAndTheShopRefillsItOnceForAllThatIsLeft) {

@@ -60,7 +60,7 @@ TEST_F(QuestsOnVuzad, TwentyTwoBottlesPayTheSecondTierAndAnAdvertDoublesIt) {
   EXPECT_THAT(Earned(alice), testing::ElementsAre(100, 680, 6));
   alice.Until("tappable CLAIM");
   EXPECT_FALSE(alice.Try("tap WATCH AN ADVERT: x2").ok);
-  alice.Tap("CLAIM").Until("gone 22/25").Press("P").Tap("LEAVE").UntilScene("MENU");
+  alice.Tap("CLAIM").Until("gone 22/25").Press("P").Tap("LEAVE").Tap("LEAVE").UntilScene("MENU");
   EXPECT_THAT(Earned(alice.Restart().UntilScene("MENU")), testing::ElementsAre(100, 680, 6));
 }
 

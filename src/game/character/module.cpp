@@ -47,7 +47,7 @@ void InstallCharacter() {
   Register<CharacterRuntimeItemInfoManager, CharacterScriptableObjectManager, CharacterControlManager>();
   // energy/
   Register<CharacterEnergyTestManager, CharacterEnergyTimer, CharacterEnergyTopBarController,
-           NotEnoughEnergyController, CharacterEnergyListener>();
+           NotEnoughEnergyController, CharacterEnergyListener, EnergyCost>();
   // match/
   Register<CharacterInfoController, CharacterInfoTest, CharacterSpawner, CharacterStateManager, Crawl,
            HealthAbility, VirtualJoystickListener>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/content/scenes.h"
 #include "game/backend/data/database.h"
 #include "game/character/hooks.h"
 #include "game/character/saved/saved_characters.h"
@@ -138,14 +139,21 @@ bool Manager::CharacterHasEnoughEnergy() {
   return false;
 }
 
-void Manager::CharacterReduceEnergy(const std::string& key) {
+bool Manager::CharacterReduceEnergy(const std::string& key) {
   CharacterEnergyDBInfo& record = Record(key);
-  if (record.energyUnlimitedTime <= 0 && record.energyAmount > 0) {
+  const bool spends = StartCost(key) > 0 && record.energyAmount > 0;
+  if (spends) {
     --record.energyAmount;
     record.energyRemainingTime = kStopped;
+    paidAt = Time::Now();
   }
   ControlTimer(key);
+  return spends;
 }
+
+bool Manager::PaidForThisScene() const { return paidAt && *paidAt >= Time::Now() - Scenes::TimeSinceLoad(); }
+
+int Manager::StartCost(const std::string& key) { return Record(key).energyUnlimitedTime > 0 ? 0 : 1; }
 
 void Manager::UseFood(const std::string& key) {
   if (TakeOne(Database::CharacterFood)) BuyCharacterFood(key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,12 @@ class CharacterEnergyTestManager : public FirstInstance<CharacterEnergyTestManag
 
   // The gate before a level, for the current character. Raises notEnoughEnergyEvent when it is shut.
   bool CharacterHasEnoughEnergy();
-  void CharacterReduceEnergy(const std::string& key);
+  // Nothing is spent while medicine works, or from an empty store. Tells whether a unit went.
+  bool CharacterReduceEnergy(const std::string& key);
+  // Whether a unit went since the scene now shown was loaded: leaving it then forfeits that unit.
+  bool PaidForThisScene() const;
+  // What a start would cost the character now.
+  int StartCost(const std::string& key);
 
   // These take one from the stock, if there is one, and do what the three below do.
   void UseFood(const std::string& key);
@@ -97,6 +103,8 @@ class CharacterEnergyTestManager : public FirstInstance<CharacterEnergyTestManag
   // Empty until it is loaded.
   CharacterEnergyInfoDictionary dbInfo;
   std::vector<Ref<CharacterEnergyTimer>> characterEnergyTimers;
+  // The game second of the last unit spent.
+  std::optional<double> paidAt;
 };
 
 }  // namespace Korvan

@@ -5,6 +5,7 @@
 #include "game/backend/data/database.h"
 #include "game/character/energy/energy.h"
 #include "game/character/hooks.h"
+#include "game/character/match/game_mode.h"
 #include "game/character/saved/saved_characters.h"
 #include "game/shell/extensions/clock_text.h"
 
@@ -77,6 +78,31 @@ void TopBar::ShowMedicine() {
   if (std::exchange(shownSeconds, WholeSeconds(remaining)) == shownSeconds) return;
   medicineTimerText->SetText(MinutesAndSeconds(shownSeconds));
   medicineBarImage->SetFill(remaining / CharacterEnergyInfoSystem::medicineTime);
+}
+
+void EnergyCost::Describe(Type<EnergyCost>& type) {
+  using Self = EnergyCost;
+  KORVAN_FIELD_LIST(type, amount, energy, medicine, freeInTutorial)
+}
+
+void EnergyCost::Wake() {
+  CharacterHooks::MenuCharacterUpdateEvent.Add(
+      this, [this](MenuCharacterUpdateType, MenuCharacterInfo*) { Show(); });
+  Energy::energyChanged.Add(this, [this](const std::string&) { Show(); });
+}
+
+void EnergyCost::OnEnable() {
+  // The mode stays what it is for as long as the scene does.
+  if (freeInTutorial && CurrentGameMode() == GameMode::Tutorial) return Self().SetActive(false);
+  Show();
+}
+
+void EnergyCost::Show() {
+  const auto manager = Energy::Instance();
+  const int cost = manager ? manager->StartCost(CurrentKey()) : 1;
+  amount->SetText(ToText(cost));
+  energy->SetActive(cost > 0);
+  medicine->SetActive(cost == 0);
 }
 
 void Popup::Describe(Type<Popup>& type) {

@@ -40,6 +40,24 @@ class CharacterEnergyTopBarController : public Component {
   int shownSeconds = -1;
 };
 
+// What the next start costs the current character, on a button that leads to one: a unit, or none while
+// medicine works.
+class EnergyCost : public Component {
+ public:
+  static void Describe(Type<EnergyCost>& type);
+
+  void Wake() override;
+  void OnEnable() override;
+
+ private:
+  void Show();
+
+  Ref<Text> amount;
+  Ref<Object> energy, medicine;
+  // For a button that starts again in the mode of the current scene.
+  bool freeInTutorial = false;
+};
+
 // Opens when the energy gate is shut, and offers the ways to get some back.
 class NotEnoughEnergyController : public Component {
  public:

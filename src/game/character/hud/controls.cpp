@@ -5,7 +5,9 @@
 #include "engine/input/input.h"
 #include "engine/ui/element.h"
 #include "engine/ui/text.h"
+#include "game/character/energy/energy.h"
 #include "game/shell/language/translate.h"
+#include "game/shell/panels/dialog_box.h"
 #include "services/controller/input/virtual_controls.h"
 #include "services/rooms/rooms.h"
 
@@ -44,7 +46,7 @@ void VirtualButtonAdditive::OnPointerUp(const PointerEvent& event) { virtualButt
 
 void PausePanel::Describe(Type<PausePanel>& type) {
   using Self = PausePanel;
-  KORVAN_FIELD_LIST(type, onLeave, button, title, onlineNote)
+  KORVAN_FIELD_LIST(type, onLeave, button, title, onlineNote, forfeitQuestion)
   type.Operation("Leave", &Self::Leave).Operation("Withdraw", &Self::Withdraw);
 }
 
@@ -62,6 +64,14 @@ void PausePanel::OnDisable() {
 }
 
 void PausePanel::Leave() {
+  const auto energy = CharacterEnergyTestManager::Instance();
+  if (forfeitQuestion && energy && energy->PaidForThisScene()) {
+    return forfeitQuestion->Show([this] { GoOut(); });
+  }
+  GoOut();
+}
+
+void PausePanel::GoOut() {
   Self().SetActive(false);
   onLeave();
 }
@@ -69,6 +79,7 @@ void PausePanel::Leave() {
 void PausePanel::Withdraw() {
   button->SetActive(false);
   Self().SetActive(false);
+  if (forfeitQuestion) forfeitQuestion->Hide();
 }
 
 }  // namespace Korvan

@@ -4,6 +4,7 @@
 
 namespace Korvan {
 
+class DialogBox;
 class Group;
 class Text;
 class VirtualButton;
@@ -44,6 +45,7 @@ class PausePanel : public Component {
  public:
   static void Describe(Type<PausePanel>& type);
 
+  // Asks first when the start has cost energy, which leaving forfeits.
   void Leave();
   // For a match that is over: the panel closes and its button goes, so that nothing covers the end screen.
   void Withdraw();
@@ -55,8 +57,11 @@ class PausePanel : public Component {
   Event<> onLeave;
 
  private:
+  void GoOut();
+
   Ref<Object> button, onlineNote;
   Ref<Text> title;
+  Ref<DialogBox> forfeitQuestion;
   std::optional<float> scaleBefore;
 };
 

@@ -38,7 +38,8 @@ void LevelEndManager::NextLevel() {
 void WinScreenAnimationController::Describe(Type<WinScreenAnimationController>& type) {
   using Self = WinScreenAnimationController;
   type.Base<EndScreenAnimation>();
-  KORVAN_FIELD_LIST(type, youWinText, mainMenuImage, nextLevelImage, mainMenuText, nextLevelText)
+  KORVAN_FIELD_LIST(type, youWinText, mainMenuImage, nextLevelImage, mainMenuText, nextLevelText,
+                    nextLevelCost)
 }
 
 Routine WinScreenAnimationController::PlayAnimation() {
@@ -48,6 +49,7 @@ Routine WinScreenAnimationController::PlayAnimation() {
   co_await SlideTo(rightPanel, kPanelX);
   for (const Ref<Graphic>& part : {mainMenuImage, nextLevelImage, mainMenuText, nextLevelText})
     Run(FadeTo(part, 1));
+  if (nextLevelCost) nextLevelCost->SetActive(true);
 }
 
 void LoseScreenAnimationController::Describe(Type<LoseScreenAnimationController>& type) {

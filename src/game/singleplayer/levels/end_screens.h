@@ -23,6 +23,8 @@ class WinScreenAnimationController : public EndScreenAnimation {
   Routine PlayAnimation() override;
 
   Ref<Graphic> youWinText, mainMenuImage, nextLevelImage, mainMenuText, nextLevelText;
+  // Shown with the buttons.
+  Ref<Object> nextLevelCost;
 };
 
 class LoseScreenAnimationController : public EndScreenAnimation {

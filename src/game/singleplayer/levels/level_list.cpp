@@ -18,7 +18,7 @@ std::string Percent(LevelType series, int limit) {
 
 void LevelItem::Describe(Type<LevelItem>& item) {
   using Self = LevelItem;
-  KORVAN_FIELD_LIST(item, levelNo, closed, type, _levelCountTextField)
+  KORVAN_FIELD_LIST(item, levelNo, closed, cost, type, _levelCountTextField)
 }
 
 void LevelItem::Wake() {
@@ -29,6 +29,7 @@ void LevelItem::CheckLevel() {
   const bool open = levelNo <= Career::PassedLevel(type);
   Get<Button>()->SetInteractable(open);
   closed->SetActive(!open);
+  if (cost) cost->SetActive(open);
   if (open) _levelCountTextField->SetText(ToText(levelNo));
 }
 

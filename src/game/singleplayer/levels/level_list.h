@@ -23,6 +23,8 @@ class LevelItem : public Component {
   int levelNo = 0;
   LevelType type = LevelType::secure;
   Ref<Object> closed;
+  // What the level costs, shown once it is open.
+  Ref<Object> cost;
   Ref<Text> _levelCountTextField;
 };
 
