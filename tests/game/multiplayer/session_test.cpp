@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/element.h"
 #include "game/backend/data/database.h"
 #include "game/backend/session/socket_manager.h"
 #include "game/backend/sign_in/network_connection_status.h"
@@ -8,6 +10,7 @@
 #include "game/multiplayer/session/connection.h"
 #include "game/multiplayer/session/diagnostics.h"
 #include "game/multiplayer/session/lobby.h"
+#include "game/multiplayer/session/name_tags.h"
 #include "services/controller/events.h"
 #include "services/device/reachability.h"
 
@@ -231,6 +234,40 @@ TEST_F(Session, ThePartsThatNoMapUsesWork) {
   progress->async = std::make_shared<SceneLoad>(SceneLoad{.progress = 0.9f});
   for (int frame = 0; frame < 200; ++frame) progress->UpdateUI();
   EXPECT_EQ(TextAt("Progress"), "90%");
+}
+
+// Over-the-shoulder, and aiming along the tag's line.
+struct View {
+  Vec3 camera;
+  float alpha;
+};
+
+TEST_F(Session, TheOwnNameTagStaysSmallAndLeavesTheCrosshairFree) {
+  const Ref<Camera> camera = Build("{tag: MainCamera, Camera: {}}")->Get<Camera>();
+  const auto tagOf = [](bool mine) {
+    const Ref<Object> character = Build(fmt::format(
+        R"yaml({{NameSyncer: {{isMine: {}}}, children: [{{use: Prefabs/Serializer, name: "Serializer(Clone)"}}]}})yaml",
+        mine));
+    const Ref<Object> holder = character->FindDescendant("NameHolder");
+    holder->SetActive(true);
+    return holder;
+  };
+  const Ref<Object> own = tagOf(true), other = tagOf(false);
+  const auto heightOnScreen = [&](const Ref<Object>& tag) {
+    return tag->LocalScale().y / glm::distance(camera->Self().Position(), tag->Position());
+  };
+
+  for (const View& view : {View{{0.6f, 1.6f, -3}, 1}, View{{0, 2, -1.5f}, 0}}) {
+    camera->Self().SetPosition(view.camera);
+    Step();
+    EXPECT_EQ(own->Get<Group>()->Alpha(), view.alpha) << view.camera.z;
+    EXPECT_EQ(other->Get<Group>()->Alpha(), 1) << "another's tag never fades";
+    EXPECT_LT(heightOnScreen(own), heightOnScreen(other));
+  }
+  const float aiming = heightOnScreen(own);
+  camera->Self().SetPosition({0.6f, 1.6f, -6});
+  Step();
+  EXPECT_NEAR(heightOnScreen(own), aiming, aiming * 1e-3f) << "as large from twice as far";
 }
 
 }  // namespace

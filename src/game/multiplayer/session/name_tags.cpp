@@ -4,10 +4,24 @@
 
 #include "engine/core/number_format.h"
 #include "engine/render/camera.h"
+#include "engine/ui/element.h"
 #include "engine/ui/text.h"
 #include "game/backend/data/local_database.h"
 
 namespace Korvan {
+
+namespace {
+
+// Others' tags grow with the distance from here on, so that they stay readable down a street.
+constexpr float kNear = 4, kFar = 24;
+// The own tag's height on the screen, against another's at its nearest.
+constexpr float kOwnShare = 0.9f;
+// In screen heights from the middle: inside the first the own tag is gone, beyond the second it is whole.
+constexpr float kSightGone = 0.1f, kSightClear = 0.18f;
+
+}  // namespace
+
+void NameSyncer::Describe(Type<NameSyncer>& type) { type.Field("isMine", &NameSyncer::isMine); }
 
 void NameSyncer::Wake() {
   cerceve = Self().FindChild("Serializer(Clone)/cerceve");
@@ -16,15 +30,30 @@ void NameSyncer::Wake() {
   clanName = holder->FindDescendant("3dClanName")->Get<Text>();
   numberTm = holder->FindDescendant("number")->Get<Text>();
   nearScale = holder->LocalScale();
+  fade = holder->GetOrAdd<Group>();
 }
 
-// Grows with the distance, so that it stays readable down a street.
 void NameSyncer::LateUpdate() {
-  constexpr float kNear = 4, kFar = 24;
   const Ref<Camera> camera = holder->IsActive() ? Camera::Main() : nullptr;
   if (!camera) return;
   const float distance = glm::distance(camera->Self().Position(), holder->Position());
+  if (!isMine) return KeepReadable(distance);
+  KeepOutOfSight(*camera, distance);
+}
+
+void NameSyncer::KeepReadable(float distance) {
   holder->SetLocalScale(nearScale * (std::clamp(distance, kNear, kFar) / kNear));
+}
+
+// The camera looks over this character's shoulder, and comes closer to aim: a tag of a fixed size in the
+// world would grow there, beside the crosshair.
+void NameSyncer::KeepOutOfSight(const Camera& camera, float distance) {
+  const float widening = std::tan(glm::radians(camera.fieldOfView) / 2) / std::tan(glm::radians(30.f));
+  holder->SetLocalScale(nearScale * (kOwnShare * distance * widening / kNear));
+  const Vec3 seen = camera.WorldToViewport(holder->Position());
+  const Vec2 pixels = camera.PixelSize();
+  const float fromMiddle = glm::length((Vec2(seen) - 0.5f) * pixels) / pixels.y;
+  fade->SetAlpha(seen.z > 0 ? (fromMiddle - kSightGone) / (kSightClear - kSightGone) : 0);
 }
 
 void NameSyncer::SetName(const std::string& name) { nameTm->SetText(Text::Escape(name)); }
@@ -49,6 +78,7 @@ void QMPlayerSyncer::Describe(Type<QMPlayerSyncer>& type) {
 void QMPlayerSyncer::Wake() {
   view = Get<NetworkView>();
   nameSyncer = Self().GetOrAdd<NameSyncer>();
+  nameSyncer->isMine = view->IsMine();
   if (view->IsMine()) nameSyncer->OpenCloseMyTitle(LocalDatabase::ShowOnlineHolder);
 }
 

@@ -6,11 +6,14 @@
 
 namespace Korvan {
 
+class Group;
 class Text;
 
 // The name tag over a networked character, which is its child "Serializer(Clone)".
 class NameSyncer : public Component {
  public:
+  static void Describe(Type<NameSyncer>& type);
+
   // Shown as it is written, never as mark-up.
   void SetName(const std::string& name);
   // Shows the tag with that member's number and clan. Does nothing for one who has left.
@@ -20,9 +23,16 @@ class NameSyncer : public Component {
   void Wake() override;
   void LateUpdate() override;
 
+  // The own tag stays small on the screen, and fades where it would cover the crosshair.
+  bool isMine = false;
+
  private:
+  void KeepReadable(float distance);
+  void KeepOutOfSight(const class Camera& camera, float distance);
+
   Ref<Text> nameTm, clanName, numberTm;
   Ref<Object> cerceve, holder;
+  Ref<Group> fade;
   Vec3 nearScale{1};
 };
 
