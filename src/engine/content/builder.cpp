@@ -21,7 +21,9 @@ void Blaming(const Json& place, const auto& step) {
   }
 }
 
-class Builder {
+}  // namespace
+
+class GradualBuild::Builder {
  public:
   explicit Builder(Draft& draft) : draft(draft) {}
 
@@ -42,8 +44,10 @@ class Builder {
     Construct(node["children"], &object);
   }
 
-  void Fill() {
-    for (auto& [component, fields] : unfilled) {
+  // Every field of every component first, then each one's AfterLoad. Tells whether anything is left.
+  bool Fill(const std::function<bool()>& goOn = [] { return true; }) {
+    for (; filled < unfilled.size() && goOn(); ++filled) {
+      auto& [component, fields] = unfilled[filled];
       if (const Json* enabled = fields.Find("enabled")) {
         component->SetEnabled(enabled->IsNull() || enabled->AsBool());
         fields.AsMap().Erase("enabled");
@@ -51,7 +55,17 @@ class Builder {
       Reader reader = Resources::ContentReader(&component->Self());
       Blaming(fields, [&] { component->GetType().Read(AddressOf(*component), fields, reader); });
     }
-    for (const auto& [component, fields] : unfilled) Blaming(fields, [&] { component->AfterLoad(); });
+    for (; filled == unfilled.size() && finished < unfilled.size() && goOn(); ++finished) {
+      const auto& [component, fields] = unfilled[finished];
+      Blaming(fields, [&] { component->AfterLoad(); });
+    }
+    return finished < unfilled.size();
+  }
+
+  // Of filling and finishing together.
+  float Share() const {
+    return unfilled.empty() ? 1
+                            : static_cast<float>(filled + finished) / static_cast<float>(2 * unfilled.size());
   }
 
  private:
@@ -81,14 +95,41 @@ class Builder {
 
   Draft& draft;
   std::vector<std::pair<Component*, Json>> unfilled;
+  std::size_t filled = 0, finished = 0;
 };
+
+namespace {
+
+// Of a gradual build, the part that makes the objects and their components.
+constexpr float kConstructing = 0.2f;
 
 }  // namespace
 
 void BuildObjects(const Json& nodes, Draft& draft) {
-  Builder builder(draft);
+  GradualBuild::Builder builder(draft);
   builder.Construct(nodes, nullptr);
   builder.Fill();
+}
+
+GradualBuild::GradualBuild(const Json& nodes, Draft& draft)
+    : nodes(nodes), builder(std::make_unique<Builder>(draft)) {}
+
+GradualBuild::~GradualBuild() = default;
+
+bool GradualBuild::Advance(std::chrono::steady_clock::duration budget) {
+  if (!std::exchange(constructed, true)) {
+    builder->Construct(nodes, nullptr);
+    return true;
+  }
+  // At least one component a call, however small the budget.
+  const auto end = std::chrono::steady_clock::now() + budget;
+  return builder->Fill([end, first = true]() mutable {
+    return std::exchange(first, false) || std::chrono::steady_clock::now() < end;
+  });
+}
+
+float GradualBuild::Progress() const {
+  return constructed ? kConstructing + (1 - kConstructing) * builder->Share() : 0;
 }
 
 bool IsObject(const Json& document) {

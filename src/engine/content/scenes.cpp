@@ -16,10 +16,12 @@ std::vector<std::weak_ptr<SceneLoad>> pending;
 
 const Index::File* FileOf(std::string_view name) { return Index::FindYaml("scenes/" + std::string(name)); }
 
+// A load's progress when its files have been read, and when its objects are built and it waits to replace
+// the scene.
+constexpr float kRead = 0.2f, kBuilt = 0.9f;
+
 // The new scene is complete before the old one goes, so a broken file leaves the player where they are.
-void Replace(const std::string& name, const Json& document) {
-  Draft draft;
-  BuildObjects(SceneObjects(document), draft);
+void Replace(const std::string& name, Draft& draft) {
   Life::DestroyScene();
   current = name;
   loadedAt = Time::Now();
@@ -27,10 +29,10 @@ void Replace(const std::string& name, const Json& document) {
   loaded(name);
 }
 
-void Finish(SceneLoad& load, const Json& document) {
+void Finish(SceneLoad& load, Draft& draft) {
   // No longer pending by the time the new scene wakes, which may ask for itself again.
   std::erase_if(pending, [&](const auto& other) { return other.lock().get() == &load; });
-  Replace(load.name, document);
+  Replace(load.name, draft);
   load.progress = 1;
   load.completed.Resolve();
 }
@@ -38,12 +40,21 @@ void Finish(SceneLoad& load, const Json& document) {
 Routine Perform(std::shared_ptr<SceneLoad> load, const Index::File& file) {
   try {
     co_await NextFrame();
-    const auto document = std::make_shared<const Json>(Expand(file));
-    load->progress = 0.9f;
+    const Json document = Expand(file);
+    load->progress = kRead;
+    co_await NextFrame();
+    const auto draft = std::make_shared<Draft>();
+    GradualBuild build(SceneObjects(document), *draft);
+    while (build.Advance(buildSlice)) {
+      load->progress = kRead + (kBuilt - kRead) * build.Progress();
+      co_await NextFrame();
+      if (!draft->Intact()) co_return;
+    }
+    load->progress = kBuilt;
     co_await Until([&] { return load->allowActivation; });
     // Scenes change at the start of a frame, when no component's code is running.
-    co_await Resources::NextLoadPhase().Then([load = std::weak_ptr(load), document] {
-      if (const auto wanted = load.lock()) Finish(*wanted, *document);
+    co_await Resources::NextLoadPhase().Then([load = std::weak_ptr(load), draft] {
+      if (const auto wanted = load.lock(); wanted && draft->Intact()) Finish(*wanted, *draft);
     });
   } catch (const std::exception&) {
     Faults::Report("the scene " + load->name, std::current_exception());
@@ -73,7 +84,9 @@ std::shared_ptr<SceneLoad> Load(std::string_view name) {
 void LoadNow(std::string_view name) {
   const Index::File* file = FileOf(name);
   if (!file) throw DataError("there is no scene named \"" + std::string(name) + '"');
-  Replace(std::string(name), Expand(*file));
+  Draft draft;
+  BuildObjects(SceneObjects(Expand(*file)), draft);
+  Replace(std::string(name), draft);
 }
 
 bool Exists(std::string_view name) { return FileOf(name) != nullptr; }

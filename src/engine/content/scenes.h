@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,7 +10,8 @@
 
 namespace Korvan {
 
-// A pending change of scene. Its progress rests at 0.9 for as long as activation is not allowed.
+// A pending change of scene. Its progress grows as its files are read and its objects built, a slice of each
+// frame, and rests at 0.9 for as long as activation is not allowed.
 struct SceneLoad {
   std::string name;
   float progress = 0;
@@ -37,6 +39,8 @@ double TimeSinceLoad();
 
 // With the scene's name, after its wakes and before its starts.
 inline Event<std::string> loaded;
+// How much of a frame a load may spend on building its objects; it fills one component a frame at least.
+inline std::chrono::microseconds buildSlice{8000};
 
 }  // namespace Scenes
 }  // namespace Korvan

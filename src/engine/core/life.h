@@ -23,6 +23,8 @@ class Draft {
   // Moves the roots under `parent`, or to the top level, and gives the first. Then everything in them that
   // is active wakes, in order; a template's objects never do.
   Ref<Object> Launch(const Ref<Object>& parent = {});
+  // False once everything has been destroyed, as at the end of the run.
+  bool Intact() const { return static_cast<bool>(holder); }
 
  private:
   Kind kind;

@@ -263,6 +263,26 @@ TEST_F(Content, AReleaseFreesUnheldAssetsAndForgetsWhatWasWrittenIntoTemplates) 
   EXPECT_EQ(Instantiate(sign)->Get<Gate>()->label, "Play");
 }
 
+TEST_F(Content, ALoadShowsItsProgressAsItReadsAndBuildsItsObjectsAFrameAtATime) {
+  Mount({{"scenes/Court.yaml", "[{name: Gates, children: [{repeat: 6, Gate: }]}]"}});
+  const auto slice = std::exchange(Scenes::buildSlice, {});
+  const auto load = Scenes::Load("Court");
+  load->allowActivation = false;
+  std::vector<float> seen;
+  for (int frame = 0; frame < 20 && load->progress < 0.9f; ++frame, Step()) seen.push_back(load->progress);
+  Scenes::buildSlice = slice;
+  // Asked; read; made; six components filled and five of them finished, one a frame. The sixth makes it 0.9.
+  EXPECT_THAT(seen, testing::SizeIs(14));
+  EXPECT_TRUE(std::ranges::is_sorted(seen) && std::ranges::adjacent_find(seen) == seen.end())
+      << ::testing::PrintToString(seen);
+  EXPECT_EQ(load->progress, 0.9f);
+  EXPECT_FALSE(FindObject("Gates")) << "nothing of it is in the scene before it replaces it";
+
+  load->allowActivation = true;
+  Step(2);
+  EXPECT_TRUE(load->IsDone() && FindObject("Gates"));
+}
+
 TEST_F(Content, ASceneReplacesAllButTheKeptOnceItsActivationIsAllowed) {
   Mount({{"scenes/Court.yaml", "[{name: Door, Gate: }]"}, {"scenes/Ruin.yaml", "[{Rubble: }]"}});
   const Ref<Object> old = Object::Create("Old"), kept = Object::Create("Kept");
