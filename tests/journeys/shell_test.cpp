@@ -7,10 +7,16 @@ using Shell = Journey;
 
 TEST_F(Shell, AColdStartLeadsThroughIntroAndLoadingScreenToTheMenuAndQuitLeavesIt) {
   Player& alice = Join();
-  alice.UntilLog("bitti").UntilScene("LoadingScreen").UntilText("MAIN MENU");
+  alice.UntilLog("bitti")
+      .UntilScene("LoadingScreen")
+      .UntilText("MAIN MENU")
+      .UntilLog("Loading Next Scene :MENU");
   EXPECT_EQ(alice.Logged("Loading Next Scene :MENU"), 1);
-  alice.UntilScene("MENU").UntilText("LOADING").Until("tappable OPTIONS");
-  EXPECT_FALSE(alice.Sees("LOADING"));
+  // One loading screen, whose title the menu's cover keeps until the menu is ready.
+  alice.UntilScene("MENU");
+  EXPECT_TRUE(alice.Sees("MAIN MENU") && !alice.Sees("LOADING"));
+  alice.Until("tappable OPTIONS");
+  EXPECT_FALSE(alice.Sees("MAIN MENU"));
   EXPECT_TRUE(alice.Sees("350"));
   EXPECT_EQ(alice.Pref<std::string>("ldinfo"), "");
 

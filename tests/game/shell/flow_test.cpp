@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/audio/audio_source.h"
 #include "engine/content/scenes.h"
 #include "engine/input/inject.h"
@@ -49,6 +51,33 @@ TEST_F(Flow, AChangeGoesByWayOfTheLoadingScreenOnceHoweverOftenItIsAsked) {
   Play(1.5f);
   EXPECT_THAT(visited, testing::ElementsAre("LoadingScreen", "Empty"));
   EXPECT_EQ(zs_SceneLoader::NextSceneName(), "");
+}
+
+TEST_F(Flow, AChangeKeepsOneTitleTipAndPictureAndItsBarFollowsTheLoadToTheTarget) {
+  const auto list = zs_SceneLoaderUtils::GetSceneLoaderManager();
+  list->sceneList.push_back({.sceneName = "Empty", .displayName = "THE EMPTY ROOM"});
+  Build("[{use: scene/services}]");
+  Step();
+  ChangeScene("Empty");
+  std::set<std::string> titles, tips, pictures;
+  std::vector<int> percents;
+  for (int frame = 0; frame < 120 && !(Scenes::Current() == "Empty" && !Named("Screen")->IsActive());
+       ++frame) {
+    Step();
+    if (!Named("Screen")->IsActive()) continue;
+    titles.insert(TextOf("SceneName"));
+    tips.insert(TextOf("Tip"));
+    if (const auto picture = On<Image>("Picture")->GetSprite()) pictures.insert(picture->Name());
+    const int percent = std::stoi(TextOf("Percent"));
+    if (percents.empty() || percents.back() != percent) percents.push_back(percent);
+  }
+  EXPECT_EQ(Scenes::Current(), "Empty");
+  EXPECT_FALSE(Named("Screen")->IsActive()) << "the target's screen goes once its first frames are drawn";
+  EXPECT_THAT(titles, testing::ElementsAre("THE EMPTY ROOM"));
+  EXPECT_EQ(tips.size(), 1);
+  EXPECT_EQ(pictures.size(), 1);
+  EXPECT_TRUE(std::ranges::is_sorted(percents)) << testing::PrintToString(percents);
+  EXPECT_EQ(percents.back(), 100);
 }
 
 TEST_F(Flow, AClipThatCannotBePreparedEndsTheIntro) {

@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "game/shell/constants.h"
 #include "game/shell/flow/change_scene.h"
+#include "game/shell/flow/scene_loader.h"
+#include "game/shell/language/translate.h"
 
 namespace Korvan {
 
@@ -20,15 +22,22 @@ void LoadingScreenUIManager::Start() {
   std::erase(bgSprites, nullptr);
   std::erase(bgImages, Ref<Image>());
   if (bgSprites.empty()) return;
-  const Shared<Sprite>& picked = Random::Pick(bgSprites);
+  const Shared<Sprite>& picked = bgSprites[zs_SceneLoader::LookPicture(bgSprites.size())];
   for (const Ref<Image>& image : bgImages) image->SetSprite(picked);
 }
 
 void FakeLoadingTipSystem::Describe(Type<FakeLoadingTipSystem>& type) {
-  type.Field("tips", &FakeLoadingTipSystem::tips).Field("tipText", &FakeLoadingTipSystem::tipText);
+  type.Field("tips", &FakeLoadingTipSystem::tips)
+      .Field("tipText", &FakeLoadingTipSystem::tipText)
+      .Field("titleText", &FakeLoadingTipSystem::titleText);
 }
 
 void FakeLoadingTipSystem::OnEnable() {
+  if (const LoadingLook* look = zs_SceneLoader::Look(); look && look->scene == Scenes::Current()) {
+    tipText->SetText(Tr(look->tip));
+    if (titleText) titleText->SetText(Tr(look->title));
+    return;
+  }
   if (!tips.empty()) tipText->SetText(Random::Pick(tips)->GetText());
 }
 

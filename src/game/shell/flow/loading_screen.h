@@ -11,7 +11,7 @@ class Image;
 class Sprite;
 class Text;
 
-// Shows one of its pictures, picked at random, on all of its images.
+// Shows one of its pictures on all of its images: the one of the change of scene under way, or one at random.
 class LoadingScreenUIManager : public Component {
  public:
   static void Describe(Type<LoadingScreenUIManager>& type);
@@ -23,7 +23,8 @@ class LoadingScreenUIManager : public Component {
   std::vector<Ref<Image>> bgImages;
 };
 
-// Shows one of its hidden texts, picked at random, each time it is enabled.
+// Shows one of its hidden texts, picked at random, each time it is enabled; or, after a change of scene, the
+// tip and the title that its loading screen showed.
 class FakeLoadingTipSystem : public Component {
  public:
   static void Describe(Type<FakeLoadingTipSystem>& type);
@@ -32,7 +33,7 @@ class FakeLoadingTipSystem : public Component {
 
  private:
   std::vector<Ref<Text>> tips;
-  Ref<Text> tipText;
+  Ref<Text> tipText, titleText;
 };
 
 // Loads a scene directly, without the second step, behind a bar that grows.

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/content/resources.h"
+#include "engine/content/scenes.h"
 #include "engine/core/number_format.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr std::string_view kNextSceneKey = "ldinfo";
 constexpr float kFilledImageTravel = 80;
+
+std::optional<LoadingLook> look;
 
 // A run that was killed between the two steps leaves a target behind, which would skip the sign-in.
 void ForgetTargetOfLastRun() {
@@ -78,6 +81,37 @@ void zs_SceneLoader::SetNextSceneName(const std::string& scene) {
   Preferences::SetString(kNextSceneKey, scene);
 }
 
+const LoadingLook* zs_SceneLoader::Look() { return look ? &*look : nullptr; }
+
+std::size_t zs_SceneLoader::LookPicture(std::size_t count) {
+  if (count == 0) return 0;
+  if (!look) return Random::Range(0, static_cast<int>(count));
+  if (!look->picture) look->picture = Random::Range(0, static_cast<int>(count));
+  return *look->picture % count;
+}
+
+void zs_SceneLoader::BeginLook(const std::string& target) {
+  const Info* info = manager->GetSceneInfo(target);
+  const auto& tips = manager->tipsList;
+  look = LoadingLook{.scene = target,
+                     .title = info ? info->displayName : currentLoadLevel->displayName,
+                     .tip = tips.empty() ? ""
+                            : randomTips ? Random::Pick(tips)
+                                         : tips.front()};
+}
+
+bool zs_SceneLoader::Arrive() {
+  if (look && look->arrived) look.reset();
+  if (!look || look->scene != Scenes::Current()) return false;
+  look->arrived = true;
+  return true;
+}
+
+bool zs_SceneLoader::ContinuesLook() const {
+  return look && currentLoadLevel && !towardsTarget && !look->arrived &&
+         look->scene == currentLoadLevel->sceneName;
+}
+
 void zs_SceneLoader::Wake() {
   ForgetTargetOfLastRun();
   if (!manager) manager = zs_SceneLoaderUtils::GetSceneLoaderManager();
@@ -90,18 +124,38 @@ void zs_SceneLoader::Wake() {
   audioVolume = std::max(Preferences::GetFloat("SoundVolume", -1), 0.f);
 
   for (const auto& part : {rootUI, continueUI, flashImage, skipKeyText}) SetActiveIfAny(part, false);
+  // Where a change goes on, it has yet to arrive; either way its screen is up already.
+  const bool goesOn = look && !look->arrived && look->scene == NextSceneName();
+  const bool arrived = manager && !goesOn && IsBlank(NextSceneName()) && Arrive();
   if (fadeImageCanvas) {
-    fadeImageCanvas->SetAlpha(1);
-    coverFade = Run(FadeOut(fadeImageCanvas, 0));
+    fadeImageCanvas->SetAlpha(arrived || goesOn ? 0 : 1);
+    if (!arrived && !goesOn) coverFade = Run(FadeOut(fadeImageCanvas, 0));
   }
   ShowProgress();
   Self().SetAsLastSibling();
+  if (arrived) Run(StayAfterArrival());
   Run(ContinueChange());
+}
+
+Routine zs_SceneLoader::StayAfterArrival() {
+  currentLoadLevel = manager->GetSceneInfo(look->scene);
+  if (!currentLoadLevel || !rootUI) co_return;
+  ShowScreen();
+  lerpValue = 1;
+  ShowProgress();
+  co_await NextFrame();
+  co_await NextFrame();
+  co_await Fade(rootUI->Get<Group>(), 0, fadeOutSpeed);
+  rootUI->SetActive(false);
 }
 
 Routine zs_SceneLoader::ContinueChange() {
   const std::string target = NextSceneName();
   if (IsBlank(target)) co_return;
+  // The screen of the scene that left goes on, unchanged, while memory is freed.
+  if (look && look->scene == target && manager && (currentLoadLevel = manager->GetSceneInfo(target))) {
+    ShowScreen();
+  }
   co_await ReleaseMemory();
   co_await EndOfFrame();
   Log::Info("Loading Next Scene :{}", target);
@@ -116,18 +170,26 @@ void zs_SceneLoader::LoadLevel(const std::string& level, bool online, const std:
   if (loading) return;
   currentLoadLevel = manager ? manager->GetSceneInfo(level) : nullptr;
   if (!currentLoadLevel) return Log::Error("CurrentLoadLevel NULL");
+  towardsTarget = !IsBlank(nextScene);
+  if (towardsTarget) BeginLook(nextScene);
 
   if (online) Rooms::HoldUntilScene(IsBlank(nextScene) ? level : nextScene);
   ShowScreen();
+  if (backgroundAudio) source->Play();
+  musicFade = Run(FadeMusic(audioVolume, fadeAudioSpeed));
   loading = Run(Load(level, loadingNext));
   if (currentLoadLevel->loadingType == LoadingType::Fake) Run(FakeProgress());
 }
 
+// The load goes on while the screen comes up, and may replace the scene only once it is up.
 Routine zs_SceneLoader::Load(std::string scene, bool loadingNext) {
-  co_await Fade(rootUI->Get<Group>(), 1, fadeInSpeed);
   operation = Scenes::Load(scene);
   if (!operation) co_return;
   if (loadingNext && !IsBlank(NextSceneName())) operation->completed.Then([] { SetNextSceneName(""); });
+  const bool heldElsewhere = !operation->allowActivation;
+  operation->allowActivation = false;
+  co_await Fade(rootUI->Get<Group>(), 1, fadeInSpeed);
+  if (!heldElsewhere) operation->allowActivation = true;
   co_await Until([this] { return operation->IsDone(); });
 }
 
@@ -140,13 +202,18 @@ void zs_SceneLoader::LoadNextScene() {
 
 void zs_SceneLoader::ShowScreen() {
   ShowBackgrounds();
-  if (sceneNameText) sceneNameText->SetText(Tr(currentLoadLevel->displayName));
-  if (descriptionText) descriptionText->SetText(showDescription ? Tr(currentLoadLevel->description) : "");
-  ShowTip();
-  rootUI->Get<Group>()->SetAlpha(0);
+  const bool carried = look && (towardsTarget || look->scene == currentLoadLevel->sceneName);
+  const Info* shown = carried ? manager->GetSceneInfo(look->scene) : nullptr;
+  if (!shown) shown = currentLoadLevel;
+  if (sceneNameText) sceneNameText->SetText(Tr(carried ? look->title : shown->displayName));
+  if (descriptionText) descriptionText->SetText(showDescription ? Tr(shown->description) : "");
+  if (carried && tipText) {
+    tipText->SetText(Tr(look->tip));
+  } else {
+    ShowTip();
+  }
+  rootUI->Get<Group>()->SetAlpha(ContinuesLook() || (look && look->arrived) ? 1 : 0);
   rootUI->SetActive(true);
-  if (backgroundAudio) source->Play();
-  musicFade = Run(FadeMusic(audioVolume, fadeAudioSpeed));
 }
 
 void zs_SceneLoader::ShowBackgrounds() {
@@ -174,6 +241,10 @@ void zs_SceneLoader::Update() {
 }
 
 void zs_SceneLoader::Advance() {
+  if (towardsTarget) {
+    if (!finishLoad && operation->IsDone()) Finish();
+    return;
+  }
   if (currentLoadLevel->loadingType == LoadingType::Fake) {
     if (!finishLoad && lerpValue >= 1) Finish();
     return;

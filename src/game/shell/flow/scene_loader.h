@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,15 @@ class Image;
 class Slider;
 class Text;
 
+// What a change of scene shows from its first screen to the target's, and the menu's cover after that: the
+// target's title, one tip and one picture. Texts untranslated.
+struct LoadingLook {
+  std::string scene, title, tip;
+  std::optional<std::size_t> picture;
+  // Once the target has woken. The next scene to wake forgets the look.
+  bool arrived = false;
+};
+
 // Changes scene in two steps, so that two heavy scenes are never in memory together: the scene that leaves
 // notes its target and loads "LoadingScreen", whose own loader frees memory and loads the target. Every scene
 // has one, and it serves one change. Callers want ChangeScene.
@@ -27,6 +37,10 @@ class zs_SceneLoader : public Component {
   // The target that waits between the two steps; empty for none.
   static std::string NextSceneName();
   static void SetNextSceneName(const std::string& scene);
+  // The look of the change that is under way, or that has brought the current scene. Null for none.
+  static const LoadingLook* Look();
+  // One of `count` pictures: the look's, once one is chosen.
+  static std::size_t LookPicture(std::size_t count);
 
   // Shows the loading screen of `level`, then loads it. An `online` load holds a room's messages until
   // the last scene has started.
@@ -44,6 +58,11 @@ class zs_SceneLoader : public Component {
 
   Routine ContinueChange();
   Routine Load(std::string scene, bool loadingNext);
+  void BeginLook(const std::string& target);
+  bool Arrive();
+  // Under the target's own screen, its first frames are drawn before it shows.
+  Routine StayAfterArrival();
+  bool ContinuesLook() const;
   void ShowScreen();
   void ShowBackgrounds();
   void ShowTip();
@@ -87,6 +106,8 @@ class zs_SceneLoader : public Component {
   float audioVolume = 1, fadeAudioSpeed = 0.5f, finishSoundVolume = 0.5f;
 
   const Info* currentLoadLevel = nullptr;
+  // Its load is only the way to the target, whose progress is yet to begin.
+  bool towardsTarget = false;
   std::shared_ptr<SceneLoad> operation;
   Ref<AudioSource> source;
   Running loading, musicFade, coverFade;
