@@ -47,6 +47,7 @@ TEST_F(Career, TheFirstDefenceCostsOneEnergyAndPaysDoubleAfterAnAdvert) {
   EXPECT_FALSE(alice.Try("tap Secure/Items/Level 2").ok) << "locked";
   Start(alice, "Secure/Items/Level 1").Do("fight").UntilText("YOU WIN").Until("tappable WATCH").Wait(2);
   EXPECT_TRUE(alice.Sees("4/5"));
+  EXPECT_TRUE(alice.IsActive("NextLevel/EnergyCost/Amount"));
   EXPECT_EQ(alice.TextOf("NextLevel/EnergyCost/Amount"), "1");
   EXPECT_EQ(Shown(alice, "Experience"), "618");
   EXPECT_EQ(Shown(alice, "Total"), "35");
@@ -99,8 +100,11 @@ TEST_F(Career, ACaptureGoesOnAfterDeathAndLeadsToTheNext) {
 
 TEST_F(Career, WithoutEnergyTheEndScreenOffersSuppliesAndTakesNothing) {
   Player& alice = JoinAt("Vuzad", 13, /*energy=*/1).SetPref("CharacterFood", 1).UntilText("YOU LOSE");
-  for (const char* button : {"TryAgain", "Skip"})
-    EXPECT_EQ(alice.TextOf(fmt::format("{}/EnergyCost/Amount", button)), "1");
+  for (const char* button : {"TryAgain", "Skip"}) {
+    const std::string cost = fmt::format("{}/EnergyCost/Amount", button);
+    EXPECT_TRUE(alice.IsActive(cost));
+    EXPECT_EQ(alice.TextOf(cost), "1");
+  }
   alice.SetPref("Gold", 15).Tap("SKIP LEVEL").Tap("I CAN WAIT");
   EXPECT_EQ(alice.Pref("Gold"), 15);
   alice.Tap("TRY AGAIN").Tap("FOOD").Tap("USE");

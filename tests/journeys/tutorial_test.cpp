@@ -100,7 +100,9 @@ TEST_F(Tutorial, GoesOnAfterADeathAndAReplayNeitherPaysNorMovesTheList) {
     for (const char* text : {"Clear this street", "Keep moving"}) Read(alice, text);
   };
   begin();
-  alice.Do("hurt 5000").UntilText("YOU LOSE").Until("gone Kill all").Tap("TRY AGAIN");
+  alice.Do("hurt 5000").UntilText("YOU LOSE").Until("gone Kill all");
+  EXPECT_FALSE(alice.IsActive("TryAgain/EnergyCost")) << "a tutorial costs no energy";
+  alice.Tap("TRY AGAIN");
   begin();
   alice.Do("fight").UntilText("YOU WIN").Restart();
   begin();
