@@ -233,7 +233,8 @@ TEST_F(TeamDeathMatch, OneWhoLeavesMidMatchLeavesTheOtherAWordOfWhy) {
   Together(players, [](Player& player) { player.UntilText("02:"); });
   Player &alice = *players[0], &bob = *players[1];
   const std::string empty = TeamOf(bob) == kRed ? "Right/Table/Red/Empty" : "Right/Table/Blue/Empty";
-  bob.Tap("PauseButton").Tap("LEAVE").UntilScene("MENU");
+  // The second LEAVE answers whether to forfeit the energy.
+  bob.Tap("PauseButton").Tap("LEAVE").Tap("LEAVE").UntilScene("MENU");
 
   alice.UntilText("The other team has left the match.").Until("tappable MAIN MENU");
   EXPECT_TRUE(alice.Sees("DRAW"));
