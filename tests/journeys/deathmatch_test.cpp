@@ -215,15 +215,19 @@ TEST_F(TeamDeathMatch, LosingTheRelayLeadsBackToAWorkingMenu) {
 TEST_F(TeamDeathMatch, AMatchThatEndsBehindThePauseCardLeavesTheResultsToTap) {
   const Players players{&Arrive("alice"), &Arrive("bob")};
   for (Player* player : players) Search(*player);
-  Player& alice = *players[0];
+  Player &alice = *players[0], &bob = *players[1];
   alice.UntilText("02:").Tap("PauseButton").UntilText("The game goes on while this is open.");
   EXPECT_TRUE(alice.Sees("Full screen"));
+  // And the other is asked whether to forfeit the energy.
+  const std::string forfeit = "does not come back if you leave";
+  bob.UntilText("02:").Tap("PauseButton").Tap("LEAVE").UntilText(forfeit);
 
   server.Ask("skip-rooms 180");
   alice.Until("tappable MAIN MENU");
   EXPECT_FALSE(alice.Sees("The game goes on while this is open."));
   EXPECT_FALSE(alice.IsActive("PauseButton"));
   EXPECT_THAT(Results(alice), UnorderedElementsAre("alice 0/0", "bob 0/0"));
+  EXPECT_FALSE(bob.Until("tappable MAIN MENU").Sees(forfeit));
   alice.Tap("MAIN MENU").UntilScene("MENU");
 }
 
