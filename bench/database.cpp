@@ -1,6 +1,7 @@
 #include "game/backend/data/database.h"
 
 #include "bench/harness.h"
+#include "game/backend/data/saved/currencies.h"
 
 namespace Korvan::Bench {
 namespace {

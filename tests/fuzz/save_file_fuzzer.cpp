@@ -10,6 +10,7 @@
 #include "fuzzer.h"
 #include "game/backend/data/database.h"
 #include "game/backend/data/external_database.h"
+#include "game/backend/data/saved/currencies.h"
 #include "services/device/preferences_file.h"
 
 namespace Korvan::Fuzz {

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/identity.h"
 #include "services/device/base64.h"
 
 namespace Korvan::Utils {

@@ -5,6 +5,9 @@
 #include "game/backend/data/database.h"
 #include "game/backend/data/external_database.h"
 #include "game/backend/data/invariant_date.h"
+#include "game/backend/data/saved/identity.h"
+#include "game/backend/data/saved/progress.h"
+#include "game/backend/data/saved/rewards.h"
 #include "game/backend/hooks.h"
 #include "game/backend/player_manager.h"
 #include "game/backend/session/safe_date_time.h"
@@ -43,7 +46,7 @@ void TakePlayerFacts(const GetDataResponse& reply) {
   Database::Banned = false;
   Database::BanType = reply.ban_type;
   if (reply.invite_redeemed) Database::IsInvitedByFriend = true;
-  Database::RedeemedUpdateRewardVersions.Edit([&](Database::Texts& versions) {
+  Database::RedeemedUpdateRewardVersions.Edit([&](std::vector<std::string>& versions) {
     for (const std::string& version : reply.updateRewardRedeemedVersions) {
       if (std::ranges::find(versions, version) == versions.end()) versions.push_back(version);
     }

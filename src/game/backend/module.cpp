@@ -1,7 +1,8 @@
 #include "game/backend/module.h"
 
-#include "game/backend/data/database.h"
 #include "game/backend/data/game_manager.h"
+#include "game/backend/data/saved/currencies.h"
+#include "game/backend/data/saved/settings.h"
 #include "game/backend/data/set_database_value.h"
 #include "game/backend/player_manager.h"
 #include "game/backend/session/outbox.h"

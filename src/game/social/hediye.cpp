@@ -2,7 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/number_format.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/currencies.h"
+#include "game/backend/data/saved/inventory.h"
 #include "game/backend/requests/frame.h"
 #include "game/shell/widgets/money_labels.h"
 

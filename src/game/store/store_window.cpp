@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/ui.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/purchases.h"
 #include "game/shell/assets/asset_loader.h"
 #include "game/shell/extensions/objects.h"
 

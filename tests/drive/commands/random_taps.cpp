@@ -3,7 +3,8 @@
 
 #include "drive/session.h"
 #include "engine/ui/inspect.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/currencies.h"
+#include "game/backend/data/saved/inventory.h"
 
 namespace Korvan::Drive {
 namespace {

@@ -1,3 +1,5 @@
+#include "game/backend/data/database.h"
+
 #include <array>
 #include <climits>
 #include <tuple>
@@ -6,6 +8,10 @@
 #include "game/backend/data/external_database.h"
 #include "game/backend/data/game_manager.h"
 #include "game/backend/data/local_database.h"
+#include "game/backend/data/saved/currencies.h"
+#include "game/backend/data/saved/identity.h"
+#include "game/backend/data/saved/inventory.h"
+#include "game/backend/data/saved/purchases.h"
 #include "game/backend/hooks.h"
 #include "game/backend/requests/clans.h"
 #include "services/device/preferences.h"
@@ -26,6 +32,30 @@ TEST_F(DatabaseTest, AFreshSaveHasEveryPropertyInOrder) {
   EXPECT_EQ(data["Icons"].Dump(), R"(["0","1"])");
   EXPECT_EQ(data["CharacterInfos"].Dump(), R"({"characterWeaponAmount":{},"characterRuntimeInfo":{}})");
   EXPECT_EQ(data["LastGiveADSChestDatetime"].AsList().size(), 2);
+}
+
+// Saves on players' devices and on the server are read by these names and keys, in this order.
+TEST_F(DatabaseTest, SavedFieldsKeepTheirNamesKeysAndOrder) {
+  std::string fields;
+  for (const StoredKey* property : StoredKey::All()) {
+    if (property->shelf != Shelf::UserData) continue;
+    fields += property->name;
+    if (std::string_view(property->key) != property->name) fields += fmt::format("={}", property->key);
+    fields += ' ';
+  }
+  EXPECT_EQ(
+      fields,
+      "Gold Cash Xp TotalEarnedCash TotalEarnedGold UserId IdNumber GameCenterId GooglePlayId "
+      "HuaweiID=huawei_id Username LocalKayitTarihi LocalKayitVersiyon CurrentIcon IsInvitedByFriend Banned "
+      "BanType TutorialCompleted PlayerRankedMatches=playerRankedMatches "
+      "IsPrivacyPolicyAccepted=PrivacyPolicy Lang RankPoint PlayerPlacementDone Subscription "
+      "SubscriptionDate OpenCh MutedPlayers PrevLevel=prevLevel LevelsUnlocked "
+      "SecureAreaPassedLevel=SALevel AttackAreaPassedLevel=AALevel TutorialLevelIndex DailyRewardCounter "
+      "RedeemedGifts Icons Badges UpdateGameCount StoredCustomParams SocialRewards=socialRewards "
+      "CurrentCharacter CharacterInfos CharacterEnergyInfo LastDay LockPick CharacterMedicine "
+      "CharacterAdrenaline CharacterFood CharacterMetalPart LastGiveChestDatetime LastGiveADSChestDatetime "
+      "IsPurchasedRestored SinglePlayerLevelGameCount InAppPurchasedInfo InAppErrorInfos RemoveAds "
+      "RedeemedUpdateRewardVersions GamePlayUIProperty ");
 }
 
 TEST_F(DatabaseTest, CountsWhatWasEarnedAndAnnouncesEveryWrite) {

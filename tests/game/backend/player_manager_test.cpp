@@ -1,7 +1,12 @@
 #include "game/backend/player_manager.h"
 
 #include "engine/core/world.h"
+#include "game/backend/data/database.h"
 #include "game/backend/data/external_database.h"
+#include "game/backend/data/saved/currencies.h"
+#include "game/backend/data/saved/identity.h"
+#include "game/backend/data/saved/progress.h"
+#include "game/backend/data/saved/rewards.h"
 #include "game/backend/hooks.h"
 #include "game/backend/session/socket_manager.h"
 #include "game/backend/sign_in/login.h"

@@ -1,3 +1,5 @@
+#include "game/backend/data/database.h"
+#include "game/backend/data/saved/identity.h"
 #include "game/backend/hooks.h"
 #include "game/backend/json_text.h"
 #include "game/backend/requests/clans.h"

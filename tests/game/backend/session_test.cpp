@@ -7,6 +7,7 @@
 #include "engine/content/index.h"
 #include "engine/content/resources.h"
 #include "engine/content/scenes.h"
+#include "game/backend/data/saved/currencies.h"
 #include "game/backend/hooks.h"
 #include "game/backend/session/jwt_encoder.h"
 #include "game/backend/session/safe_date_time.h"

@@ -1,6 +1,7 @@
 #include "game/character/energy/energy.h"
 
 #include "engine/ui/ui.h"
+#include "game/backend/data/saved/inventory.h"
 #include "game/backend/player_manager.h"
 #include "game/character/character_test.h"
 #include "game/character/energy/energy_display.h"

@@ -1,3 +1,5 @@
+#include "game/backend/data/database.h"
+#include "game/backend/data/saved/inventory.h"
 #include "game/backend/player_manager.h"
 #include "game/character/character_test.h"
 #include "game/character/scene_locator.h"

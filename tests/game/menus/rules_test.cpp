@@ -1,4 +1,5 @@
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/currencies.h"
+#include "game/backend/data/saved/inventory.h"
 #include "game/character/character_test.h"
 #include "game/character/definitions/items.h"
 #include "game/menus/characters/slot_access.h"

@@ -2,7 +2,7 @@
 
 #include "engine/render/environment.h"
 #include "engine/ui/ui.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/identity.h"
 #include "game/character/match/character_info_controller.h"
 #include "game/character/match/game_mode.h"
 #include "game/character/saved/saved_characters.h"

@@ -5,7 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/inspect.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/currencies.h"
 #include "game/backend/json_text.h"
 #include "game/character/definitions/items.h"
 #include "game/multiplayer/deathmatch/results.h"

@@ -2,7 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/element.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/identity.h"
 #include "game/backend/session/socket_manager.h"
 #include "game/backend/sign_in/network_connection_status.h"
 #include "game/multiplayer/deathmatch/protocol.h"

@@ -1,7 +1,7 @@
 #include "app/modules.h"
 #include "engine/content/resources.h"
 #include "engine/content/scenes.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/progress.h"
 #include "game/shell/language/language_table.h"
 #include "game/singleplayer/tutorial/cues.h"
 #include "game/singleplayer/tutorial/tutorial_level.h"

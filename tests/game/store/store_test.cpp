@@ -1,4 +1,7 @@
 #include "engine/content/scenes.h"
+#include "game/backend/data/saved/currencies.h"
+#include "game/backend/data/saved/inventory.h"
+#include "game/backend/data/saved/purchases.h"
 #include "game/character/energy/energy.h"
 #include "game/menus/module.h"
 #include "game/shell/events/game_event.h"

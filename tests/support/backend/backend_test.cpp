@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/backend/data/database.h"
+#include "game/backend/data/saved/identity.h"
 #include "game/backend/merge.h"
 #include "game/backend/module.h"
 #include "game/backend/session/safe_date_time.h"

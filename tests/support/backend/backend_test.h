@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/backend/data/database.h"
 #include "game/backend/session/socket_component.h"
 #include "support/world_test.h"
 

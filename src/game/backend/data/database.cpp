@@ -3,26 +3,18 @@
 #include "engine/core/log.h"
 #include "game/backend/data/game_manager.h"
 #include "game/backend/data/invariant_date.h"
+#include "game/backend/data/saved/currencies.h"
+#include "game/backend/data/saved/identity.h"
+#include "game/backend/data/saved/progress.h"
+#include "game/backend/data/saved/rewards.h"
 #include "game/backend/hooks.h"
 #include "game/backend/json_text.h"
 #include "game/backend/player_manager.h"
 #include "game/backend/requests/user_data.h"
 #include "services/device/preferences.h"
-#include "services/device/sign_in.h"
 
 namespace Korvan::Database {
 namespace {
-
-// A lifetime counter starts from what the player held at the first gain.
-bool CountGain(const Stored<int>& earned, int held, int amount) {
-  if (amount > held) earned = SaturatedSum(earned == 0 ? held : earned, std::int64_t{amount} - held);
-  return true;
-}
-
-void Announce(const Event<>& changed, std::string_view name) {
-  if (changed.HasListeners()) return changed();
-  Log::Error("{} Is NULL!!!", name);
-}
 
 const StoredKey* FindProperty(std::string_view name) {
   for (const StoredKey* property : StoredKey::All()) {
@@ -38,38 +30,6 @@ void ForEachProperty(const Json& data, void (StoredKey::*use)(const Json&) const
 }
 
 }  // namespace
-
-bool Rules::NotEmpty(std::string& text) { return !text.empty(); }
-
-bool Rules::NotNegative(int& count) {
-  count = std::max(count, 0);
-  return true;
-}
-
-bool TotalInfos::OnGoldChange(int& gold) { return CountGain(TotalEarnedGold, Gold, gold); }
-bool TotalInfos::OnCashChange(int& cash) { return CountGain(TotalEarnedCash, Cash, cash); }
-
-void Rules::AnnounceGold() { Announce(GoldChanged, "GoldChanged"); }
-void Rules::AnnounceCash() { Announce(CashChanged, "CashChanged"); }
-void Rules::AnnounceXp() { XpChanged(); }
-void Rules::AnnounceRankPoint() { RankPointChanged(); }
-void Rules::AnnounceMetalPart() { ChangedUsableItemEvent(CharacterUsableItemType::MetalPart); }
-
-void Rules::GiveFreeIcons(Texts& icons) {
-  if (!icons.empty()) return;
-  icons = {"0", "1"};
-  Icons = icons;
-}
-
-void Rules::GiveFirstEnergy(CharacterEnergyInfoDictionary& energy) {
-  constexpr char kFirstCharacter[] = "Character_Alex";
-  if (energy.empty() && BackendHooks::FullEnergy)
-    energy[kFirstCharacter] = BackendHooks::FullEnergy(kFirstCharacter);
-}
-
-std::string Rules::SystemUserName() { return SignIn::SystemUserName().value_or(""); }
-
-std::vector<DateTime> Rules::TwoUnopenedChests() { return std::vector<DateTime>(2); }
 
 bool CheckIcon(std::string_view icon) { return Icons.Contains(icon); }
 

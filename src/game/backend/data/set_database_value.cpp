@@ -1,6 +1,6 @@
 #include "game/backend/data/set_database_value.h"
 
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/settings.h"
 #include "services/device/preferences.h"
 
 namespace Korvan {

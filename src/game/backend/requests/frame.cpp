@@ -2,6 +2,7 @@
 
 #include "engine/core/date_time.h"
 #include "game/backend/data/database.h"
+#include "game/backend/data/saved/identity.h"
 #include "game/backend/json_text.h"
 #include "game/backend/requests/session.h"
 #include "game/backend/session/socket_component.h"

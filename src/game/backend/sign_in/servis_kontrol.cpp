@@ -1,6 +1,6 @@
 #include "game/backend/sign_in/servis_kontrol.h"
 
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/identity.h"
 #include "game/backend/hooks.h"
 #include "game/backend/sign_in/network_connection_status.h"
 #include "game/shell/flow/start_chain.h"

@@ -5,6 +5,7 @@
 
 #include "engine/content/scenes.h"
 #include "game/backend/data/database.h"
+#include "game/backend/data/saved/inventory.h"
 #include "game/character/hooks.h"
 #include "game/character/saved/saved_characters.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/number_format.h"
 #include "engine/ui/ui.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/inventory.h"
 #include "game/character/energy/energy.h"
 #include "game/character/hooks.h"
 #include "game/character/match/game_mode.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "game/backend/data/database.h"
+#include "game/backend/data/saved/inventory.h"
 #include "game/backend/json_text.h"
 #include "game/backend/player_manager.h"
 #include "game/character/definitions/balance.h"

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/backend/data/database.h"
+#include "game/backend/data/saved/currencies.h"
 #include "game/character/definitions/balance.h"
 #include "game/character/definitions/items.h"
 #include "game/character/hud/weapon_hud.h"

@@ -3,7 +3,7 @@
 #include "engine/content/template.h"
 #include "engine/core/number_format.h"
 #include "engine/ui/ui.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/inventory.h"
 #include "game/character/definitions/items.h"
 #include "game/menus/weapons/weapon_purchases.h"
 #include "game/menus/widgets/bars.h"

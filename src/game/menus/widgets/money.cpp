@@ -4,7 +4,8 @@
 #include "engine/core/number_format.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/currencies.h"
+#include "game/backend/data/saved/inventory.h"
 #include "game/menus/characters/character_manager.h"
 #include "game/menus/hooks.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/ui/input_field.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/identity.h"
 #include "game/character/match/game_mode.h"
 #include "game/multiplayer/coop/protocol.h"
 #include "game/multiplayer/coop/room_list.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/random.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/identity.h"
 #include "game/backend/json_text.h"
 #include "game/multiplayer/deathmatch/hud.h"
 #include "game/multiplayer/deathmatch/team_damage.h"

@@ -4,7 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/identity.h"
 #include "game/character/match/game_mode.h"
 #include "game/multiplayer/deathmatch/protocol.h"
 #include "game/multiplayer/session/lobby.h"

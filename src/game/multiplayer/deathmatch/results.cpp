@@ -7,6 +7,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/backend/data/database.h"
+#include "game/backend/data/saved/currencies.h"
 
 namespace Korvan::Systems::DeathMatch {
 namespace {

@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "engine/core/number_format.h"
-#include "game/backend/data/database.h"
 #include "game/backend/data/external_database.h"
+#include "game/backend/data/saved/identity.h"
+#include "game/backend/data/saved/progress.h"
 #include "game/backend/session/socket_manager.h"
 #include "game/backend/sign_in/network_connection_status.h"
 #include "game/character/saved/saved_characters.h"

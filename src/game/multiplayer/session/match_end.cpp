@@ -2,7 +2,7 @@
 
 #include "engine/core/tween.h"
 #include "engine/ui/element.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/progress.h"
 #include "game/backend/requests/rewards.h"
 
 namespace Korvan {

@@ -1,6 +1,6 @@
 #include "game/singleplayer/levels/capture_area.h"
 
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/inventory.h"
 #include "game/character/definitions/characters.h"
 #include "game/shell/extensions/objects.h"
 #include "game/singleplayer/levels/level_loader.h"

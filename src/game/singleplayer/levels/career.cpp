@@ -1,7 +1,7 @@
 #include "game/singleplayer/levels/career.h"
 
 #include "engine/content/scenes.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/progress.h"
 #include "game/character/energy/energy.h"
 #include "game/shell/constants.h"
 #include "game/shell/flow/change_scene.h"

@@ -9,6 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/backend/data/database.h"
+#include "game/backend/data/saved/currencies.h"
+#include "game/backend/data/saved/progress.h"
 #include "game/backend/player_manager.h"
 #include "game/character/hooks.h"
 #include "game/character/match/character_info_controller.h"

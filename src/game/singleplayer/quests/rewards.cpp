@@ -4,6 +4,8 @@
 
 #include "engine/core/number_format.h"
 #include "game/backend/data/database.h"
+#include "game/backend/data/saved/currencies.h"
+#include "game/backend/data/saved/inventory.h"
 #include "game/multiplayer/session/match_end.h"
 
 namespace Korvan {

@@ -1,7 +1,7 @@
 #include "game/singleplayer/tutorial/tutorial_menu.h"
 
 #include "engine/ui/button.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/progress.h"
 #include "game/shell/assets/asset_loader.h"
 #include "game/shell/extensions/objects.h"
 #include "game/singleplayer/levels/career.h"

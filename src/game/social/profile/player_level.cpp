@@ -5,6 +5,7 @@
 #include "engine/content/resources.h"
 #include "engine/ui/ui.h"
 #include "game/backend/data/database.h"
+#include "game/backend/data/saved/progress.h"
 #include "game/backend/player_manager.h"
 #include "game/shell/language/translate.h"
 #include "game/social/leagues.h"

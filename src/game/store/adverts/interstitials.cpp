@@ -7,7 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/number_format.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/purchases.h"
 #include "game/shell/constants.h"
 #include "services/device/adverts.h"
 #include "services/device/preferences.h"

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/number_format.h"
 #include "game/backend/data/database.h"
+#include "game/backend/data/saved/purchases.h"
 #include "game/backend/player_manager.h"
 #include "game/shell/extensions/objects.h"
 #include "game/store/purchases/pack_grants.h"

@@ -2,6 +2,9 @@
 
 #include "engine/core/log.h"
 #include "game/backend/data/database.h"
+#include "game/backend/data/saved/currencies.h"
+#include "game/backend/data/saved/inventory.h"
+#include "game/backend/data/saved/purchases.h"
 #include "game/backend/player_manager.h"
 #include "game/character/energy/energy.h"
 #include "game/character/saved/saved_characters.h"
