@@ -26,8 +26,13 @@ function(korvan_folder folder)
     COMMENT "Checking the includes of ${folder}"
     VERBATIM)
 
+  # A target of its own: a command inside the library would wait for every library this one uses, and so
+  # would the library's compiles, which made each folder's rebuild wait for the one before it.
+  add_custom_target(${target}_includes DEPENDS ${target}.includes)
+
   list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
-  add_library(${target} STATIC ${files} ${target}.includes)
+  add_library(${target} STATIC ${files})
+  add_dependencies(${target} ${target}_includes)
   set_target_properties(${target} PROPERTIES KORVAN_VISIBLE "${visible}" OPTIMIZE_DEPENDENCIES ON)
   target_include_directories(${target} PUBLIC ${root})
   target_link_libraries(${target} PUBLIC ${used} PRIVATE ${arg_LIBRARIES})
