@@ -6,8 +6,10 @@
 #include "engine/content/resources.h"
 #include "engine/content/template.h"
 #include "services/controller/health/health.h"
+#include "services/controller/health/health_events.h"
 #include "services/controller/input/locomotion_handler.h"
 #include "services/controller/items/inventory.h"
+#include "services/controller/items/item_events.h"
 #include "services/controller/movement/animator_monitor.h"
 
 namespace Korvan {

@@ -1,7 +1,7 @@
 #include "services/controller_network/spawn_manager.h"
 
 #include "engine/content/resources.h"
-#include "services/controller/events.h"
+#include "services/controller/scene_events.h"
 #include "services/controller_network/character_sync.h"
 
 namespace Korvan {

@@ -3,8 +3,8 @@
 #include "engine/content/scenes.h"
 #include "game/character/match/game_mode.h"
 #include "services/controller/camera/camera_controller.h"
-#include "services/controller/events.h"
 #include "services/controller/health/health.h"
+#include "services/controller/scene_events.h"
 #include "services/controller_network/spawn_manager.h"
 #include "services/settings/settings.h"
 

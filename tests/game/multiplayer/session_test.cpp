@@ -11,7 +11,7 @@
 #include "game/multiplayer/session/diagnostics.h"
 #include "game/multiplayer/session/lobby.h"
 #include "game/multiplayer/session/name_tags.h"
-#include "services/controller/events.h"
+#include "services/controller/health/health_events.h"
 #include "services/device/reachability.h"
 
 namespace Korvan {

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "services/controller/health/health_events.h"
 #include "services/controller/hooks.h"
 #include "services/controller/yard_test.h"
 #include "services/device/preferences.h"

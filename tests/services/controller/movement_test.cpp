@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "services/controller/health/health_events.h"
 #include "services/controller/movement/abilities.h"
 #include "services/controller/movement/respawner.h"
 #include "services/controller/yard_test.h"

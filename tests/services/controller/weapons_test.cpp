@@ -1,5 +1,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "services/controller/health/health_events.h"
+#include "services/controller/items/item_events.h"
 #include "services/controller/items/melee_weapon.h"
 #include "services/controller/items/projectile.h"
 #include "services/controller/items/shootable_weapon.h"

@@ -1,7 +1,7 @@
 #include "game/character/match/probes.h"
 
 #include "engine/core/number_format.h"
-#include "services/controller/events.h"
+#include "services/controller/health/health_events.h"
 #include "services/controller/movement/abilities.h"
 
 namespace Korvan {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/multiplayer/coop/protocol.h"
-#include "services/controller/events.h"
+#include "services/controller/scene_events.h"
 #include "services/controller_network/spawn_manager.h"
 #include "services/device/preferences.h"
 

@@ -10,8 +10,8 @@
 #include "game/multiplayer/deathmatch/hud.h"
 #include "game/multiplayer/deathmatch/team_damage.h"
 #include "game/multiplayer/session/name_tags.h"
-#include "services/controller/events.h"
 #include "services/controller/health/health.h"
+#include "services/controller/health/health_events.h"
 #include "services/controller/movement/abilities.h"
 #include "services/controller/movement/respawner.h"
 

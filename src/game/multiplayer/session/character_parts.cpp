@@ -6,7 +6,7 @@
 #include "engine/core/number_format.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
-#include "services/controller/events.h"
+#include "services/controller/health/health_events.h"
 #include "services/rooms/network_view.h"
 
 namespace Korvan {

@@ -4,7 +4,7 @@
 
 #include "game/shell/extensions/collections.h"
 #include "game/singleplayer/quests/hud.h"
-#include "services/controller/events.h"
+#include "services/controller/health/health_events.h"
 
 namespace Korvan {
 

@@ -7,7 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/shell/events/game_event.h"
 #include "game/shell/extensions/collections.h"
-#include "services/controller/events.h"
+#include "services/controller/health/health_events.h"
 
 namespace Korvan {
 namespace {

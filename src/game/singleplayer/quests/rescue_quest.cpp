@@ -9,8 +9,8 @@
 #include "game/singleplayer/friendly_ai.h"
 #include "game/singleplayer/quests/hud.h"
 #include "game/singleplayer/zombies/kestrum_ai_behaviors.h"
-#include "services/controller/events.h"
 #include "services/controller/health/health.h"
+#include "services/controller/health/health_events.h"
 #include "services/controller/movement/locomotion.h"
 
 namespace Korvan {

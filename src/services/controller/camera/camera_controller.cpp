@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "services/controller/easing.h"
-#include "services/controller/events.h"
+#include "services/controller/scene_events.h"
 
 namespace Korvan {
 namespace {

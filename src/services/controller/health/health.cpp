@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "services/controller/events.h"
+#include "services/controller/health/health_events.h"
 #include "services/controller/hooks.h"
 #include "services/controller/movement/locomotion.h"
 #include "services/device/preferences.h"

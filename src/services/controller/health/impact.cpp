@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/rigidbody.h"
-#include "services/controller/events.h"
+#include "services/controller/health/health_events.h"
 
 namespace Korvan {
 namespace {

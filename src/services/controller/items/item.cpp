@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "services/controller/health/impact.h"
 #include "services/controller/items/inventory.h"
+#include "services/controller/items/item_events.h"
 #include "services/controller/movement/locomotion.h"
 
 namespace Korvan {

@@ -2,7 +2,7 @@
 
 #include "engine/core/component.h"
 #include "services/controller/effects.h"
-#include "services/controller/events.h"
+#include "services/controller/items/item_id.h"
 
 namespace Korvan {
 

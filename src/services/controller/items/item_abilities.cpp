@@ -1,6 +1,7 @@
 #include "services/controller/items/item_abilities.h"
 
 #include "engine/animation/animator.h"
+#include "services/controller/items/item_events.h"
 #include "services/controller/items/shootable_weapon.h"
 #include "services/controller/movement/locomotion.h"
 

@@ -5,8 +5,10 @@
 #include "engine/core/random.h"
 #include "engine/render/particles.h"
 #include "services/controller/easing.h"
+#include "services/controller/health/health_events.h"
 #include "services/controller/hooks.h"
 #include "services/controller/items/inventory.h"
+#include "services/controller/items/item_events.h"
 #include "services/controller/items/projectile.h"
 #include "services/controller/movement/locomotion.h"
 

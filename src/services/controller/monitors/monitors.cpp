@@ -2,6 +2,8 @@
 
 #include "engine/ui/slider.h"
 #include "services/controller/camera/camera_controller.h"
+#include "services/controller/items/item_events.h"
+#include "services/controller/scene_events.h"
 
 namespace Korvan {
 

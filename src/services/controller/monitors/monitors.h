@@ -1,10 +1,11 @@
 #pragma once
 
-#include "services/controller/events.h"
 #include "services/controller/health/attributes.h"
+#include "services/controller/items/item_id.h"
 
 namespace Korvan {
 
+class Item;
 class Slider;
 
 // A piece of HUD that watches one character.

@@ -1,8 +1,8 @@
 #include "services/controller/movement/respawner.h"
 
 #include "engine/core/random.h"
-#include "services/controller/events.h"
 #include "services/controller/health/health.h"
+#include "services/controller/health/health_events.h"
 #include "services/controller/movement/abilities.h"
 #include "services/controller/movement/locomotion.h"
 
