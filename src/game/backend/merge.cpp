@@ -8,6 +8,7 @@
 #include "game/backend/data/saved/identity.h"
 #include "game/backend/data/saved/progress.h"
 #include "game/backend/data/saved/rewards.h"
+#include "game/backend/data/saved/standing.h"
 #include "game/backend/hooks.h"
 #include "game/backend/player_manager.h"
 #include "game/backend/session/safe_date_time.h"

@@ -12,6 +12,7 @@
 #include "game/backend/data/saved/identity.h"
 #include "game/backend/data/saved/inventory.h"
 #include "game/backend/data/saved/purchases.h"
+#include "game/backend/data/saved/standing.h"
 #include "game/backend/hooks.h"
 #include "game/backend/requests/clans.h"
 #include "services/device/preferences.h"

@@ -8,7 +8,7 @@
 #include "engine/core/random.h"
 #include "game/backend/data/database.h"
 #include "game/backend/data/saved/currencies.h"
-#include "game/backend/data/saved/identity.h"
+#include "game/backend/data/saved/standing.h"
 #include "services/device/preferences.h"
 #include "support/backend/backend_test.h"
 

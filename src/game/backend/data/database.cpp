@@ -4,9 +4,7 @@
 #include "game/backend/data/game_manager.h"
 #include "game/backend/data/invariant_date.h"
 #include "game/backend/data/saved/currencies.h"
-#include "game/backend/data/saved/identity.h"
 #include "game/backend/data/saved/progress.h"
-#include "game/backend/data/saved/rewards.h"
 #include "game/backend/hooks.h"
 #include "game/backend/json_text.h"
 #include "game/backend/player_manager.h"
@@ -30,14 +28,6 @@ void ForEachProperty(const Json& data, void (StoredKey::*use)(const Json&) const
 }
 
 }  // namespace
-
-bool CheckIcon(std::string_view icon) { return Icons.Contains(icon); }
-
-void AddIcon(std::string_view icon) {
-  if (!CheckIcon(icon)) Icons.Append(icon);
-}
-
-void AddToSocialRewards(std::string_view key) { SocialRewards.Append(key); }
 
 void Save(bool raiseSaveNumber) {
   if (raiseSaveNumber) LocalKayitVersiyon += 1;

@@ -1,6 +1,6 @@
 #include "game/backend/requests/rooms.h"
 
-#include "game/backend/data/saved/identity.h"
+#include "game/backend/data/saved/standing.h"
 #include "game/backend/hooks.h"
 #include "services/device/preferences.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "game/backend/data/saved/identity.h"
+#include "game/backend/data/saved/standing.h"
 #include "game/backend/json_text.h"
 #include "game/multiplayer/deathmatch/hud.h"
 #include "game/multiplayer/deathmatch/team_damage.h"

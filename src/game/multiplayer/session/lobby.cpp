@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/core/number_format.h"
-#include "game/backend/data/saved/identity.h"
 #include "game/backend/data/saved/progress.h"
+#include "game/backend/data/saved/standing.h"
 #include "game/multiplayer/session/connection.h"
 
 namespace Korvan {

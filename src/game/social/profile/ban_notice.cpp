@@ -1,7 +1,7 @@
 #include "game/social/profile/ban_notice.h"
 
 #include "engine/ui/ui.h"
-#include "game/backend/data/saved/identity.h"
+#include "game/backend/data/saved/standing.h"
 #include "game/shell/language/translate.h"
 #include "game/shell/panels/dialog_box.h"
 

@@ -7,6 +7,7 @@
 #include "game/backend/data/saved/currencies.h"
 #include "game/backend/data/saved/identity.h"
 #include "game/backend/data/saved/progress.h"
+#include "game/backend/data/saved/standing.h"
 #include "game/shell/assets/resource_handler.h"
 #include "game/shell/language/translate.h"
 #include "game/shell/panels/menu_rotation_controller.h"

@@ -8,6 +8,7 @@
 #include "game/backend/data/database.h"
 #include "game/backend/data/saved/currencies.h"
 #include "game/backend/data/saved/identity.h"
+#include "game/backend/data/saved/standing.h"
 #include "game/backend/hooks.h"
 #include "game/backend/player_manager.h"
 #include "game/backend/requests/session.h"

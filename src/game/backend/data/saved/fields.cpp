@@ -10,6 +10,7 @@
 #include "game/backend/data/saved/purchases.h"
 #include "game/backend/data/saved/rewards.h"
 #include "game/backend/data/saved/settings.h"
+#include "game/backend/data/saved/standing.h"
 #include "game/backend/hooks.h"
 #include "services/device/sign_in.h"
 
@@ -128,5 +129,13 @@ const Saved<bool> RemoveAds{"RemoveAds", {.asText = true}};
 const Saved<Texts> RedeemedUpdateRewardVersions{"RedeemedUpdateRewardVersions"};
 const Saved<OrderedMap<std::string, UIPropertyDB>> GamePlayUIProperty{"GamePlayUIProperty"};
 // clang-format on
+
+bool CheckIcon(std::string_view icon) { return Icons.Contains(icon); }
+
+void AddIcon(std::string_view icon) {
+  if (!CheckIcon(icon)) Icons.Append(icon);
+}
+
+void AddToSocialRewards(std::string_view key) { SocialRewards.Append(key); }
 
 }  // namespace Korvan::Database

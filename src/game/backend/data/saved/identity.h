@@ -1,27 +1,12 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "game/backend/data/stored.h"
 
-// Who the player is to others: accounts, name, picture, standing.
+// Who the player is: the accounts and the name.
 namespace Korvan::Database {
 
 extern const Saved<std::string> UserId, IdNumber, GameCenterId, GooglePlayId, HuaweiID, Username;
-
-extern const Saved<std::string> CurrentIcon;
-// The pictures the player owns; the first two come free.
-extern const Saved<std::vector<std::string>> Icons, Badges;
-
-extern const Saved<bool> IsInvitedByFriend;
-extern const Saved<bool> Banned;
-extern const Saved<int> BanType;
-extern const Saved<bool> Subscription;
-extern const Saved<std::string> SubscriptionDate;
-
-bool CheckIcon(std::string_view icon);
-void AddIcon(std::string_view icon);
 
 }  // namespace Korvan::Database
