@@ -3,8 +3,6 @@
 #include "engine/core/log.h"
 #include "game/backend/data/game_manager.h"
 #include "game/backend/data/invariant_date.h"
-#include "game/backend/data/saved/currencies.h"
-#include "game/backend/data/saved/progress.h"
 #include "game/backend/hooks.h"
 #include "game/backend/json_text.h"
 #include "game/backend/player_manager.h"
@@ -51,7 +49,7 @@ void Reset(std::string_view askedBy) {
   Preferences::Clear();
   BackendHooks::StoreCleared();
   // Or the screens would go on showing what is gone.
-  for (const Event<>* changed : {&CashChanged, &GoldChanged, &XpChanged, &RankPointChanged}) (*changed)();
+  AnnounceBalances();
 }
 
 std::string GameData() {

@@ -26,6 +26,8 @@ extern const Saved<int> LocalKayitVersiyon;
 void Save(bool raiseSaveNumber);
 // Sends the server what is about to be lost, then clears all preferences, the device's settings too.
 void Reset(std::string_view askedBy);
+// Raises the events of the balances and the experience, as when the store was cleared under the screens.
+void AnnounceBalances();
 
 // The JSON form of every saved field.
 std::string GameData();

@@ -138,4 +138,8 @@ void AddIcon(std::string_view icon) {
 
 void AddToSocialRewards(std::string_view key) { SocialRewards.Append(key); }
 
+void AnnounceBalances() {
+  for (const Event<>* changed : {&CashChanged, &GoldChanged, &XpChanged, &RankPointChanged}) (*changed)();
+}
+
 }  // namespace Korvan::Database
