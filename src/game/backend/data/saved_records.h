@@ -7,7 +7,7 @@
 #include "engine/core/describe.h"
 #include "services/device/protected.h"
 
-// The records inside the player's save. Their field names are their keys.
+// The records of the characters inside the player's save. Their field names are their keys.
 namespace Korvan {
 
 enum class CharacterUsableItemType { None, MetalPart, Food, Adrenaline, Medicine, LockPick };
@@ -55,28 +55,5 @@ struct CharacterEnergyDBInfo {
   KORVAN_FIELDS(energyAmount, energyRemainingTime, energyUnlimitedTime)
 };
 using CharacterEnergyInfoDictionary = OrderedMap<std::string, CharacterEnergyDBInfo>;
-
-struct InAppPurchasedProductInfo {
-  int amountPurchased = 0;
-  std::string datePurchased;
-  KORVAN_FIELDS(amountPurchased, datePurchased)
-};
-
-struct InAppErrorInfo {
-  std::string productName, errorName, date;
-  KORVAN_FIELDS(productName, errorName, date)
-};
-
-// Where the player put one element of the HUD.
-struct UIPropertyDB {
-  struct Vector {
-    float x = 0, y = 0, z = 0;
-    KORVAN_FIELDS(x, y, z)
-  };
-
-  Vector uiAnchoredPosition, uiScale;
-  float uiTransparentValue = 0;
-  KORVAN_FIELDS(uiAnchoredPosition, uiScale, uiTransparentValue)
-};
 
 }  // namespace Korvan

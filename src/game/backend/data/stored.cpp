@@ -2,6 +2,8 @@
 
 #include "engine/core/strings.h"
 #include "game/backend/data/invariant_date.h"
+#include "game/backend/data/saved/purchases.h"
+#include "game/backend/data/saved/settings.h"
 #include "game/backend/data/saved_records.h"
 #include "game/backend/json_text.h"
 #include "game/backend/requests/people.h"

@@ -3,11 +3,28 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/describe.h"
 #include "engine/core/ordered_map.h"
-#include "game/backend/data/saved_records.h"
 #include "game/backend/data/stored.h"
 
 // The player's own settings that travel with the save, unlike this device's (local_database.h).
+namespace Korvan {
+
+// Its field names are its keys.
+// Where the player put one element of the HUD.
+struct UIPropertyDB {
+  struct Vector {
+    float x = 0, y = 0, z = 0;
+    KORVAN_FIELDS(x, y, z)
+  };
+
+  Vector uiAnchoredPosition, uiScale;
+  float uiTransparentValue = 0;
+  KORVAN_FIELDS(uiAnchoredPosition, uiScale, uiTransparentValue)
+};
+
+}  // namespace Korvan
+
 namespace Korvan::Database {
 
 extern const Saved<int> Lang;
