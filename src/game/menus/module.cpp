@@ -6,6 +6,9 @@
 #include "game/menus/characters/roster.h"
 #include "game/menus/characters/stage.h"
 #include "game/menus/menu_game_manager.h"
+#include "game/menus/older/older_character_deals.h"
+#include "game/menus/older/older_characters.h"
+#include "game/menus/older/older_weapon_market.h"
 #include "game/menus/weapons/inventory.h"
 #include "game/menus/weapons/inventory_grid.h"
 #include "game/menus/weapons/weapon_purchases.h"
@@ -25,6 +28,10 @@ void InstallMenus() {
   // weapons/
   Register<MenuCharacterItemManager, MenuCharacterItemUI, MenuCharacterItemCraftBuyManager,
            MenuInventoryController, InventoryMainController, HorizontalGridInventory, InventoryCellUI>();
+  // older/: a character screen and its market that a scene may place.
+  Register<CharacterUIInfo, CharacterUIManager, CharacterInfoChanger, CharacterBuyController,
+           CharacterUpgradeController, CharacterMainManager, WeaponButtonInfo, WeaponMarketController,
+           WeaponBuyController>();
 
   CharacterHooks::RespawnMenuCharacter.Connect([] {
     if (const auto menu = MenuCharacterManager::Instance()) menu->ServerDataReceived();
