@@ -84,6 +84,7 @@ TEST_F(OlderScreens, ACharacterIsSoldOnceAndThenShowsAsTheCurrentOne) {
   EXPECT_TRUE(Shows("Action/Buy"));
   const auto buyer = Find<CharacterBuyController>("Characters");
   buyer->LoadCharacterName();
+  buyer->OfferCharacter();
   EXPECT_TRUE(Shows("BuyCharacter"));
   buyer->BuyCharacter();
   EXPECT_EQ(Database::Cash.Get(), 13'000);

@@ -33,6 +33,7 @@ void CharacterBuyController::Describe(Type<CharacterBuyController>& type) {
   using Self = CharacterBuyController;
   KORVAN_FIELD_LIST(type, cum, cmm, wmc, confirmPanel, confirmPicture, confirmName, priceTag)
   type.Operation("LoadCharacterName", &Self::LoadCharacterName)
+      .Operation("OfferCharacter", &Self::OfferCharacter)
       .Operation("BuyCharacter", &Self::BuyCharacter)
       .Operation("ChooseCharacter", &Self::ChooseCharacter);
 }
@@ -40,7 +41,10 @@ void CharacterBuyController::Describe(Type<CharacterBuyController>& type) {
 void CharacterBuyController::LoadCharacterName() {
   characterName = cum->cDIGeneral.charDataName;
   Log::Error("First Run {}", characterName);
-  if (!confirmPanel || characterName.empty()) return;
+}
+
+void CharacterBuyController::OfferCharacter() {
+  if (characterName.empty()) return;
   const CharacterPrice& price = CharacterPriceInfo::characterPriceInfo.At(characterName);
   confirmPicture->SetSprite(CharacterPicture(characterName));
   confirmName->SetText(cum->cDIGeneral.charName);

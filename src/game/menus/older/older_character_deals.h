@@ -23,8 +23,10 @@ class CharacterBuyController : public Component {
 
   static void Describe(Type<CharacterBuyController>& type);
 
-  // Takes the shown character, and asks whether to buy it where the scene has a question for that.
+  // Takes the shown character, for the operations below.
   void LoadCharacterName();
+  // Asks whether to buy it.
+  void OfferCharacter();
   // Charges nothing for a character that the player owns.
   void BuyCharacter();
   void ChooseCharacter();
