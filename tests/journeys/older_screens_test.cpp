@@ -1,11 +1,7 @@
-#include <fmt/ranges.h>
-
 #include "journeys/harness/journey.h"
 
 namespace Korvan {
 namespace {
-
-using testing::IsSupersetOf;
 
 // The older character screen and its weapon market, in the test scene that places them.
 class OlderScreens : public Journey {

@@ -124,10 +124,10 @@ void WeaponMarketController::OpenWeaMarket(const std::string& weaType) {
     ++count;
   }
   for (const auto& each : slots) each.parent->SetActive(each.parent == tmpTransform);
+  weaMarketPanel->SetActive(true);
   // The new rows need their places before the list can go to its top.
   Ui::LayOut();
   scrollItem->SetVerticalPosition(1);
-  weaMarketPanel->SetActive(true);
   if (weaponUIList.empty()) return ShowButtons();
   SelectWeapon(weaponUIList.front());
 }
