@@ -1,5 +1,6 @@
 #include "engine/ui/ui.h"
-#include "game/backend/data/database.h"
+#include "game/backend/data/saved/currencies.h"
+#include "game/backend/data/saved/inventory.h"
 #include "game/character/character_test.h"
 #include "game/character/definitions/balance.h"
 #include "game/character/definitions/characters.h"

@@ -5,6 +5,7 @@
 #include "engine/content/template.h"
 #include "engine/ui/ui.h"
 #include "game/backend/data/database.h"
+#include "game/backend/data/saved/currencies.h"
 #include "game/character/definitions/balance.h"
 #include "game/character/definitions/characters.h"
 #include "game/character/saved/saved_characters.h"

@@ -9,6 +9,8 @@
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
 #include "game/backend/data/database.h"
+#include "game/backend/data/saved/currencies.h"
+#include "game/backend/data/saved/inventory.h"
 #include "game/character/definitions/items.h"
 #include "game/character/saved/saved_characters.h"
 #include "game/menus/older/older_characters.h"
