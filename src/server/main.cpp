@@ -28,6 +28,7 @@ struct Options {
   double speed = 1;
   bool exitWhenIdle = false;
   bool console = false;
+  bool verbose = false;
 };
 
 void Declare(CLI::App& app, Options& options) {
@@ -43,6 +44,7 @@ void Declare(CLI::App& app, Options& options) {
       ->check(CLI::Range(0.01, 1e6));
   app.add_flag("--exit-when-idle", options.exitWhenIdle, "End once the players have left, or if none comes");
   app.add_flag("--console", options.console, "Take orders from standard input, and end when that ends");
+  app.add_flag("--verbose", options.verbose, "Show the whole log here too, not only in its file");
 }
 
 Json ReadInfos(const std::string& path) {
@@ -67,10 +69,21 @@ SocketIo::Tls ShareTls(Settings& settings, const Options& options) {
   return tls;
 }
 
+// Says how to choose another address, should another program hold this one.
+template <class Listen>
+auto ListenOr(std::string_view ways, const Listen& listen) {
+  try {
+    return listen();
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("{}. To listen elsewhere, set {}", error.what(), ways));
+  }
+}
+
 void Run(const Options& options) {
   Settings settings = Settings::Load();
   const SocketIo::Tls tls = ShareTls(settings, options);
   Files::MakeFolder(settings.ServerFolder());
+  Log::OpenFile(settings.ServerLog(), Settings::kLogsKept);
   GameServer server({
       .storePath = settings.ServerFolder() + "/korvan.sqlite",
       .handshakeKey = settings.handshakeKey,
@@ -79,12 +92,16 @@ void Run(const Options& options) {
       .infos = ReadInfos(options.infos),
       .speed = options.speed,
   });
-  Rooms::RelayService relay({options.host.empty() ? settings.relay.host : options.host,
-                             options.relayPort.value_or(settings.relay.port)},
-                            settings.handshakeKey, options.speed);
+  const std::string& host = options.host.empty() ? settings.server.host : options.host;
+  Rooms::RelayService relay = ListenOr("--relay-port, KORVAN_RELAY or \"relay\" in settings.json", [&] {
+    return Rooms::RelayService({options.host.empty() ? settings.relay.host : options.host,
+                                options.relayPort.value_or(settings.relay.port)},
+                               settings.handshakeKey, options.speed);
+  });
   SocketIo::WebSockets sockets(server, tls);
-  const Address address = sockets.Listen({options.host.empty() ? settings.server.host : options.host,
-                                          options.port.value_or(settings.server.port)});
+  const Address address = ListenOr("--port, KORVAN_SERVER or \"server\" in settings.json", [&] {
+    return sockets.Listen({host, options.port.value_or(settings.server.port)});
+  });
 
   Log::Info("The room relay listens on UDP port {}", relay.Port());
   fmt::print("korvan-server ready on {}\n", address.Text());
@@ -113,6 +130,7 @@ int main(int argc, char** argv) {
   CLI::App app("The game server and room relay of Korvan", "korvan-server");
   Declare(app, options);
   CLI11_PARSE(app, argc, argv);
+  Korvan::Log::HoldForFile("korvan-server", options.verbose);
 
   // The store holds the ids that players sign in with.
   umask(077);
@@ -121,7 +139,7 @@ int main(int argc, char** argv) {
   try {
     Run(options);
   } catch (const std::exception& error) {
-    Korvan::Log::Error("korvan-server: {}", error.what());
+    Korvan::Log::Alert(Korvan::Log::Level::Error, "{}", error.what());
     return 1;
   }
 }

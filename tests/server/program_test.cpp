@@ -1,10 +1,15 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <csignal>
 #include <random>
 
 #include "services/settings/files.h"
 #include "support/client_wait.h"
+#include "support/free_port.h"
 #include "support/server_process.h"
 #include "support/world_test.h"
 
@@ -25,7 +30,11 @@ struct Guest : SocketIo::Client {
 };
 
 struct ProgramTest : testing::Test {
-  std::string ServerLog() const { return Files::Read(home.Path() + "/log").value_or(""); }
+  std::string ServerLog() const {
+    return Files::Read(home.Path() + "/server/korvan-server.log").value_or("");
+  }
+  // What it says on standard error.
+  std::string Terminal() const { return Files::Read(home.Path() + "/log").value_or(""); }
   std::string StorePath() const { return home.Path() + "/server/korvan.sqlite"; }
 
   TemporaryFolder home;
@@ -129,6 +138,7 @@ TEST_F(ProgramTest, HostileConnectionsAreDroppedWithALogLineAndPlayersAreServedO
 
   server.Signal(SIGTERM);
   EXPECT_EQ(server.Wait(), 0);
+  EXPECT_EQ(Terminal(), "") << "a hostile client must not fill the terminal";
 }
 
 TEST_F(ProgramTest, TakesOrdersSendsItsInfosAndEndsWhenThePlayersHaveLeft) {
@@ -148,12 +158,54 @@ TEST_F(ProgramTest, SaysWhyItCannotStartAndLeavesADamagedStoreAlone) {
 
   EXPECT_EQ(Process(ServerSetup(home.Path(), {"--host", "192.0.2.1"})).Wait(), 1);
   EXPECT_THAT(ServerLog(), HasSubstr("can't listen on 192.0.2.1"));
+  EXPECT_THAT(Terminal(), HasSubstr("korvan-server: can't listen on 192.0.2.1"));
 
   const std::string damaged(5000, 'x');
   Files::Replace(StorePath(), damaged);
   EXPECT_EQ(Process(ServerSetup(home.Path())).Wait(), 1);
   EXPECT_THAT(ServerLog(), HasSubstr("korvan.sqlite: file is not a database"));
   EXPECT_EQ(Files::Read(StorePath()), damaged);
+}
+
+// Where another program holds a port, each way to choose another is named.
+TEST_F(ProgramTest, NamesAPortThatAnotherProgramHolds) {
+  const FreePort port;
+  const struct {
+    const char* option;
+    int socketType;
+    const char* says;
+  } cases[] = {
+      {"--port", SOCK_STREAM,
+       "can't listen on 127.0.0.1:{}: Address already in use. To listen elsewhere, set "
+       "--port, KORVAN_SERVER or \"server\" in settings.json"},
+      {"--relay-port", SOCK_DGRAM,
+       "can't listen on 127.0.0.1:{} for UDP: Address already in use. To listen "
+       "elsewhere, set --relay-port, KORVAN_RELAY or \"relay\" in settings.json"},
+  };
+  for (const auto& [option, socketType, says] : cases) {
+    const int holder = socket(AF_INET, socketType | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{AF_INET, htons(port.Number()), {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(bind(holder, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    Process::Setup setup = ServerSetup(home.Path());
+    const auto given = std::ranges::find(setup.arguments, option);
+    *std::next(given) = std::to_string(port.Number());
+
+    EXPECT_EQ(Process(setup).Wait(), 1) << option;
+    EXPECT_THAT(Terminal(), HasSubstr(fmt::format(fmt::runtime(says), port.Number())));
+    close(holder);
+  }
+}
+
+TEST_F(ProgramTest, ShowsItsWholeLogOnlyWhenVerbose) {
+  for (const bool verbose : {false, true}) {
+    Process server(ServerSetup(home.Path(),
+                               verbose ? std::vector<std::string>{"--verbose"} : std::vector<std::string>{}));
+    ReadyAddress(server);
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.Wait(), 0);
+    EXPECT_EQ(Terminal().find("The room relay listens") != std::string::npos, verbose);
+  }
+  EXPECT_THAT(ServerLog(), HasSubstr("The room relay listens"));
 }
 
 }  // namespace

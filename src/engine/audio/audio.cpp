@@ -149,7 +149,7 @@ bool OpenDevice() {
   if (deviceOpen) {
     Mix_AllocateChannels(kChannels);
   } else {
-    Log::Warning("No sound: {}", SDL_GetError());
+    Log::Alert(Log::Level::Warning, "No sound: {}", SDL_GetError());
   }
   return deviceOpen;
 }

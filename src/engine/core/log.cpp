@@ -1,9 +1,11 @@
 #include "engine/core/log.h"
 
 #include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <unistd.h>
 
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -12,11 +14,34 @@
 namespace Korvan::Log {
 namespace {
 
-struct Output {
-  Output() { logger.set_pattern("%H:%M:%S.%e %^%L%$ %v"); }
+constexpr char kPattern[] = "%H:%M:%S.%e %^%L%$ %v";
+constexpr std::size_t kFileBytes = 16 << 20;
 
-  spdlog::logger logger{"korvan", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
-  const bool terminal = isatty(STDERR_FILENO) != 0;
+spdlog::level::level_enum LevelOf(Level level) {
+  static constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn,
+                                                          spdlog::level::err};
+  return kLevels[static_cast<int>(level)];
+}
+
+// A line that waits for the file, with the time at which it was written.
+struct Held {
+  spdlog::log_clock::time_point time;
+  Level level;
+  std::string text;
+};
+
+struct Output {
+  Output() { terminal.set_pattern(kPattern); }
+
+  // Everything goes to the terminal while there is no file and none is awaited.
+  bool TerminalTakes(Reach reach) const { return reach == Reach::Alert || !quiet; }
+
+  spdlog::logger terminal{"korvan", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
+  std::unique_ptr<spdlog::logger> file;
+  const bool onTerminal = isatty(STDERR_FILENO) != 0;
+  bool quiet = false;
+  bool holding = false;
+  std::vector<Held> held;
   std::recursive_mutex mutex;
   std::vector<const Tap::Listener*> taps;
 };
@@ -60,13 +85,43 @@ std::string RenderMarkup(std::string_view text, bool terminal) {
   return styled ? result + "\x1b[0m" : result;
 }
 
-void Write(Level level, std::string_view text) {
-  static constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn,
-                                                          spdlog::level::err};
+void Write(Level level, std::string_view text, Reach reach) {
   Output& output = TheOutput();
   const std::scoped_lock lock(output.mutex);
-  output.logger.log(kLevels[static_cast<int>(level)], RenderMarkup(text, output.terminal));
-  for (const Tap::Listener* tap : output.taps) (*tap)(level, RenderMarkup(text, false));
+  if (output.TerminalTakes(reach)) output.terminal.log(LevelOf(level), RenderMarkup(text, output.onTerminal));
+  const std::string plain = RenderMarkup(text, false);
+  if (output.file) {
+    output.file->log(LevelOf(level), plain);
+  } else if (output.holding) {
+    output.held.push_back({spdlog::log_clock::now(), level, plain});
+  }
+  for (const Tap::Listener* tap : output.taps) (*tap)(level, plain);
+}
+
+void HoldForFile(std::string_view program, bool verbose) {
+  Output& output = TheOutput();
+  const std::scoped_lock lock(output.mutex);
+  output.holding = true;
+  output.quiet = !verbose;
+  if (output.quiet) output.terminal.set_pattern(fmt::format("{}: %v", program));
+}
+
+void OpenFile(const std::string& path, int keptRuns) {
+  Output& output = TheOutput();
+  const std::scoped_lock lock(output.mutex);
+  try {
+    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+        path, kFileBytes, static_cast<std::size_t>(std::max(keptRuns - 1, 0)), true);
+    output.file = std::make_unique<spdlog::logger>("korvan", std::move(sink));
+  } catch (const spdlog::spdlog_ex& error) {
+    throw std::runtime_error(fmt::format("the log can't be written to {}: {}", path, error.what()));
+  }
+  output.file->set_pattern(kPattern);
+  // It is read while the program runs, and after a crash.
+  output.file->flush_on(spdlog::level::info);
+  for (const Held& line : std::exchange(output.held, {}))
+    output.file->log(line.time, {}, LevelOf(line.level), line.text);
+  output.holding = false;
 }
 
 Tap::Tap(Listener listener) : listener(std::move(listener)) {

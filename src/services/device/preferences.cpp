@@ -1,6 +1,7 @@
 #include "services/device/preferences.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -66,7 +67,10 @@ bool Flush() {
   try {
     store.file->Save(store.values);
   } catch (const std::exception& error) {
-    Log::Error("The game could not be saved: {}", error.what());
+    // A full disk fails every save: the terminal hears of the first.
+    static bool alerted = false;
+    Log::Write(Log::Level::Error, fmt::format("The game could not be saved: {}", error.what()),
+               std::exchange(alerted, true) ? Log::Reach::Log : Log::Reach::Alert);
     return false;
   }
   store.changed = false;

@@ -48,8 +48,8 @@ std::optional<Values> ReadIfSound(const std::string& path, Damage& damage) {
     return Decode(*text);
   } catch (const DataError& error) {
     damage.setAside.push_back(SetAside(path));
-    Log::Warning("The save file {} is damaged ({}). It has been set aside as {}.", path, error.what(),
-                 damage.setAside.back());
+    Log::Alert(Log::Level::Warning, "The save file {} is damaged ({}). It has been set aside as {}.", path,
+               error.what(), damage.setAside.back());
     return std::nullopt;
   }
 }
@@ -90,7 +90,7 @@ Values File::Load(Damage& damage) const {
   if (auto values = ReadIfSound(path, damage)) return *values;
   const auto spare = ReadIfSound(sparePath, damage);
   if (!spare) return {};
-  Log::Warning("The last good copy of the save, {}, is used.", sparePath);
+  Log::Alert(Log::Level::Warning, "The last good copy of the save, {}, is used.", sparePath);
   Files::Replace(path, Encode(*spare));
   damage.recovered = true;
   return *spare;

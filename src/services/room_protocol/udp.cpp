@@ -2,11 +2,14 @@
 
 #include <enet/enet.h>
 #include <fcntl.h>
+#include <fmt/core.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <span>
+#include <system_error>
 #include <thread>
 
 #include "services/room_protocol/messages.h"
@@ -148,7 +151,11 @@ UdpHost::UdpHost(LinkHandler& handler, const Address& address) {
   const std::optional<ENetAddress> local = Resolve(address);
   if (local)
     sockets = std::make_unique<Sockets>(handler, &*local, kMaxPlayersOnline + kSpareSeats, kMaxRequestBytes);
-  if (!sockets || !sockets->host) throw std::runtime_error("can't listen on " + address.Text() + " for UDP");
+  if (!sockets || !sockets->host) {
+    const int error = errno;
+    throw std::runtime_error(fmt::format("can't listen on {} for UDP: {}", address.Text(),
+                                         local ? std::generic_category().message(error) : "no such address"));
+  }
 }
 
 UdpHost::UdpHost(LinkHandler& handler)

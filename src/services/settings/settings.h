@@ -32,6 +32,10 @@ struct Settings {
   // These are made by whoever stores something there.
   std::string ProfileFolder() const { return dataFolder + "/profiles/" + profile; }
   std::string ServerFolder() const { return dataFolder + "/server"; }
+  std::string GameLog() const { return ProfileFolder() + "/korvan.log"; }
+  std::string ServerLog() const { return ServerFolder() + "/korvan-server.log"; }
+  // How many runs' logs are kept, the latest included.
+  static constexpr int kLogsKept = 5;
 
   std::string configFolder;
   std::string dataFolder;

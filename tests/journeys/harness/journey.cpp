@@ -33,7 +33,7 @@ LocalServer::LocalServer(Journey& journey)
 
 void LocalServer::Start() {
   if (journey.Speed() <= 0) Fail("needs players whose frames run all the time: call RunAt first");
-  std::vector<std::string> arguments{ProgramPath("korvan-server"), "--console",
+  std::vector<std::string> arguments{ProgramPath("korvan-server"), "--console", "--verbose",
                                      fmt::format("--speed={}", journey.Speed())};
   arguments.insert(arguments.end(), options.begin(), options.end());
   Launch(std::move(arguments), journey.Environment());
