@@ -5,19 +5,21 @@
 #include "app/game.h"
 #include "app/main_loop.h"
 #include "app/options.h"
+#include "app/server_probe.h"
 #include "app/signals.h"
 #include "app/window.h"
 #include "engine/audio/audio.h"
 #include "engine/content/scenes.h"
+#include "engine/core/log.h"
 
 namespace Korvan {
 namespace {
 
 // Leaves out the secrets.
 void Show(const Settings& settings) {
-  fmt::print("profile {}\nserver {}\nrelay {}\nntp {}\nconfig {}\ndata {}\n", settings.profile,
+  fmt::print("profile {}\nserver {}\nrelay {}\nntp {}\nconfig {}\ndata {}\nlog {}\n", settings.profile,
              settings.server.Text(), settings.relay.Text(), settings.ntp.Text(), settings.configFolder,
-             settings.dataFolder);
+             settings.dataFolder, settings.GameLog());
 }
 
 void Play(const Settings& settings, const Options& options, Window::Mode mode) {
@@ -26,6 +28,8 @@ void Play(const Settings& settings, const Options& options, Window::Mode mode) {
   window.ReportSize();
   Audio::OpenDevice();
   const Game game(settings);
+  // Only now is the profile this game's own, and its earlier logs may move.
+  Log::OpenFile(settings.GameLog(), Settings::kLogsKept);
   Scenes::LoadNow(Game::kFirstScene);
   RunMainLoop(window);
 }
@@ -39,14 +43,23 @@ int main(int argc, char** argv) try {
   Options options;
   bool fullScreen = false;
   bool showSettings = false;
+  bool probeServer = false;
+  bool verbose = false;
   options.AddTo(commandLine);
   commandLine.add_flag("--full-screen", fullScreen, "Start in full screen; F11 switches");
   commandLine.add_flag("--show-settings", showSettings, "Print the settings in force and exit");
+  commandLine.add_flag(
+      "--probe-server", probeServer,
+      "Print what answers at the server's address: korvan-server, nothing or another program");
+  commandLine.add_flag("--verbose", verbose, "Show the whole log here too, not only in its file");
   CLI11_PARSE(commandLine, argc, argv);
 
+  Log::HoldForFile("korvan", verbose);
   const Settings settings = Settings::Load(options.settings);
   if (showSettings) {
     Show(settings);
+  } else if (probeServer) {
+    fmt::print("{}\n", ToText(ProbeServer(settings.server)));
   } else {
     Play(settings, options, fullScreen ? Window::Mode::FullScreen : Window::Mode::Windowed);
   }

@@ -30,7 +30,6 @@ constexpr double kBurstSeconds = 5;
 void GameServer::Opened(Link& link) {
   const double now = realm.clock.RealSeconds();
   connections[&link] = {.heardAt = now, .dismissAt = now + kSecondsToVerify};
-  visited = true;
   const Json::Map terms = {
       {"sid", RandomHex(10)},
       {"upgrades", Json::List{}},
@@ -52,7 +51,9 @@ void GameServer::Received(Link& link, std::string_view message) {
   } else if (packet.type == Type::Close || packet.type == Type::Disconnect) {
     link.Abort("");
   } else if (packet.type == Type::Connect && !connection.joined) {
+    // A launcher that only looks whether the server is there is no visitor.
     connection.joined = true;
+    visited = true;
     link.Send(Packet{.type = Type::Connect, .details = Json::Map{{"sid", RandomHex(10)}}}.Encode());
     link.Send(Packet::Event("TEST", {Challenge(realm.config, connection.session)}).Encode());
   } else if (packet.type == Type::Event && connection.joined) {

@@ -6,6 +6,7 @@
 #include "services/settings/files.h"
 #include "support/free_port.h"
 #include "support/process.h"
+#include "support/stranger.h"
 #include "support/world_test.h"
 
 namespace Korvan {
@@ -55,17 +56,44 @@ TEST_F(Program, SaysWhatItIsAndWhyItCannotStart) {
   }
 }
 
-TEST_F(Program, KeepsItsProfileToItselfAndTakesASignalAsAQuit) {
+// The log file is the game's, and its terminal is left to what the player can mend.
+TEST_F(Program, KeepsItsProfileAndLogToItselfAndTakesASignalAsAQuit) {
+  const std::string logFile = home.Path() + "/profiles/default/korvan.log";
+  const auto logged = [&](std::string_view line) {
+    return Files::Read(logFile).value_or("").find(line) != std::string::npos;
+  };
   Process first = Start({"--size", "320x180"}, "offscreen");
-  while (first.Running() && !Files::Read(home.Path() + "/profiles/default/device-id")) usleep(5000);
+  while (first.Running() && !logged("bitti")) usleep(5000);
 
   Process second = Start({}, "offscreen");
   EXPECT_THAT(second.ReadAll(), HasSubstr("in use by another game"));
   EXPECT_EQ(second.Wait(), 1);
+  EXPECT_TRUE(logged("ViodePlayer is playing...")) << "the other game's log was moved aside";
 
   first.Signal(SIGTERM);
-  const std::string log = first.ReadAll();
-  EXPECT_EQ(first.Wait(), 0) << log;
+  const std::string terminal = first.ReadAll();
+  EXPECT_EQ(first.Wait(), 0) << terminal;
+  EXPECT_EQ(terminal, "");
+}
+
+TEST_F(Program, TellsTheLauncherWhatAnswersAtTheServersAddress) {
+  const auto probe = [&](std::vector<std::string> arguments) {
+    arguments.emplace_back("--probe-server");
+    Process korvan = Start(arguments, "");
+    const std::string said = korvan.ReadAll();
+    EXPECT_EQ(korvan.Wait(), 0) << said;
+    return said;
+  };
+  EXPECT_EQ(probe({}), "nothing\n");
+  for (const auto manner : {Stranger::Manner::WebServer, Stranger::Manner::HangsUp}) {
+    const Stranger stranger(nobody.Number(), manner);
+    EXPECT_EQ(probe({}), "another program\n");
+  }
+  Process server({{ProgramPath("korvan-server"), "--port", "0", "--relay-port", "0"},
+                  {{"KORVAN_HOME", home.Path()}},
+                  home.Path() + "/server.log"});
+  const std::string ready = server.ReadLine().value();
+  EXPECT_EQ(probe({"--server", ready.substr(ready.rfind(' ') + 1)}), "korvan-server\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/pacer.h"
 #include "journeys/harness/journey.h"
+#include "support/stranger.h"
 
 namespace Korvan {
 namespace {
@@ -216,6 +217,17 @@ TEST_F(Account, AfterAResetOrderTheMenuServesANewPlayer) {
   InMenu(alice.Start().UntilLog("Response Reset")).Until("gone 700").Wait(2);
   EXPECT_THAT(alice.Texts(), testing::IsSupersetOf({"25", "350"}));
   EXPECT_THAT(alice.Pref<std::string>("CharacterInfos"), testing::HasSubstr("RuntimePistol_01"));
+}
+
+TEST_F(Account, AnotherProgramOnTheServersPortIsNamedRatherThanWaitedFor) {
+  const Stranger stranger(serverPort.Number(), Stranger::Manner::WebServer);
+  Player& alice = InMenu(Join()).UntilLog("another program most likely holds that port");
+  alice.Tap("PLAY ONLINE")
+      .UntilText("PORT IN USE")
+      .UntilText("Another program holds " + serverPort.Address());
+  alice.ExpectCleanTexts().Tap("OK").Until("gone PORT IN USE");
+  EXPECT_FALSE(alice.Sees("Try again in a moment"));
+  EXPECT_EQ(alice.Logged("another program most likely holds"), 1) << "it is told once, not at every attempt";
 }
 
 TEST_F(Account, TheGateLetsThisVersionThroughAndOffersARetry) {

@@ -12,7 +12,9 @@ namespace Korvan::SocketIo {
 // The events that the client raises itself. A server can't send them.
 inline constexpr std::string_view kConnect = "connect";
 inline constexpr std::string_view kDisconnect = "disconnect";  // with the reason
-inline constexpr std::string_view kError = "error";            // with a text; also for each failed attempt
+// With a text, and whether a stranger took the connection (Link::ReachedAStranger); also for each failed
+// attempt.
+inline constexpr std::string_view kError = "error";
 
 // In seconds. The pause before another attempt doubles from the first delay to the longest.
 struct ClientOptions {

@@ -72,7 +72,7 @@ void Conversation::Received(Link& from, std::string_view message) {
   if (stage == Stage::Joined) deadline = now + patience;
 }
 
-void Conversation::Closed(Link&, std::string_view fault) {
+void Conversation::Closed(Link& closed, std::string_view fault) {
   const bool joined = stage == Stage::Joined;
   link = nullptr;
   stage = Stage::Resting;
@@ -80,8 +80,8 @@ void Conversation::Closed(Link&, std::string_view fault) {
   delay = std::min(delay * 2, options.longestDelay);
 
   const std::string_view reason = fault.empty() ? "the server closed the connection" : fault;
-  if (!joined || !fault.empty()) Raise(kError, reason);
-  if (joined) Raise(kDisconnect, reason);
+  if (!joined || !fault.empty()) Raise(kError, {reason, closed.ReachedAStranger()});
+  if (joined) Raise(kDisconnect, {reason});
 }
 
 void Conversation::Advance(Stage from, Stage to) {
@@ -95,8 +95,8 @@ void Conversation::Join(const Json& terms) {
   link->Send(Packet{.type = Type::Connect}.Encode());
 }
 
-void Conversation::Raise(std::string_view event, std::string_view text) {
-  deliver(Packet::Event(event, {text}), 0);
+void Conversation::Raise(std::string_view event, Json::List arguments) {
+  deliver(Packet::Event(event, std::move(arguments)), 0);
 }
 
 }  // namespace Korvan::SocketIo

@@ -33,7 +33,7 @@ class Conversation final : public LinkHandler {
 
   void Advance(Stage from, Stage to);
   void Join(const Json& terms);
-  void Raise(std::string_view event, std::string_view text);
+  void Raise(std::string_view event, Json::List arguments);
 
   ClientOptions options;
   Deliver deliver;

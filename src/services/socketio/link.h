@@ -16,6 +16,9 @@ class Link {
   virtual void Abort(std::string_view fault) = 0;
   // Puts off reading the next message.
   virtual void Pause(double seconds) = 0;
+  // Whether something at the address took the connection but did not answer as the game server: most likely
+  // another program holds that port.
+  virtual bool ReachedAStranger() const { return false; }
 };
 
 class LinkHandler {

@@ -14,6 +14,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/field.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <deque>
@@ -70,6 +71,9 @@ class Channel final : public Link, public std::enable_shared_from_this<Channel<S
   Work Accept() {
     if constexpr (kSecure)
       co_await stream.next_layer().async_handshake(asio::ssl::stream_base::server, use_awaitable);
+    stream.set_option(beast::websocket::stream_base::decorator([](beast::websocket::response_type& answer) {
+      answer.set(beast::http::field::server, kServerName);
+    }));
     co_await stream.async_accept(use_awaitable);
   }
 
@@ -79,9 +83,16 @@ class Channel final : public Link, public std::enable_shared_from_this<Channel<S
         co_await resolver.async_resolve(address.host, std::to_string(address.port), use_awaitable);
     if (ended) co_return;
     co_await asio::async_connect(Socket(), endpoints, use_awaitable);
+    // Until the answer names the server, whatever took the connection is a stranger: one that never
+    // answers, hangs up or speaks another protocol.
+    stranger = true;
     if constexpr (kSecure)
       co_await stream.next_layer().async_handshake(asio::ssl::stream_base::client, use_awaitable);
-    co_await stream.async_handshake(address.Text(), path, use_awaitable);
+    beast::websocket::response_type answer;
+    ErrorCode error;
+    co_await stream.async_handshake(answer, address.Text(), path, asio::redirect_error(use_awaitable, error));
+    stranger = answer[beast::http::field::server] != kServerName;
+    if (error) throw boost::system::system_error(error);
   }
 
   // The whole life of a link, from `opening` on.
@@ -122,6 +133,7 @@ class Channel final : public Link, public std::enable_shared_from_this<Channel<S
   }
 
   void Pause(double seconds) override { pause = seconds; }
+  bool ReachedAStranger() const override { return stranger; }
 
  private:
   static constexpr bool kSecure = std::is_same_v<Stream, SecureStream>;
@@ -178,6 +190,7 @@ class Channel final : public Link, public std::enable_shared_from_this<Channel<S
   double pause = 0;
   bool closing = false;
   bool ended = false;
+  bool stranger = false;
   std::string fault;
 };
 

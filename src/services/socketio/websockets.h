@@ -2,11 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "services/settings/settings.h"
 #include "services/socketio/link.h"
 
 namespace Korvan::SocketIo {
+
+// The game server names itself so in every answer to a WebSocket request, refusals too, by which a client
+// tells it from another program on its port.
+inline constexpr std::string_view kServerName = "korvan-server";
 
 // The time by which peers are waited for, from an arbitrary start.
 double SteadySeconds();

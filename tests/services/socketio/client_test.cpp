@@ -4,6 +4,8 @@
 
 #include "engine/core/fault.h"
 #include "support/client_wait.h"
+#include "support/free_port.h"
+#include "support/stranger.h"
 
 namespace Korvan::SocketIo {
 namespace {
@@ -58,6 +60,26 @@ TEST_F(ClientTest, ReportsAnOversizedMessageAndConnectsAgain) {
   for (const std::string_view event : {kConnect, kError, std::string_view("A")}) Hear(event);
   WaitFor(3);
   EXPECT_THAT(heard, ElementsAre(kConnect, HasSubstr("limit"), kConnect));
+}
+
+// Trying again helps where nothing listens yet, never where another program holds the port.
+TEST(Client, TellsAnotherProgramOnThePortFromNothingThere) {
+  const FreePort port;
+  const auto heardOfAStranger = [&] {
+    Client client("ws://" + port.Address() + "/socket.io/", {.firstDelay = 0.01, .connectTimeout = 2});
+    std::optional<bool> stranger;
+    client.On(kError, [&](const Json::List& got) { stranger = got.at(1).AsBool(); });
+    DispatchUntil(client, [&] { return stranger.has_value(); });
+    return *stranger;
+  };
+
+  EXPECT_FALSE(heardOfAStranger());
+  using enum Stranger::Manner;
+  for (const Stranger::Manner manner : {WebServer, HangsUp, SaysNothing}) {
+    const Stranger stranger(port.Number(), manner);
+    EXPECT_TRUE(heardOfAStranger()) << static_cast<int>(manner);
+    EXPECT_GT(stranger.Connections(), 0);
+  }
 }
 
 TEST(Client, RefusesAMalformedAddress) {

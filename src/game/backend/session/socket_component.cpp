@@ -24,10 +24,14 @@ void SocketComponent::Describe(Type<SocketComponent>& type) {
 }
 
 void SocketComponent::Wake() {
-  On(SocketIo::kConnect, [](const Json::List&) { Log::Info("{}Connected!", logAttribute); });
+  On(SocketIo::kConnect, [this](const Json::List&) {
+    strangerAnswers = false;
+    Log::Info("{}Connected!", logAttribute);
+  });
   On(SocketIo::kDisconnect, [](const Json::List&) { Log::Info("{}Disconnected!", logAttribute); });
-  On(SocketIo::kError, [](const Json::List& arguments) {
+  On(SocketIo::kError, [this](const Json::List& arguments) {
     Log::Error("Error: {0}", arguments.empty() ? "" : arguments.front().AsString());
+    NoteStranger(arguments.size() > 1 && arguments[1].AsBool());
   });
   World::At(World::Phase::Network).Add(this, [this] {
     if (Manager) Manager->Dispatch();
@@ -53,6 +57,25 @@ void SocketComponent::OnCloseButton() {
   const bool wasOpen = closing->IsOpen();
   closing->Close();
   if (wasOpen) Deliver(SocketIo::kDisconnect, {});
+}
+
+std::string SocketComponent::ServerAddress() const {
+  if (address.empty()) return Settings::Current().server.Text();
+  const std::string_view withoutScheme = std::string_view(address).substr(address.find("//") + 2);
+  return std::string(withoutScheme.substr(0, withoutScheme.find('/')));
+}
+
+// Retrying will not help here, so the player hears of it once, and where to change the address.
+void SocketComponent::NoteStranger(bool stranger) {
+  if (stranger && !strangerAnswers) {
+    Log::Alert(
+        Log::Level::Error,
+        "{} takes connections but does not answer as the game server: another program most likely holds "
+        "that port. Close it, or set \"server\" in settings.json, KORVAN_SERVER or --server to where the "
+        "game server listens.",
+        ServerAddress());
+  }
+  strangerAnswers = stranger;
 }
 
 void SocketComponent::EmitTest() {

@@ -28,6 +28,10 @@ class SocketComponent : public Component {
   void OnTest();
 
   virtual bool IsOpen() const;
+  // Whether the last attempt found another program in the server's place.
+  bool StrangerAnswers() const { return strangerAnswers; }
+  // As "host:port".
+  std::string ServerAddress() const;
   virtual void Emit(std::string_view event, Json::List arguments = {}, Handler acknowledged = {});
   // The handler also serves later connections.
   void On(std::string_view event, Handler handler);
@@ -41,10 +45,13 @@ class SocketComponent : public Component {
   void Deliver(std::string_view event, const Json::List& arguments) const;
 
  private:
+  void NoteStranger(bool stranger);
+
   std::vector<std::pair<std::string, Handler>> handlers;
   // Empty for the server of the settings.
   std::string address;
   std::shared_ptr<SocketIo::Client> Manager;
+  bool strangerAnswers = false;
 };
 
 namespace API {

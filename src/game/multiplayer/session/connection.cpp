@@ -4,12 +4,15 @@
 #include <utility>
 
 #include "engine/core/number_format.h"
+#include "engine/ui/text.h"
 #include "game/backend/data/external_database.h"
 #include "game/backend/data/saved/identity.h"
 #include "game/backend/data/saved/progress.h"
+#include "game/backend/session/socket_component.h"
 #include "game/backend/session/socket_manager.h"
 #include "game/backend/sign_in/network_connection_status.h"
 #include "game/character/saved/saved_characters.h"
+#include "game/shell/language/translate.h"
 #include "services/device/reachability.h"
 
 namespace Korvan {
@@ -31,7 +34,9 @@ void PhotonConnector::Describe(Type<PhotonConnector>& type) {
   using Self = PhotonConnector;
   type.Field("_notConnectedToServer", &Self::notConnectedToServer)
       .Field("_notConnectedToPhotonWaitingPanel", &Self::waitingPanel)
-      .Field("_lobbyGameObject", &Self::lobbyGameObject);
+      .Field("_lobbyGameObject", &Self::lobbyGameObject)
+      .Field("serverTaken", &Self::serverTaken)
+      .Field("serverTakenText", &Self::serverTakenText);
   type.Operation("ConnectToPhoton", &Self::ConnectToPhoton)
       .Operation("SetPlayerCustomProperties", &Self::SetPlayerCustomProperties)
       .Operation("CheckConnections", &Self::CheckConnections)
@@ -62,9 +67,21 @@ void PhotonConnector::SetPlayerCustomProperties() {
 }
 
 void PhotonConnector::CheckConnections() {
-  if (!KVSocketManager::Verified) return notConnectedToServer->SetActive(true);
+  if (!KVSocketManager::Verified) {
+    const Ref<SocketComponent> socket = API::Socket();
+    if (socket && socket->StrangerAnswers()) return ShowServerTaken(socket->ServerAddress());
+    return notConnectedToServer->SetActive(true);
+  }
   if (Rooms::IsReady()) return OpenOnlineMenuElements();
   if (!reconnecting) reconnecting = Run(ReconnectToPhoton());
+}
+
+void PhotonConnector::ShowServerTaken(const std::string& address) {
+  serverTakenText->SetText(
+      Tr("Another program holds {0}, where the game server should be. Close it, or set "
+         "\"server\" in settings.json, KORVAN_SERVER or --server to the game server's address.",
+         address));
+  serverTaken->SetActive(true);
 }
 
 void PhotonConnector::OpenOnlineMenuElements() {

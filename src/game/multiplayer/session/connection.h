@@ -6,6 +6,8 @@
 
 namespace Korvan {
 
+class Text;
+
 // Rooms::Connect, as this version and this account.
 bool ConnectToRooms();
 
@@ -27,7 +29,12 @@ class PhotonConnector : public Component {
   void Introduce();
   Routine ReconnectToPhoton();
 
+  void ShowServerTaken(const std::string& address);
+
   Ref<Object> notConnectedToServer, waitingPanel, lobbyGameObject;
+  // Where another program holds the server's port, the player is told so, and where to change it.
+  Ref<Object> serverTaken;
+  Ref<Text> serverTakenText;
   Running reconnecting;
 };
 
