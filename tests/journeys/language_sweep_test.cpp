@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include "journeys/harness/journey.h"
+#include "support/stranger.h"
 
 namespace Korvan {
 namespace {
@@ -117,6 +118,20 @@ TEST_P(LanguageSweep, TheOnlineScreensReadWholeInEveryLanguage) {
   for (int language = 0; language < kLanguages; ++language) {
     alice.SetPref("Lang", language);
     SweepOnline(alice, language);
+  }
+  EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n"
+                                << fmt::format("{}", fmt::join(problems, "\n"));
+}
+
+// With another program on the server's port, the notice names the address.
+TEST_P(LanguageSweep, ThePortInUseNoticeReadsWholeInEveryLanguage) {
+  const Stranger stranger(serverPort.Number(), Stranger::Manner::WebServer);
+  Player& alice = Join("alice", {.scene = "MENU", .options = {fmt::format("--size={}", GetParam())}});
+  alice.UntilLog("another program most likely holds that port");
+  for (int language = 0; language < kLanguages; ++language) {
+    alice.SetPref("Lang", language).Do("load MENU").Tap("WaysToPlay/PlayOnline");
+    alice.Until("tappable Taken/Window/Header/Close").Wait(0.5);
+    Check(alice, language, "port in use");
   }
   EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n"
                                 << fmt::format("{}", fmt::join(problems, "\n"));
