@@ -5,6 +5,8 @@
 #include "game/menus/characters/character_purchases.h"
 #include "game/menus/characters/roster.h"
 #include "game/menus/characters/stage.h"
+#include "game/menus/filters/camera_filters.h"
+#include "game/menus/filters/filter_selection.h"
 #include "game/menus/menu_game_manager.h"
 #include "game/menus/older/older_character_deals.h"
 #include "game/menus/older/older_characters.h"
@@ -32,6 +34,8 @@ void InstallMenus() {
   Register<CharacterUIInfo, CharacterUIManager, CharacterInfoChanger, CharacterBuyController,
            CharacterUpgradeController, CharacterMainManager, WeaponButtonInfo, WeaponMarketController,
            WeaponBuyController>();
+  // filters/
+  Register<CameraFilterSystem, CameraColorGrading, FilterSelectionSystem>();
 
   CharacterHooks::RespawnMenuCharacter.Connect([] {
     if (const auto menu = MenuCharacterManager::Instance()) menu->ServerDataReceived();
