@@ -27,6 +27,7 @@ const Screen kScreens[] = {
     {"store's offers", {"Rail/OpenStore", "Categories/speacialOffers"}, "Store/Header/Back"},
     {"options", {"Rail/Options"}, "Flags/Polish"},
     {"credits", {"Rail/Options", "CreditsTab"}, "Credits/Object/Roll"},
+    {"filters", {"Rail/Options", "FilterTab", "Filters/Choice"}, "Option(Clone)"},
     {"guide 1", {"Rail/OpenGuide"}, "NextPage"},
     {"guide 4", {"Rail/OpenGuide", "NextPage", "NextPage", "NextPage"}, "NextPage"},
     {"career", {"WaysToPlay/CareerButton"}, "Career/Header/Back"},

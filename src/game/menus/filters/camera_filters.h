@@ -19,8 +19,8 @@ struct FilterInfo {
 
 inline constexpr char kNoFilter[] = "No Filter";
 
-// Lays one colour look-up table over the pictures of the scene's filtered cameras. The choice lasts as long as
-// the scene, and a new scene starts without a filter.
+// Lays one colour look-up table over the pictures of the scene's filtered cameras. The choice lasts as long
+// as the scene, and a new scene starts without a filter.
 class CameraFilterSystem : public SingletonBehaviour<CameraFilterSystem> {
  public:
   // "No Filter" at 0 while nothing is chosen.
