@@ -61,6 +61,7 @@ class CameraColorGrading : public Component {
   void Start() override;
   void OnDisable() override;
 
+  // Marks the camera that follows a character; nothing reads it yet.
   bool isCharacterCamera = false;
 };
 
