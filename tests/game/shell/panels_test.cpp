@@ -19,16 +19,16 @@ children:
 };
 
 TEST_F(Panels, APanelIsMadeOnceAndAgainOnlyAfterItsEnd) {
-  const auto first = OpenPanel("Options");
-  EXPECT_EQ(first->Path(), "/Canvas/Panels/Options/Options");
+  const auto first = OpenPanel("TestPanel");
+  EXPECT_EQ(first->Path(), "/Canvas/Panels/TestPanel/TestPanel");
   first->SetActive(false);
-  EXPECT_EQ(OpenPanel("Options"), first);
+  EXPECT_EQ(OpenPanel("TestPanel"), first);
   EXPECT_TRUE(first->IsActive());
 
   DestroyNow(first);
-  const auto second = OpenPanel("Options");
+  const auto second = OpenPanel("TestPanel");
   ASSERT_TRUE(second);
-  Find<PrefabEvents>()->RemoveObject("Options");
+  Find<PrefabEvents>()->RemoveObject("TestPanel");
   Play(1.1f);
   EXPECT_FALSE(second);
   EXPECT_EQ(Logged("MEMORY RELEASED"), 1);
