@@ -1,6 +1,7 @@
 #include "server/game_server.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -18,7 +19,8 @@ using Type = Packet::Type;
 
 constexpr int kPingSeconds = 25;
 constexpr int kPongSeconds = 20;
-constexpr double kSecondsToVerify = 60;
+// From the upgrade. A game answers at once; until then the connection holds a seat, if one that gives way.
+constexpr double kSecondsToVerify = 10;
 
 // A connection is read at these rates once it has used up what it may send in a burst.
 constexpr double kMessagesASecond = 50;
@@ -29,7 +31,8 @@ constexpr double kBurstSeconds = 5;
 
 void GameServer::Opened(Link& link) {
   const double now = realm.clock.RealSeconds();
-  connections[&link] = {.heardAt = now, .dismissAt = now + kSecondsToVerify};
+  connections[&link] = {
+      .session = {.address = link.PeerAddress()}, .heardAt = now, .dismissAt = now + kSecondsToVerify};
   const Json::Map terms = {
       {"sid", RandomHex(10)},
       {"upgrades", Json::List{}},
@@ -58,7 +61,10 @@ void GameServer::Received(Link& link, std::string_view message) {
     link.Send(Packet::Event("TEST", {Challenge(realm.config, connection.session)}).Encode());
   } else if (packet.type == Type::Event && connection.joined) {
     for (const Packet& answer : Serve(realm, connection.session, packet)) link.Send(answer.Encode());
-    if (connection.session.verified) connection.dismissAt = std::numeric_limits<double>::infinity();
+    if (connection.session.verified && std::isfinite(connection.dismissAt)) {
+      connection.dismissAt = std::numeric_limits<double>::infinity();
+      link.Trust();
+    }
   } else {
     throw DataError("a packet out of place");
   }
@@ -74,6 +80,7 @@ void GameServer::Advance(double realSeconds) {
   for (auto& [link, connection] : connections) Watch(*link, connection);
   std::erase_if(realm.presence,
                 [&](const auto& entry) { return entry.second.until <= realm.clock.Seconds(); });
+  realm.newAccounts.Forget(realm.clock.Seconds());
 }
 
 void GameServer::MakeTokensStale(std::string_view idnumber) {
@@ -93,7 +100,7 @@ void GameServer::Charge(Link& link, Connection& connection, std::size_t bytes) c
 void GameServer::Watch(Link& link, Connection& connection) const {
   const double now = realm.clock.RealSeconds();
   if (now > connection.dismissAt) {
-    link.Abort("it wasn't verified in time");
+    link.Dismiss("it wasn't verified in time");
   } else if (now > connection.heardAt + kPingSeconds + kPongSeconds) {
     link.Abort("it didn't answer a ping");
   } else if (now > connection.heardAt + kPingSeconds && !std::exchange(connection.pinged, true)) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "server/allowance.h"
 #include "server/clock.h"
 #include "server/store.h"
 
@@ -21,6 +22,7 @@ struct Config {
 
 // What the server knows of one connection.
 struct Session {
+  std::string address;             // of the peer
   std::deque<std::string> nonces;  // of the tokens that are still to be answered
   bool verified = false;
   std::string idnumber;  // of the account that it is bound to, if any
@@ -40,6 +42,8 @@ struct Realm {
   Store store;
   Clock clock;
   std::map<std::string, Presence> presence;  // by idnumber
+  // Of each address, by Clock::Seconds: a machine that makes accounts without end would fill the disk.
+  Allowances newAccounts{20, 60};
 };
 
 }  // namespace Korvan::Server

@@ -1,11 +1,15 @@
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <random>
+#include <thread>
 
 #include "services/settings/files.h"
 #include "support/client_wait.h"
@@ -16,6 +20,8 @@
 namespace Korvan::Server {
 namespace {
 
+using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 // Returns once it is verified.
@@ -90,23 +96,33 @@ TEST_F(ProgramTest, KillsLoseNoAcknowledgedWrite) {
   EXPECT_EQ(Store(StorePath()).Column("PRAGMA integrity_check").at(0).AsString(), "ok");
 }
 
-// Opens links that each send the same messages.
+// Opens links that each send the same messages, and proves the key on them if it is told to.
 struct Vandal : SocketIo::LinkHandler {
   void Opened(SocketIo::Link& link) override {
     ++opened;
     for (const std::string& message : messages) link.Send(message);
   }
-  void Received(SocketIo::Link&, std::string_view) override {}
-  void Closed(SocketIo::Link&, std::string_view) override { ++closed; }
+  void Received(SocketIo::Link& link, std::string_view message) override {
+    const SocketIo::Packet packet = SocketIo::Packet::Decode(message);
+    if (packet.name == "TEST" && verifies)
+      link.Send(SocketIo::Packet::Event("VERIFICATION", {AnswerTo(packet.arguments.at(0))}, 1).Encode());
+    if (packet.type == SocketIo::Packet::Type::Ack) ++verified;
+  }
+  void Closed(SocketIo::Link&, std::string_view fault) override { faults.emplace_back(fault); }
 
-  void Attack(const std::string& address, int links, int untilClosed) {
+  void Attack(const std::string& address, int links, const std::function<bool()>& until) {
     for (int i = 0; i < links; ++i)
       sockets.Connect(Address::Parse(address), "/socket.io/", Process::kPatienceSeconds);
-    while (closed < untilClosed) sockets.RunFor(0.005);
+    while (!until()) sockets.RunFor(0.005);
+  }
+  void Attack(const std::string& address, int links, std::size_t untilClosed) {
+    Attack(address, links, [&] { return faults.size() >= untilClosed; });
   }
 
   std::vector<std::string> messages;
-  int opened = 0, closed = 0;
+  bool verifies = false;
+  int opened = 0, verified = 0;
+  std::vector<std::string> faults;
   SocketIo::WebSockets sockets{*this};
 };
 
@@ -130,15 +146,125 @@ TEST_F(ProgramTest, HostileConnectionsAreDroppedWithALogLineAndPlayersAreServedO
     DispatchUntil(guest, [&] { return ServerLog().find(complaint) != std::string::npos; });
   }
 
+  // Beside the guest, one address has 63 seats: newcomers take those of the oldest that never proved the key.
   Vandal crowd;
-  crowd.Attack(address, 80, 17);
-  EXPECT_LE(crowd.opened, 63);
-  EXPECT_THAT(ServerLog(), HasSubstr("too many connections"));
+  crowd.Attack(address, 63, [&] { return crowd.opened == 63; });
+  crowd.Attack(address, 17, 17);
+  EXPECT_THAT(crowd.faults, Each(HasSubstr("gave way to a newer connection")));
+  crowd.Attack(address, 0, [&] { return crowd.opened == 80; });
   EXPECT_EQ(Ask(guest, "CHECK_CONNECTION")["status"].AsInt(), 1);
 
   server.Signal(SIGTERM);
   EXPECT_EQ(server.Wait(), 0);
   EXPECT_EQ(Terminal(), "") << "a hostile client must not fill the terminal";
+}
+
+TEST_F(ProgramTest, AConnectionThatFindsEverySeatProvenIsToldWhyItIsTurnedAway) {
+  Process server(ServerSetup(home.Path()));
+  const std::string address = ReadyAddress(server);
+  Guest guest(address);
+
+  Vandal players;
+  players.messages = {"40"};
+  players.verifies = true;
+  players.Attack(address, 63, [&] { return players.verified == 63; });
+  Vandal latecomer;
+  latecomer.Attack(address, 1, 1);
+  EXPECT_THAT(latecomer.faults, ElementsAre(HasSubstr("too many connections from one address")));
+  EXPECT_THAT(ServerLog(), HasSubstr("too many connections"));
+  EXPECT_TRUE(players.faults.empty());
+  EXPECT_EQ(Ask(guest, "CHECK_CONNECTION")["status"].AsInt(), 1);
+
+  server.Signal(SIGTERM);
+  EXPECT_EQ(server.Wait(), 0);
+}
+
+// Connections from one address that begin an upgrade and never finish it, or finish it and never prove the
+// key. Each that the server closes is begun again.
+class HalfOpen {
+ public:
+  HalfOpen(Address server, std::string from, int count) : server(std::move(server)), from(std::move(from)) {
+    for (int i = 0; i < count; ++i) sockets.push_back({.fd = Open(i % 2 == 0), .events = POLLIN});
+  }
+  HalfOpen(const HalfOpen&) = delete;
+  ~HalfOpen() {
+    for (const pollfd& socket : sockets) close(socket.fd);
+  }
+
+  // Reads what came, and opens again those that were closed. Returns how many.
+  int Renew() {
+    int renewed = 0;
+    poll(sockets.data(), sockets.size(), 0);
+    char ignored[4096];
+    for (std::size_t i = 0; i < sockets.size(); ++i) {
+      if (sockets[i].revents == 0 || read(sockets[i].fd, ignored, sizeof ignored) > 0) continue;
+      close(sockets[i].fd);
+      sockets[i].fd = Open(i % 2 == 0);
+      ++renewed;
+    }
+    return renewed;
+  }
+
+ private:
+  int Open(bool upgrades) const {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+      throw std::runtime_error("bind");
+    address.sin_port = htons(server.port);
+    inet_pton(AF_INET, server.host.c_str(), &address.sin_addr);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+      throw std::runtime_error("connect");
+    const std::string begun = "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: korvan\r\n";
+    const std::string whole = begun +
+                              "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+                              "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n";
+    const std::string& request = upgrades ? whole : begun;
+    if (write(fd, request.data(), request.size()) != static_cast<ssize_t>(request.size()))
+      throw std::runtime_error("write");
+    return fd;
+  }
+
+  Address server;
+  std::string from;
+  std::vector<pollfd> sockets;
+};
+
+TEST_F(ProgramTest, HalfOpenConnectionsFromEightAddressesGiveWayToAPlayerFromANinth) {
+  Process server(ServerSetup(home.Path()));
+  const std::string address = ReadyAddress(server);
+  std::atomic<int> renewed = 0;
+  std::jthread attack([&](const std::stop_token& stop) {
+    // Loopback takes all of 127/8.
+    std::vector<std::unique_ptr<HalfOpen>> crowds;
+    for (int host = 2; host <= 9; ++host)
+      crowds.push_back(
+          std::make_unique<HalfOpen>(Address::Parse(address), fmt::format("127.0.0.{}", host), 64));
+    while (!stop.stop_requested()) {
+      for (const auto& crowd : crowds) renewed += crowd->Renew();
+      usleep(1000);
+    }
+  });
+  const double deadline = SocketIo::SteadySeconds() + Process::kPatienceSeconds;
+  while (ServerLog().find("All 512 seats are taken") == std::string::npos) {
+    ASSERT_LT(SocketIo::SteadySeconds(), deadline);
+    usleep(10'000);
+  }
+
+  const double start = SocketIo::SteadySeconds();
+  Guest guest(address);
+  const Json saved =
+      Ask(guest, "SET_USER", {{"google_play_id", "p"}, {"save_number", 1}, {"game_data", "{}"}});
+  const double seconds = SocketIo::SteadySeconds() - start;
+  EXPECT_EQ(saved["status"].AsInt(), 1);
+  EXPECT_LT(seconds, 2);
+  std::cout << "The player was served in " << seconds << " s\n";
+
+  // The crowd takes back the seat that it lost, and a proven player keeps his.
+  DispatchUntil(guest, [&] { return renewed > 0; });
+  EXPECT_EQ(Ask(guest, "CHECK_CONNECTION")["status"].AsInt(), 1);
+  attack.request_stop();
 }
 
 TEST_F(ProgramTest, TakesOrdersSendsItsInfosAndEndsWhenThePlayersHaveLeft) {

@@ -28,7 +28,8 @@ class ServerPeer {
  public:
   using Packet = SocketIo::Packet;
 
-  explicit ServerPeer(Server::GameServer& server) : server(server) {
+  explicit ServerPeer(Server::GameServer& server, std::string_view address = "127.0.0.1") : server(server) {
+    link.peerAddress = address;
     server.Opened(link);
     link.Deliver(server, "40");
     greeting = LastPacket().arguments.at(0);

@@ -13,12 +13,18 @@ class Link {
   virtual void Send(std::string message) = 0;
   // Ends the link once what was sent has left.
   virtual void Close() = 0;
+  // The same, with a close that tells the peer why.
+  virtual void Dismiss(std::string_view why) = 0;
   virtual void Abort(std::string_view fault) = 0;
   // Puts off reading the next message.
   virtual void Pause(double seconds) = 0;
   // Whether something at the address took the connection but did not answer as the game server: most likely
   // another program holds that port.
   virtual bool ReachedAStranger() const { return false; }
+  // Tells a full listener that this one has proved itself, so that it no longer gives way to a newcomer.
+  virtual void Trust() = 0;
+  // The address of the other end, as text; empty for a link that was dialled.
+  virtual const std::string& PeerAddress() const = 0;
 };
 
 class LinkHandler {

@@ -8,6 +8,7 @@
 #include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/ssl/stream.hpp>
@@ -20,10 +21,10 @@
 #include <deque>
 #include <map>
 #include <optional>
-#include <set>
 
 #include "engine/core/log.h"
 #include "services/settings/secrets.h"
+#include "services/socketio/fair_share.h"
 #include "services/socketio/packet.h"
 
 namespace Korvan::SocketIo {
@@ -40,7 +41,13 @@ constexpr std::size_t kMaxUnsentBytes = 4 * kMaxMessageBytes;
 constexpr std::size_t kMaxLinks = 512;
 constexpr std::size_t kMaxLinksOfAnAddress = 64;
 constexpr int kMaxControlFramesInARow = 100;
-constexpr double kSecondsToUpgrade = 20;
+// A game upgrades at once, and a seat held by one that doesn't may be what a player needs.
+constexpr double kSecondsToUpgrade = 5;
+// For the close handshake of a link that is told why it ends.
+constexpr double kSecondsToSayWhy = 2;
+// Newcomers that are being turned away with a close; others beyond them are closed without a word.
+constexpr int kMaxBeingTurnedAway = 64;
+constexpr double kSecondsBetweenFullWarnings = 60;
 
 std::chrono::nanoseconds Duration(double seconds) {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
@@ -54,18 +61,73 @@ bool MeansPeerLeft(ErrorCode error) {
          error == asio::error::connection_reset || error == asio::error::broken_pipe;
 }
 
+// What the hub asks of a channel, whatever its stream.
+class Seated : public Link {
+ public:
+  // Its turn: the handler is given the message that was read, and the next is read afterwards.
+  virtual void Deliver() = 0;
+  virtual bool HasEnded() const = 0;
+};
+
+// What the links of one loop share: the handler's time, shared fairly between those with a message waiting,
+// and a listener's seats.
+class Hub {
+ public:
+  Hub(LinkHandler& handler, asio::io_context& context) : handler(handler), context(context) {}
+
+  // The channel's message goes to the handler when its turn comes.
+  void Queue(std::shared_ptr<Seated> channel);
+
+  // Seats a newcomer, making room if the oldest link that has yet to prove itself can give way. Returns why
+  // there is no room otherwise.
+  std::optional<std::string_view> Seat(Seated& newcomer, const asio::ip::address& from);
+  void Prove(Seated& channel);
+  void Unseat(Seated& channel);
+  // A newcomer without a seat may be told why, while few are.
+  bool MayTurnAway() const { return beingTurnedAway < kMaxBeingTurnedAway; }
+
+  LinkHandler& handler;
+  int beingTurnedAway = 0;
+
+ private:
+  struct Place {
+    asio::ip::address address;
+    std::uint64_t arrival;
+    bool proven = false;
+  };
+
+  void ServeNext();
+  Seated* OldestUnproven(const asio::ip::address* of) const;
+
+  asio::io_context& context;
+  std::vector<std::shared_ptr<Seated>> waiting;
+  bool serving = false;
+  // Keyed by address, as connections come and go; with a half-life of some rounds of a flood.
+  FairShare share{10};
+  std::map<Seated*, Place> seats;
+  std::map<asio::ip::address, std::size_t> seatsOf;
+  std::uint64_t arrivals = 0;
+  double warnedAt = -kSecondsBetweenFullWarnings;
+};
+
 // Over TLS or not, as the stream is.
 template <class Stream>
-class Channel final : public Link, public std::enable_shared_from_this<Channel<Stream>> {
+class Channel final : public Seated, public std::enable_shared_from_this<Channel<Stream>> {
  public:
   template <class... Tls>
-  explicit Channel(tcp::socket socket, Tls&... tls)
-      : stream(std::move(socket), tls...), timer(stream.get_executor()) {
+  explicit Channel(Hub& hub, tcp::socket socket, Tls&... tls)
+      : stream(std::move(socket), tls...),
+        hub(hub),
+        deadline(stream.get_executor()),
+        rest(stream.get_executor()),
+        turn(stream.get_executor()) {
     stream.read_message_max(kMaxMessageBytes);
     stream.auto_fragment(false);
     stream.control_callback([this](auto, auto) {
       if (++controlFrames > kMaxControlFramesInARow) Abort("a flood of control frames");
     });
+    ErrorCode unknown;
+    if (Socket().is_open()) peerAddress = Socket().remote_endpoint(unknown).address().to_string();
   }
 
   Work Accept() {
@@ -77,12 +139,20 @@ class Channel final : public Link, public std::enable_shared_from_this<Channel<S
     co_await stream.async_accept(use_awaitable);
   }
 
-  Work Connect(Address address, std::string path) {
+  Work Connect(Address address, std::string path, std::string from) {
     tcp::resolver resolver(stream.get_executor());
     const auto endpoints =
         co_await resolver.async_resolve(address.host, std::to_string(address.port), use_awaitable);
     if (ended) co_return;
-    co_await asio::async_connect(Socket(), endpoints, use_awaitable);
+    if (from.empty()) {
+      co_await asio::async_connect(Socket(), endpoints, use_awaitable);
+    } else {
+      // Trying each endpoint would open the socket afresh, unbound.
+      const tcp::endpoint server = endpoints.begin()->endpoint();
+      Socket().open(server.protocol());
+      Socket().bind({asio::ip::make_address(from), 0});
+      co_await Socket().async_connect(server, use_awaitable);
+    }
     // Until the answer names the server, whatever took the connection is a stranger: one that never
     // answers, hangs up or speaks another protocol.
     stranger = true;
@@ -96,14 +166,19 @@ class Channel final : public Link, public std::enable_shared_from_this<Channel<S
   }
 
   // The whole life of a link, from `opening` on.
-  static Work Live(std::shared_ptr<Channel> self, Work opening, double timeoutSeconds, LinkHandler& handler) {
+  static Work Live(std::shared_ptr<Channel> self, Work opening, double timeoutSeconds) {
+    LinkHandler& handler = self->hub.handler;
     try {
-      self->AbortAfter(timeoutSeconds);
+      self->AbortAfter(timeoutSeconds, "the connection took too long to open");
       co_await std::move(opening);
-      self->timer.cancel();
+      self->deadline.cancel();
+      self->opened = true;
       self->Socket().set_option(tcp::no_delay(true));
       handler.Opened(*self);
-      while (!self->ended) co_await self->ReadNext(handler);
+      while (!self->ended) {
+        co_await self->ReadNext();
+        if (!self->ended) co_await self->AwaitTurn();
+      }
     } catch (const boost::system::system_error& error) {
       self->Fail(error.code());
     } catch (const std::exception& error) {
@@ -111,6 +186,33 @@ class Channel final : public Link, public std::enable_shared_from_this<Channel<S
     }
     handler.Closed(*self, self->fault);
   }
+
+  // Upgrades a newcomer only to tell it why it can't stay.
+  static Work TurnAway(std::shared_ptr<Channel> self, std::string why) {
+    ++self->hub.beingTurnedAway;
+    try {
+      self->AbortAfter(kSecondsToSayWhy, why);
+      co_await self->Accept();
+      co_await self->stream.async_close(CloseReason(why), use_awaitable);
+    } catch (const std::exception&) {
+      // It was told, or it didn't listen.
+    }
+    self->Abort(why);
+    --self->hub.beingTurnedAway;
+  }
+
+  void Deliver() override {
+    if (!ended) {
+      try {
+        hub.handler.Received(*this, {static_cast<const char*>(inbox.data().data()), inbox.size()});
+      } catch (const std::exception& error) {
+        Abort(error.what());
+      }
+    }
+    turn.cancel();
+  }
+
+  bool HasEnded() const override { return ended; }
 
   void Send(std::string message) override {
     if (ended || closing) return;
@@ -124,44 +226,71 @@ class Channel final : public Link, public std::enable_shared_from_this<Channel<S
     if (!std::exchange(closing, true) && unsent.empty()) WriteNext();
   }
 
+  void Dismiss(std::string_view why) override {
+    if (ended || closing) return;
+    // Before the upgrade there is no way to say it.
+    if (!opened) return Abort(why);
+    fault = why;
+    closeReason = CloseReason(why);
+    AbortAfter(kSecondsToSayWhy, why);
+    Close();
+  }
+
   void Abort(std::string_view why) override {
     if (std::exchange(ended, true)) return;
-    fault = why;
-    timer.cancel();
+    if (fault.empty()) fault = why;
+    for (asio::steady_timer* timer : {&deadline, &rest, &turn}) timer->cancel();
     ErrorCode ignored;
     Socket().close(ignored);
   }
 
   void Pause(double seconds) override { pause = seconds; }
   bool ReachedAStranger() const override { return stranger; }
+  void Trust() override { hub.Prove(*this); }
+  const std::string& PeerAddress() const override { return peerAddress; }
 
  private:
   static constexpr bool kSecure = std::is_same_v<Stream, SecureStream>;
 
+  static beast::websocket::close_reason CloseReason(std::string_view why) {
+    // The most that a close frame holds.
+    constexpr std::size_t kMaxReasonBytes = 123;
+    return {beast::websocket::close_code::try_again_later, why.substr(0, kMaxReasonBytes)};
+  }
+
   tcp::socket& Socket() { return beast::get_lowest_layer(stream); }
 
   void Fail(ErrorCode error) {
+    const auto& reason = stream.reason().reason;
+    if (error == beast::websocket::error::closed && !reason.empty())
+      return Abort(std::string_view(reason.data(), reason.size()));
     const bool left = MeansPeerLeft(error) || (kSecure && error == asio::ssl::error::stream_truncated);
     Abort(left ? "" : error.message());
   }
 
-  void AbortAfter(double seconds) {
-    timer.expires_after(Duration(seconds));
-    timer.async_wait([self = this->shared_from_this()](ErrorCode cancelled) {
-      if (!cancelled) self->Abort("the connection took too long to open");
+  void AbortAfter(double seconds, std::string_view why) {
+    deadline.expires_after(Duration(seconds));
+    deadline.async_wait([self = this->shared_from_this(), why = std::string(why)](ErrorCode cancelled) {
+      if (!cancelled) self->Abort(why);
     });
   }
 
-  Work ReadNext(LinkHandler& handler) {
+  Work ReadNext() {
     if (pause > 0) {
-      timer.expires_after(Duration(std::exchange(pause, 0)));
-      co_await timer.async_wait(use_awaitable);
+      rest.expires_after(Duration(std::exchange(pause, 0)));
+      co_await rest.async_wait(use_awaitable);
     }
-    beast::flat_buffer buffer;
-    co_await stream.async_read(buffer, use_awaitable);
+    inbox.clear();
+    co_await stream.async_read(inbox, use_awaitable);
     controlFrames = 0;
     if (!stream.got_text()) throw DataError("a binary message");
-    if (!ended) handler.Received(*this, {static_cast<const char*>(buffer.data().data()), buffer.size()});
+  }
+
+  Work AwaitTurn() {
+    hub.Queue(this->shared_from_this());
+    turn.expires_at(asio::steady_timer::time_point::max());
+    ErrorCode served;
+    co_await turn.async_wait(asio::redirect_error(use_awaitable, served));
   }
 
   void WriteNext() {
@@ -171,7 +300,7 @@ class Channel final : public Link, public std::enable_shared_from_this<Channel<S
           asio::buffer(unsent.front()),
           [self = this->shared_from_this()](ErrorCode error, std::size_t) { self->Written(error); });
     } else if (closing) {
-      stream.async_close({}, [self = this->shared_from_this()](ErrorCode) {});
+      stream.async_close(closeReason, [self = this->shared_from_this()](ErrorCode) {});
     }
   }
 
@@ -183,16 +312,82 @@ class Channel final : public Link, public std::enable_shared_from_this<Channel<S
   }
 
   Stream stream;
-  asio::steady_timer timer;
+  Hub& hub;
+  asio::steady_timer deadline, rest, turn;
+  beast::flat_buffer inbox;
   std::deque<std::string> unsent;
   std::size_t unsentBytes = 0;
   int controlFrames = 0;
   double pause = 0;
+  bool opened = false;
   bool closing = false;
   bool ended = false;
   bool stranger = false;
+  beast::websocket::close_reason closeReason;
   std::string fault;
+  std::string peerAddress;
 };
+
+void Hub::Queue(std::shared_ptr<Seated> channel) {
+  waiting.push_back(std::move(channel));
+  if (!std::exchange(serving, true)) asio::post(context, [this] { ServeNext(); });
+}
+
+// One turn, then the loop takes in what has arrived meanwhile before the next.
+void Hub::ServeNext() {
+  std::erase_if(waiting, [](const auto& channel) { return channel->HasEnded(); });
+  if (waiting.empty()) {
+    serving = false;
+    return;
+  }
+  const double before = SteadySeconds();
+  const std::shared_ptr<Seated> channel = share.TakeNext(
+      waiting, [](const auto& each) -> const std::string& { return each->PeerAddress(); }, before);
+  channel->Deliver();
+  const double after = SteadySeconds();
+  share.Charge(channel->PeerAddress(), after - before, after);
+  asio::post(context, [this] { ServeNext(); });
+}
+
+std::optional<std::string_view> Hub::Seat(Seated& newcomer, const asio::ip::address& from) {
+  const auto held = seatsOf.find(from);
+  const bool addressIsFull = held != seatsOf.end() && held->second >= kMaxLinksOfAnAddress;
+  if (addressIsFull || seats.size() >= kMaxLinks) {
+    Seated* oldest = OldestUnproven(addressIsFull ? &from : nullptr);
+    if (!oldest) return addressIsFull ? "too many connections from one address" : "the server is full";
+    Unseat(*oldest);
+    oldest->Dismiss("it gave way to a newer connection");
+  }
+  seats[&newcomer] = {.address = from, .arrival = ++arrivals};
+  ++seatsOf[from];
+  if (seats.size() == kMaxLinks && SteadySeconds() > warnedAt + kSecondsBetweenFullWarnings) {
+    warnedAt = SteadySeconds();
+    Log::Warning("All {} seats are taken: the unproven connections give way to newcomers", kMaxLinks);
+  }
+  return std::nullopt;
+}
+
+void Hub::Prove(Seated& channel) {
+  if (const auto found = seats.find(&channel); found != seats.end()) found->second.proven = true;
+}
+
+void Hub::Unseat(Seated& channel) {
+  const auto found = seats.find(&channel);
+  if (found == seats.end()) return;
+  if (--seatsOf[found->second.address] == 0) seatsOf.erase(found->second.address);
+  seats.erase(found);
+}
+
+Seated* Hub::OldestUnproven(const asio::ip::address* of) const {
+  Seated* oldest = nullptr;
+  std::uint64_t arrival = UINT64_MAX;
+  for (const auto& [channel, place] : seats) {
+    if (place.proven || place.arrival > arrival || (of && place.address != *of)) continue;
+    oldest = channel;
+    arrival = place.arrival;
+  }
+  return oldest;
+}
 
 }  // namespace
 
@@ -201,7 +396,7 @@ double SteadySeconds() {
 }
 
 struct WebSockets::Loop {
-  explicit Loop(LinkHandler& handler) : handler(handler) {}
+  explicit Loop(LinkHandler& handler) : hub(handler, context) {}
 
   Work AcceptAll(tcp::acceptor acceptor) {
     for (;;) {
@@ -211,39 +406,41 @@ struct WebSockets::Loop {
       if (error) {
         // Out of file descriptors, most likely: trying again at once would spin.
         Log::Warning("Can't accept a connection: {}", error.message());
-        asio::steady_timer rest(context, Duration(0.5));
-        co_await rest.async_wait(use_awaitable);
-      } else if (guests.size() < kMaxLinks && guests.count(peer.address()) < kMaxLinksOfAnAddress) {
-        asio::co_spawn(context, Host(std::move(socket), guests.insert(peer.address())), asio::detached);
+        asio::steady_timer pause(context, Duration(0.5));
+        co_await pause.async_wait(use_awaitable);
+      } else if (serverTls) {
+        Admit(std::make_shared<Channel<SecureStream>>(hub, std::move(socket), *serverTls), peer.address());
       } else {
-        Log::Warning("Turned {} away: too many connections", peer.address().to_string());
+        Admit(std::make_shared<Channel<PlainStream>>(hub, std::move(socket)), peer.address());
       }
     }
   }
 
-  Work Host(tcp::socket socket, std::multiset<asio::ip::address>::iterator guest) {
-    if (serverTls) {
-      co_await Live(std::make_shared<Channel<SecureStream>>(std::move(socket), *serverTls),
-                    kSecondsToUpgrade);
+  template <class Stream>
+  void Admit(std::shared_ptr<Channel<Stream>> channel, const asio::ip::address& from) {
+    if (const auto refusal = hub.Seat(*channel, from)) {
+      Log::Warning("Turned {} away: too many connections", from.to_string());
+      if (hub.MayTurnAway())
+        asio::co_spawn(context, Channel<Stream>::TurnAway(channel, std::string(*refusal)), asio::detached);
     } else {
-      co_await Live(std::make_shared<Channel<PlainStream>>(std::move(socket)), kSecondsToUpgrade);
+      asio::co_spawn(context, Host(channel), asio::detached);
     }
-    guests.erase(guest);
   }
 
   template <class Stream>
-  Work Live(std::shared_ptr<Channel<Stream>> channel, double timeoutSeconds) {
+  Work Host(std::shared_ptr<Channel<Stream>> channel) {
     Work opening = channel->Accept();
-    co_await Channel<Stream>::Live(channel, std::move(opening), timeoutSeconds, handler);
+    co_await Channel<Stream>::Live(channel, std::move(opening), kSecondsToUpgrade);
+    hub.Unseat(*channel);
   }
 
-  LinkHandler& handler;
   std::optional<asio::ssl::context> serverTls;
   // By the pin that the server's certificate must have.
   std::map<std::string, asio::ssl::context> clientTls;
-  std::multiset<asio::ip::address> guests;
   asio::io_context context{1};
   asio::executor_work_guard<asio::io_context::executor_type> keepRunning{context.get_executor()};
+  // Destroyed before the context, as the channels that it holds use it.
+  Hub hub;
 };
 
 namespace {
@@ -304,17 +501,17 @@ Address WebSockets::Listen(const Address& address) {
   }
 }
 
-void WebSockets::Connect(Address address, std::string path, double timeoutSeconds, const std::string& pin) {
+void WebSockets::Connect(Address address, std::string path, double timeoutSeconds, const std::string& pin,
+                         const std::string& from) {
   const auto open = [&]<class Stream>(std::shared_ptr<Channel<Stream>> channel) {
-    Work opening = channel->Connect(std::move(address), std::move(path));
-    asio::co_spawn(loop->context,
-                   Channel<Stream>::Live(channel, std::move(opening), timeoutSeconds, loop->handler),
+    Work opening = channel->Connect(std::move(address), std::move(path), from);
+    asio::co_spawn(loop->context, Channel<Stream>::Live(channel, std::move(opening), timeoutSeconds),
                    asio::detached);
   };
-  if (pin.empty()) return open(std::make_shared<Channel<PlainStream>>(tcp::socket(loop->context)));
+  if (pin.empty()) return open(std::make_shared<Channel<PlainStream>>(loop->hub, tcp::socket(loop->context)));
   auto tls = loop->clientTls.find(pin);
   if (tls == loop->clientTls.end()) tls = loop->clientTls.emplace(pin, ClientTls(pin)).first;
-  open(std::make_shared<Channel<SecureStream>>(tcp::socket(loop->context), tls->second));
+  open(std::make_shared<Channel<SecureStream>>(loop->hub, tcp::socket(loop->context), tls->second));
 }
 
 void WebSockets::RunFor(double seconds) {

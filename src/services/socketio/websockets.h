@@ -32,8 +32,10 @@ class WebSockets {
 
   // Returns the address, with a free port in place of 0. Throws if it can't be had.
   Address Listen(const Address& address);
-  // With a pin, over TLS to the server whose certificate has that digest (CertificateDigest).
-  void Connect(Address address, std::string path, double timeoutSeconds, const std::string& pin = "");
+  // With a pin, over TLS to the server whose certificate has that digest (CertificateDigest). From the local
+  // address `from`, if it isn't empty, as from one of a machine's several.
+  void Connect(Address address, std::string path, double timeoutSeconds, const std::string& pin = "",
+               const std::string& from = "");
 
   // Moves messages and calls the handler.
   void RunFor(double seconds);
