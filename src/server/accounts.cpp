@@ -3,15 +3,20 @@
 #include <fmt/core.h>
 
 #include <random>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "server/names.h"
 #include "services/settings/secrets.h"
 
 namespace Korvan::Server {
 namespace {
 
 constexpr int kMaxAccountsOfASession = 3;
+// The most digits of a name's number while there are fewer than ten million players. Beyond that, a longer
+// number costs a query of its own.
+constexpr int kMaxNumberDigits = 7;
 
 std::string FreeIdNumber(Store& store) {
   std::random_device source;
@@ -21,15 +26,35 @@ std::string FreeIdNumber(Store& store) {
   }
 }
 
-// Friends find each other by name, so a name that is taken gets a number.
+// The least text that is greater than every text that begins with `prefix`.
+std::string PastPrefix(std::string prefix) {
+  // UTF-8 has no byte 0xFF, so the last one can always grow.
+  if (prefix.empty()) return "\xff";
+  ++prefix.back();
+  return prefix;
+}
+
+// Friends find each other by name, so a name that is taken gets the lowest number that makes it free. One
+// query fetches the keys that the numbered names can have, however many players wished for the same.
 std::string FreeName(Store& store, std::string_view wish) {
   wish = Trim(wish);
-  if (wish.empty() || !IsPrintable(wish)) wish = "Player";
+  if (!IsPlainName(wish) || NameKey(wish).empty()) wish = "Player";
+  const std::string stem = NameKey(FirstCharacters(wish, kMaxNameCharacters - kMaxNumberDigits));
+  std::set<std::string> taken;
+  for (const Json& key : store.Column("SELECT name_key FROM players WHERE name_key >= ? AND name_key < ?",
+                                      {stem, PastPrefix(stem)}))
+    taken.insert(key.AsString());
+
+  const auto isFree = [&](const std::string& key) {
+    // Normalising may join a character across the cut, and such a key can lie outside the stem's range.
+    if (key.starts_with(stem)) return !taken.contains(key);
+    return store.Row("SELECT 1 FROM players WHERE name_key = ?", {key}).IsNull();
+  };
   for (int number = 1;; ++number) {
     const std::string suffix = number == 1 ? "" : std::to_string(number);
     std::string name =
         std::string(FirstCharacters(wish, kMaxNameCharacters - CharacterCount(suffix))) + suffix;
-    if (store.Row("SELECT 1 FROM players WHERE name_key = ?", {NameKey(name)}).IsNull()) return name;
+    if (isFree(NameKey(name))) return name;
   }
 }
 
@@ -57,6 +82,8 @@ Json BoundPlayer(const Request& request) {
 
 void CreateAccount(Request& request) {
   if (request.session.accountsCreated++ >= kMaxAccountsOfASession) throw DataError("too many new accounts");
+  if (!request.realm.newAccounts.Take(request.session.address, request.realm.clock.Seconds()))
+    throw DataError(fmt::format("too many new accounts from {}", request.session.address));
   const Json& wish = request.record["username"];
   const std::string name = FreeName(request.store, wish.IsString() ? wish.AsString() : "");
   const std::string idnumber = FreeIdNumber(request.store);
@@ -65,16 +92,6 @@ void CreateAccount(Request& request) {
       {idnumber, RandomHex(12), Sha256Hex(PlatformId(request)), name, NameKey(name)});
   request.session.idnumber = idnumber;
   Log::Info("New player {} #{}", name, idnumber);
-}
-
-std::string NameKey(std::string_view name) { return ToLower(Trim(name)); }
-
-bool IsPrintable(std::string_view name) {
-  while (!name.empty()) {
-    const char32_t character = PopCharacter(name);
-    if (character < 0x20 || (character >= 0x7F && character < 0xA0)) return false;
-  }
-  return true;
 }
 
 int BanType(const Json& player, DateTime now) {

@@ -17,10 +17,6 @@ Json BoundPlayer(const Request& request);
 // Creates the account of the request's platform id and binds the session to it.
 void CreateAccount(Request& request);
 
-// Names with the same key count as one.
-std::string NameKey(std::string_view name);
-bool IsPrintable(std::string_view name);
-
 // -1 for none, also once it has run out; 1 for a timed ban, 2 for a chat ban.
 int BanType(const Json& player, DateTime now);
 Json BannedReply();

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "server/accounts.h"
+#include "server/names.h"
 #include "server/relay/relay_service.h"
 
 namespace Korvan::Server {

@@ -50,6 +50,8 @@ inline constexpr std::array kSchemaSteps = {
     // A copy of the file must sign nobody in, so an account keeps only the digest of its platform id.
     R"(ALTER TABLE players RENAME COLUMN platform_id TO platform_digest;
        UPDATE players SET platform_digest = sha256(platform_digest);)",
+    // Names that look alike count as one. An older name whose new key another holds keeps its old one.
+    R"(UPDATE OR IGNORE players SET name_key = name_key_of(username);)",
 };
 
 }  // namespace Korvan::Server

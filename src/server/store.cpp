@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "server/names.h"
 #include "server/schema.h"
 #include "services/settings/secrets.h"
 
@@ -46,6 +47,18 @@ void Sha256(sqlite3_context* context, int, sqlite3_value** values) {
   sqlite3_result_text(context, digest.c_str(), static_cast<int>(digest.size()), SQLITE_TRANSIENT);
 }
 
+// A throw mustn't cross SQLite's frames.
+void NameKeyOf(sqlite3_context* context, int, sqlite3_value** values) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+  if (text == nullptr) return sqlite3_result_null(context);
+  try {
+    const std::string key = NameKey({text, static_cast<std::size_t>(sqlite3_value_bytes(values[0]))});
+    sqlite3_result_text(context, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  } catch (const std::exception& error) {
+    sqlite3_result_error(context, error.what(), -1);
+  }
+}
+
 }  // namespace
 
 Store::Store(const std::string& path) {
@@ -54,6 +67,8 @@ Store::Store(const std::string& path) {
     sqlite3_busy_timeout(file, 2000);
     Check(sqlite3_create_function(file, "sha256", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Sha256,
                                   nullptr, nullptr));
+    Check(sqlite3_create_function(file, "name_key_of", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                  NameKeyOf, nullptr, nullptr));
     // Secure deletion wipes what a row held before, such as a platform id in clear.
     Script(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA "

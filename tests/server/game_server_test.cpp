@@ -127,6 +127,35 @@ TEST_F(GameServerTest, NamingAnotherPlayersIdsReachesNothingOfTheirs) {
   EXPECT_THAT(ann.Ask("WIN_LEVEL_EXP", {{"xp", 0}}), Has(R"({"xp": 0})"));
 }
 
+TEST_F(GameServerTest, NewAccountsAreCappedByConnectionAndByAddressOverTime) {
+  int accounts = 0;
+  std::vector<std::unique_ptr<ServerPeer>> peers;
+  const auto create = [&](std::string_view address) {
+    auto& peer = *peers.emplace_back(std::make_unique<ServerPeer>(server, address));
+    peer.Verify();
+    return peer.Ask(
+        "SET_USER",
+        {{"google_play_id", std::to_string(++accounts)}, {"save_number", 0}, {"game_data", "{}"}});
+  };
+  const auto createOnTheLast = [&] {
+    return peers.back()->Ask(
+        "SET_USER",
+        {{"google_play_id", std::to_string(++accounts)}, {"save_number", 0}, {"game_data", "{}"}});
+  };
+  const auto kNew = Has(R"({"description": "new_user"})");
+  EXPECT_THAT(create("192.0.2.1"), kNew);
+  EXPECT_THAT(createOnTheLast(), kNew);
+  EXPECT_THAT(createOnTheLast(), kNew);
+  EXPECT_THAT(createOnTheLast(), kFailure) << "three a connection";
+  for (int i = 3; i < 20; ++i) EXPECT_THAT(create("192.0.2.1"), kNew);
+  EXPECT_THAT(create("192.0.2.1"), kFailure) << "twenty from an address at first";
+  EXPECT_THAT(create("198.51.100.7"), kNew);
+
+  server.Advance(61);
+  EXPECT_THAT(create("192.0.2.1"), kNew);
+  EXPECT_THAT(create("192.0.2.1"), kFailure) << "then one a minute";
+}
+
 TEST_F(GameServerTest, NamesAreUniqueAndAtMostFifteenCharacters) {
   const std::pair<const char*, const char*> cases[] = {
       {"çççççççççççççççç", R"({"status": 0, "code": 1})"},
@@ -229,6 +258,12 @@ TEST_F(GameServerTest, WhatIsNotServedFailsAndSoDoesAWriteThatTheStoreRefuses) {
 
 TEST_F(GameServerTest, DropsTheSilentAndTheUnverifiedAndSlowsAFlood) {
   ServerPeer stranger(server);
+  EXPECT_TRUE(ann.link.trusted);
+  server.Advance(9);
+  EXPECT_FALSE(stranger.link.fault) << "ten seconds to prove the key";
+  server.Advance(2);
+  EXPECT_EQ(stranger.link.fault, "it wasn't verified in time");
+  EXPECT_FALSE(stranger.link.trusted);
   for (int round = 0; round < 3; ++round) {
     server.Advance(26);
     EXPECT_EQ(ann.link.sent.back(), "2");

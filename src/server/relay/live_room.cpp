@@ -5,6 +5,8 @@
 #include <climits>
 #include <set>
 
+#include "server/names.h"
+
 namespace Korvan::Rooms {
 namespace {
 
@@ -113,8 +115,9 @@ void LiveRoom::Handle(int actor, const Up::Change& change) {
 }
 
 void LiveRoom::Handle(int actor, const Up::Rename& rename) {
-  Find(actor)->nickName = rename.nickName;
-  Send(actor, To::Others(), EncodeNotice(Down::Renamed{actor, rename.nickName}));
+  // Others see what it shows: no character of it hides or turns the text around.
+  const std::string& nickName = Find(actor)->nickName = Server::PlainName(rename.nickName);
+  Send(actor, To::Others(), EncodeNotice(Down::Renamed{actor, nickName}));
 }
 
 // A member's own table is its own, but for the counts; the room's belongs to the master, but for the scores.

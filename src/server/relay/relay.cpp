@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "server/names.h"
 #include "services/settings/secrets.h"
 
 namespace Korvan::Rooms {
 namespace {
 
-constexpr double kSecondsToSayHello = 60;
+// Real seconds, at any speed: a seat held without the key keeps a player out.
+constexpr double kSecondsToSayHello = 5;
 // Some twenty times what a master with forty zombies sends.
 constexpr double kBytesASecond = 160 << 10, kBytesAMessage = 64, kBurstSeconds = 8;
 
@@ -169,7 +171,7 @@ void Relay::Handle(Client& client, RoomRequest request) {
 }
 
 void Relay::Seat(Client& client, LiveRoom& room, const Player& self) {
-  Player player{.nickName = self.nickName, .userId = client.userId};
+  Player player{.nickName = Server::PlainName(self.nickName), .userId = client.userId};
   player.properties.Merge(self.properties);
   client.lobby.reset();
   client.room = &room;

@@ -1,5 +1,6 @@
 #include "engine/core/strings.h"
 #include "server/accounts.h"
+#include "server/names.h"
 #include "server/topics/topics.h"
 
 namespace Korvan::Server {
@@ -8,7 +9,7 @@ namespace {
 Json ChangeUsername(Request& request) {
   const std::string name = request.Text("new_username", SocketIo::kMaxMessageBytes);
   if (CharacterCount(name) > kMaxNameCharacters) return Failure("name_too_long", 1);
-  if (IsBlank(name) || !IsPrintable(name)) return Failure("name_not_allowed", 2);
+  if (IsBlank(name) || !IsPlainName(name)) return Failure("name_not_allowed", 2);
   if (BanType(request.player, request.realm.clock.Date()) != -1) return Failure("name_change_banned", 2);
 
   // The player's own name is taken too, or keeping it would cost gold.

@@ -49,7 +49,10 @@ TEST_F(RelayTest, AdmitsOnlyThoseWhoProveTheKey) {
   EXPECT_EQ(replayer.Greet({.proof = overheard}).dropped, DisconnectCause::WrongKey);
   EXPECT_EQ(hasty.Enter().dropped, DisconnectCause::BrokeProtocol);
   honest.Greet();
-  local.Skip(61);
+  local.Skip(4);
+  Step();
+  EXPECT_FALSE(silent.dropped) << "a few seconds to say hello";
+  local.Skip(2);
   Step();
   EXPECT_TRUE(silent.dropped);
   EXPECT_FALSE(honest.dropped);
@@ -57,6 +60,20 @@ TEST_F(RelayTest, AdmitsOnlyThoseWhoProveTheKey) {
 
   while (local.relay.PlayersOnline() < kMaxPlayersOnline) local.AddPeer();
   EXPECT_EQ(local.AddPeer().dropped, DisconnectCause::ServerFull);
+}
+
+TEST_F(RelayTest, NickNamesLoseTheCharactersThatHideOrTurnText) {
+  Peer ann(local.relay), bob(local.relay);
+  ann.Greet().Enter();
+  bob.self.nickName = "bo\u200Bb\u202E";
+  bob.Greet().Enter();
+  const std::vector<Down::Entered> entered = ann.Take<Down::Entered>();
+  ASSERT_EQ(entered.size(), 1U);
+  EXPECT_EQ(entered[0].player.nickName, "bob");
+  bob.Ask(Up::Rename{"\u2067al\u200Dice\x01"});
+  const std::vector<Down::Renamed> renamed = ann.Take<Down::Renamed>();
+  ASSERT_EQ(renamed.size(), 1U);
+  EXPECT_EQ(renamed[0].nickName, "alice");
 }
 
 TEST_F(RelayTest, DropsWhoBreaksTheProtocolAndNobodyElse) {
