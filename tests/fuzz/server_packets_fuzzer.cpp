@@ -2,7 +2,10 @@
 //
 // Links: server
 // Covers: engine/core/json.cpp services/socketio/packet.cpp services/socketio/token.cpp
-// Covers: server/accounts.cpp server/game_server.cpp server/request.cpp server/router.cpp server/topics/*.cpp
+// Covers: server/accounts.cpp server/names.cpp server/game_server.cpp server/request.cpp server/router.cpp
+// server/topics/*.cpp
+
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -47,6 +50,8 @@ Server::GameServer& EmptiedServer() {
     return store.Change("DELETE FROM players");
   });
   server.realm.presence.clear();
+  // Every input makes accounts from the same address; at the end of time, all allowances are whole again.
+  server.realm.newAccounts.Forget(std::numeric_limits<double>::infinity());
   return server;
 }
 
