@@ -6,7 +6,6 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui.h"
-#include "game/backend/data/saved/currencies.h"
 #include "game/backend/data/saved/inventory.h"
 #include "game/character/definitions/characters.h"
 #include "game/character/definitions/items.h"
@@ -26,6 +25,7 @@
 #include "services/controller/movement/abilities.h"
 #include "services/controller/movement/locomotion.h"
 #include "services/device/preferences.h"
+#include "support/backend/stored_by_name.h"
 
 namespace Korvan {
 namespace {
@@ -150,9 +150,9 @@ TEST_F(Match, TheOfferForTwoGunsShowsWhatItCharges) {
   slots->OpenShopPanel();
   EXPECT_EQ(Shown("Offer 3/Buy/Price"), "300");
   for (const auto& [cash, left] : {std::pair{299, 299}, {300, 0}}) {
-    Database::Cash = cash;
+    SetStoredInt("Cash", cash);
     slots->BuyConsumableItem(true, "");
-    EXPECT_EQ(Database::Cash.Get(), left);
+    EXPECT_EQ(StoredInt("Cash"), left);
   }
   EXPECT_EQ(slots->Record(kRifle)->weaponAmount + slots->Record(kPistol)->weaponAmount, 105 + 96);
 }

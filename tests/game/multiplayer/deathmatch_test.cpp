@@ -5,7 +5,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/inspect.h"
-#include "game/backend/data/saved/currencies.h"
 #include "game/backend/json_text.h"
 #include "game/character/definitions/items.h"
 #include "game/multiplayer/deathmatch/results.h"
@@ -14,6 +13,7 @@
 #include "services/controller/health/health.h"
 #include "services/controller/items/inventory.h"
 #include "services/controller_network/spawn_manager.h"
+#include "support/backend/stored_by_name.h"
 
 namespace Korvan {
 namespace {
@@ -315,7 +315,7 @@ TEST_P(WalkOut, WinsAndPaysOnceIfAMinuteWasPlayed) {
 
   Skip(180);
   EXPECT_TRUE(match->isEndGame);
-  EXPECT_EQ(Database::Cash, cash);
+  EXPECT_EQ(StoredInt("Cash"), cash);
   EXPECT_EQ(Shown("Gift"), cash > 350);
 }
 
