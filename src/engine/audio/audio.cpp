@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/audio/streams.h"
 #include "engine/audio/voice.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/synth/recipe.h"
+#include "engine/synth/wav.h"
 
 namespace Korvan {
 namespace {
@@ -32,13 +34,23 @@ auto& oneShots = *new std::array<Voice, 32>;
 bool deviceOpen = false;
 float effectsVolume = 1;
 
+struct Group {
+  float volume = 1;
+  bool muted = false;
+};
+std::array<Group, 2> groups;
+
+Group& Of(AudioGroup group) { return groups[static_cast<std::size_t>(group)]; }
+
 // -1 for a voice that the device is not playing.
 int ChannelOf(const Voice* voice) {
   const auto found = std::ranges::find(channels, voice, &Channel::voice);
   return found == channels.end() ? -1 : static_cast<int>(found - channels.begin());
 }
 
-void Silence(int channel) {
+void Silence(const Voice& voice) {
+  Streams::Stop(voice);
+  const int channel = ChannelOf(&voice);
   if (channel < 0) return;
   Mix_HaltChannel(channel);
   channels[channel] = {};
@@ -57,7 +69,21 @@ Vec2 HeardFrom(Vec3 point) {
 
 }  // namespace
 
-float AudioClip::Length() const { return static_cast<float>(samples.size()) / (2 * kSampleRate); }
+Shared<AudioClip> AudioClip::Streamed(const std::string& file) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->streamedCount = WavReader(file).SampleCount();
+  clip->file = file;
+  return clip;
+}
+
+float AudioClip::Length() const { return static_cast<float>(SampleCount()) / (2 * kSampleRate); }
+
+std::size_t AudioClip::Read(std::size_t first, std::span<std::int16_t> into) const {
+  if (IsStreamed()) return WavReader(file).Read(first, into);
+  const std::size_t count = first >= samples.size() ? 0 : std::min(into.size(), samples.size() - first);
+  std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(first), count, into.begin());
+  return count;
+}
 
 Voice::Voice() { voices.push_back(this); }
 
@@ -76,37 +102,68 @@ void Voice::Start(Shared<AudioClip> started, float from) {
 }
 
 void Voice::Stop() {
-  Silence(ChannelOf(this));
+  Silence(*this);
   clip = nullptr;
   state = State::Stopped;
   position = 0;
+  pausedWithGroup = false;
 }
 
 void Voice::SetPaused(bool paused) {
+  pausedWithGroup = false;
   if (state != (paused ? State::Playing : State::Paused)) return;
   state = paused ? State::Paused : State::Playing;
-  paused ? Silence(ChannelOf(this)) : Sound();
+  paused ? Silence(*this) : Sound();
+}
+
+Vec2 Voice::Gain() const {
+  const Group& shared = Of(group);
+  return (point ? HeardFrom(*point) : Vec2(1)) * (shared.muted ? 0 : Clamp01(volume) * shared.volume);
+}
+
+float Voice::Level() const {
+  constexpr std::size_t kWindow = 2 * kSampleRate / 20;
+  if (state != State::Playing) return 0;
+  const std::size_t end = std::min(2 * static_cast<std::size_t>(position * kSampleRate), clip->SampleCount());
+  std::vector<std::int16_t> window(std::min(end, kWindow));
+  window.resize(clip->Read(end - window.size(), window));
+  const Vec2 gain = Gain();
+  double power = 0;
+  for (std::size_t i = 0; i < window.size(); ++i) {
+    const double sample = window[i] / 32'767. * gain[i % 2];
+    power += sample * sample;
+  }
+  return window.empty() ? 0 : static_cast<float>(std::sqrt(power / static_cast<double>(window.size())));
 }
 
 void Voice::Sound() {
-  Silence(ChannelOf(this));
-  const int free = deviceOpen ? Mix_GroupAvailable(-1) : -1;
+  Silence(*this);
   const std::size_t skipped = 2 * static_cast<std::size_t>(position * kSampleRate);
-  if (free < 0 || skipped >= clip->samples.size()) return;
+  lastRound = !loop || skipped > 0;
+  if (!deviceOpen || skipped >= clip->SampleCount()) return;
+  if (clip->IsStreamed()) {
+    lastRound = false;
+    return Streams::Start(*this, clip, skipped);
+  }
+
+  const int free = Mix_GroupAvailable(-1);
+  if (free < 0) return;
 
   const auto bytes = static_cast<Uint32>((clip->samples.size() - skipped) * sizeof(std::int16_t));
   channels[free] = {
       {0, reinterpret_cast<Uint8*>(&clip->samples[skipped]), bytes, MIX_MAX_VOLUME}, clip, this};
-  lastRound = !loop || skipped > 0;
   Mix();
   Mix_PlayChannel(free, &channels[free].chunk, lastRound ? 0 : -1);
 }
 
 void Voice::Mix() const {
+  if (clip && clip->IsStreamed()) return Streams::Steer(*this);
   const int channel = ChannelOf(this);
   if (channel < 0) return;
-  const Vec2 sides = (point ? HeardFrom(*point) : Vec2(1)) * 255.f;
-  Mix_Volume(channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
+  const Vec2 gain = Gain();
+  const float loudest = std::max(gain.x, gain.y);
+  const Vec2 sides = loudest > 0 ? gain / loudest * 255.f : Vec2(255);
+  Mix_Volume(channel, RoundToInt(loudest * MIX_MAX_VOLUME));
   Mix_SetPanning(channel, static_cast<Uint8>(sides.x), static_cast<Uint8>(sides.y));
 }
 
@@ -121,6 +178,7 @@ void Voice::Advance(float seconds) {
   }
   // The device runs a little behind this clock, so it is left to finish.
   if (const int channel = ChannelOf(this); channel >= 0 && lastRound) channels[channel].voice = nullptr;
+  Streams::LetFinish(*this);
   Stop();
 }
 
@@ -132,6 +190,7 @@ void Voice::PlayOnce(const Shared<AudioClip>& clip, std::optional<Vec3> point, f
   });
   voice.volume = volume;
   voice.point = point;
+  voice.group = AudioGroup::Effects;
   voice.Start(clip);
 }
 
@@ -148,6 +207,7 @@ bool OpenDevice() {
                Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
   if (deviceOpen) {
     Mix_AllocateChannels(kChannels);
+    Streams::Open();
   } else {
     Log::Alert(Log::Level::Warning, "No sound: {}", SDL_GetError());
   }
@@ -157,6 +217,7 @@ bool OpenDevice() {
 void CloseDevice() {
   for (Voice* voice : voices) voice->Stop();
   if (!std::exchange(deviceOpen, false)) return;
+  Streams::Close();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   channels = {};
@@ -171,6 +232,40 @@ void PlayAt(const Shared<AudioClip>& clip, Vec3 point, float volume) {
 void Play(std::string_view name, float volume) { Play(Resources::Require<AudioClip>(name), volume); }
 
 void SetEffectsVolume(float volume) { effectsVolume = volume; }
+
+void SetGroupVolume(AudioGroup group, float volume) { Of(group).volume = Clamp01(volume); }
+float GroupVolume(AudioGroup group) { return Of(group).volume; }
+void SetGroupMuted(AudioGroup group, bool muted) { Of(group).muted = muted; }
+bool IsGroupMuted(AudioGroup group) { return Of(group).muted; }
+
+void PauseGroup(AudioGroup group) {
+  for (Voice* voice : voices) {
+    if (voice->group != group || voice->GetState() != Voice::State::Playing) continue;
+    voice->SetPaused(true);
+    voice->pausedWithGroup = true;
+  }
+}
+
+void UnPauseGroup(AudioGroup group) {
+  for (Voice* voice : voices) {
+    if (voice->group == group && voice->pausedWithGroup) voice->SetPaused(false);
+  }
+}
+
+void StopGroup(AudioGroup group) {
+  for (Voice* voice : voices) {
+    if (voice->group == group) voice->Stop();
+  }
+}
+
+float Level(AudioGroup group) {
+  float power = 0;
+  for (const Voice* voice : voices) {
+    const float level = voice->group == group ? voice->Level() : 0;
+    power += level * level;
+  }
+  return std::sqrt(power);
+}
 
 bool IsPlaying(std::string_view name) {
   return std::ranges::any_of(voices, [name](const Voice* voice) {

@@ -8,7 +8,8 @@ void AudioSource::Describe(Type<AudioSource>& type) {
       .Field("mute", &AudioSource::mute)
       .Field("loop", &AudioSource::loop)
       .Field("playOnEnable", &AudioSource::playOnEnable)
-      .Field("spatial", &AudioSource::spatial);
+      .Field("spatial", &AudioSource::spatial)
+      .Field("group", &AudioSource::group);
   type.Operation("Play", &AudioSource::Play)
       .Operation("Stop", &AudioSource::Stop)
       .Operation("Pause", &AudioSource::Pause)
@@ -41,6 +42,7 @@ void AudioSource::Steer() {
   voice.volume = mute ? 0 : volume;
   voice.loop = loop;
   voice.point = spatial ? std::optional(Self().Position()) : std::nullopt;
+  voice.group = group;
 }
 
 }  // namespace Korvan

@@ -20,6 +20,8 @@ class AudioSource : public Component {
 
   // False while paused.
   bool IsPlaying() const { return voice.GetState() == Voice::State::Playing; }
+  // What it sounds like now, as in Audio::Level.
+  float Level() const { return voice.Level(); }
   // Seconds into the clip.
   float Position() const { return voice.Position(); }
   // Plays on from there; a source that has stopped stays so.
@@ -32,6 +34,7 @@ class AudioSource : public Component {
   bool playOnEnable = false;
   // Heard from the object's place, not everywhere alike.
   bool spatial = false;
+  AudioGroup group = AudioGroup::Effects;
 
  private:
   void OnEnable() override;

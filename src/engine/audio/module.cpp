@@ -11,7 +11,9 @@ namespace Korvan {
 
 void InstallAudio() {
   Register<AudioSource, Movie, MoviePlayer, SoundRecipe>();
-  Resources::AddLoader(".wav", [](const std::string& file) {
+  Resources::AddLoader(".wav", [](const std::string& file) -> Shared<Asset> {
+    // Music is long, and only a little of it is needed at a time.
+    if (file.find("/sounds/music/") != std::string::npos) return AudioClip::Streamed(file);
     auto clip = std::make_shared<AudioClip>();
     clip->samples = ReadWav(file);
     return clip;

@@ -22,6 +22,10 @@ class Voice {
   State GetState() const { return state; }
   float Position() const { return position; }
   const Shared<AudioClip>& Clip() const { return clip; }
+  // Its own volume times its group's, on the left and on the right.
+  Vec2 Gain() const;
+  // What the last 50 ms sounded like, after every volume, as in Audio::Level.
+  float Level() const;
 
   // On one of a few shared voices.
   static void PlayOnce(const Shared<AudioClip>& clip, std::optional<Vec3> point, float volume);
@@ -30,6 +34,9 @@ class Voice {
   float volume = 1;
   bool loop = false;
   std::optional<Vec3> point;
+  AudioGroup group = AudioGroup::Effects;
+  // Paused by Audio::PauseGroup, and so resumed by UnPauseGroup.
+  bool pausedWithGroup = false;
 
  private:
   void Advance(float seconds);

@@ -1,7 +1,7 @@
 #include "engine/synth/wav.h"
 
+#include <algorithm>
 #include <cstring>
-#include <fstream>
 
 #include "engine/core/json.h"
 #include "engine/synth/recipe.h"
@@ -36,16 +36,32 @@ void WriteWav(const std::string& file, std::span<const std::int16_t> samples) {
 }
 
 std::vector<std::int16_t> ReadWav(const std::string& file) {
-  std::ifstream stream(file, std::ios::binary);
+  WavReader reader(file);
+  std::vector<std::int16_t> samples(reader.SampleCount());
+  if (reader.Read(0, samples) != samples.size()) throw DataError(file + " ends early");
+  return samples;
+}
+
+WavReader::WavReader(const std::string& file) : stream(file, std::ios::binary) {
   Header header(0);
   stream.read(reinterpret_cast<char*>(&header), sizeof header);
   const Header expected(header.dataBytes);
-  const bool ours = stream && header.dataBytes > 0 && std::memcmp(&header, &expected, sizeof header) == 0;
-  std::vector<std::int16_t> samples(ours ? header.dataBytes / 2 : 0);
-  if (!ours || !stream.read(reinterpret_cast<char*>(samples.data()), std::ssize(samples) * 2)) {
+  if (!stream || header.dataBytes == 0 || std::memcmp(&header, &expected, sizeof header) != 0) {
     throw DataError(file + " is not a sound that the build made");
   }
-  return samples;
+  count = header.dataBytes / 2;
+}
+
+std::size_t WavReader::Read(std::size_t first, std::span<std::int16_t> into) {
+  const std::size_t wanted = first >= count ? 0 : std::min(into.size(), count - first);
+  if (first != next || !stream) {
+    stream.clear();
+    stream.seekg(static_cast<std::streamoff>(sizeof(Header) + first * 2));
+  }
+  stream.read(reinterpret_cast<char*>(into.data()), static_cast<std::streamsize>(wanted * 2));
+  const auto read = static_cast<std::size_t>(std::max<std::streamsize>(stream.gcount(), 0)) / 2;
+  next = first + read;
+  return read;
 }
 
 }  // namespace Korvan
