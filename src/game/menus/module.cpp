@@ -8,6 +8,8 @@
 #include "game/menus/filters/camera_filters.h"
 #include "game/menus/filters/filter_selection.h"
 #include "game/menus/menu_game_manager.h"
+#include "game/menus/music/music_player.h"
+#include "game/menus/music/volume.h"
 #include "game/menus/older/older_character_deals.h"
 #include "game/menus/older/older_characters.h"
 #include "game/menus/older/older_weapon_market.h"
@@ -36,6 +38,8 @@ void InstallMenus() {
            WeaponBuyController>();
   // filters/
   Register<CameraFilterSystem, CameraColorGrading, FilterSelectionSystem>();
+  // music/
+  Register<AudioVolumeController, AudioVolumeReference, MenuMuzik, RandomMusicPlay>();
 
   CharacterHooks::RespawnMenuCharacter.Connect([] {
     if (const auto menu = MenuCharacterManager::Instance()) menu->ServerDataReceived();
