@@ -9,5 +9,7 @@ namespace Korvan::MenusHooks {
 inline Hook<void()> OpenWithGold, OpenWithCash, OpenWithResources;
 // ProfileManager::Change: the top bar's picture follows the current character.
 inline Hook<void()> ChangeProfilePicture;
+// The lock-pick screen, opened from the bag.
+inline Hook<void()> OpenLockPickConfirm;
 
 }  // namespace Korvan::MenusHooks

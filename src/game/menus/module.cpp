@@ -1,5 +1,6 @@
 #include "game/menus/module.h"
 
+#include "game/menus/bag/bag.h"
 #include "game/menus/characters/character_detail.h"
 #include "game/menus/characters/character_manager.h"
 #include "game/menus/characters/character_purchases.h"
@@ -36,6 +37,8 @@ void InstallMenus() {
   Register<CharacterUIInfo, CharacterUIManager, CharacterInfoChanger, CharacterBuyController,
            CharacterUpgradeController, CharacterMainManager, WeaponButtonInfo, WeaponMarketController,
            WeaponBuyController>();
+  // bag/
+  Register<MenuUsableItemInventoryManager, MenuUsableItemCellInfo, MenuUsableItemConfirmPanel>();
   // filters/
   Register<CameraFilterSystem, CameraColorGrading, FilterSelectionSystem>();
   // music/
