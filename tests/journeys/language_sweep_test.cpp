@@ -21,6 +21,7 @@ const Screen kScreens[] = {
     {"characters", {"Rail/Characters"}, "Roster/Header/Back"},
     {"character", {"Rail/Characters", "Character_Alice"}, "Back"},
     {"inventory", {"Rail/Inventory"}, "Inventory/Page/Header/Back"},
+    {"bag", {"Rail/Inventory", "OpenBag"}, "Bag/Panel/Window/Header/Close"},
     {"store", {"Rail/OpenStore"}, "gold1/Buy"},
     {"store's cash", {"Rail/OpenStore", "Categories/cash"}, "Store/Header/Back"},
     {"store's resources", {"Rail/OpenStore", "Categories/resources"}, "Store/Header/Back"},

@@ -44,7 +44,7 @@ class Bag : public CharacterTest {
   }
   bool Shows(const std::string& path) const { return root->FindDescendant(path)->IsActive(); }
   std::string CountIn(int number) const {
-    return root->FindDescendant("Cell" + std::to_string(number) + "/Amount/Label")->Get<Text>()->GetText();
+    return root->FindDescendant("Cell" + std::to_string(number) + "/Amount")->Get<Text>()->GetText();
   }
   std::vector<Kind> Kinds() const {
     std::vector<Kind> kinds;
@@ -128,12 +128,15 @@ TEST_F(Bag, FoodFillsUpToTheMaximumAndAdrenalineGoesBeyond) {
   EXPECT_TRUE(Shows("Confirmation/Food"));
   EXPECT_FALSE(Shows("Confirmation/Adrenaline"));
   EXPECT_EQ(root->FindDescendant("Confirmation/Amount")->Get<Text>()->GetText(), "1");
+  EXPECT_FALSE(root->FindDescendant("Cells")->Get<Group>()->Interactable())
+      << "the question is about the food";
 
   Confirmation()->UseItem();
   EXPECT_EQ(Energy(), 5);
   EXPECT_EQ(Database::CharacterFood, 0);
   EXPECT_TRUE(Shows("Information"));
   EXPECT_FALSE(Shows("Information/Use"));
+  EXPECT_TRUE(root->FindDescendant("Cells")->Get<Group>()->Interactable());
   EXPECT_EQ(Kinds().front(), Kind::Adrenaline) << "the last food leaves its cell";
 
   Use(1);

@@ -194,7 +194,7 @@ void MenuUsableItemInventoryManager::ShowAmount(Kind kind, int amount) {
 void MenuUsableItemConfirmPanel::Describe(Type<MenuUsableItemConfirmPanel>& type) {
   using Self = MenuUsableItemConfirmPanel;
   KORVAN_FIELD_LIST(type, confirmPanel, informationPanel, medicineImage, adrenalineImage, foodImage,
-                    metalPartImage, amountText, usableManager)
+                    metalPartImage, amountText, usableManager, choices)
   type.Operation("LoadConfirm", &Self::LoadConfirm)
       .Operation("UseItem", &Self::UseItem)
       .Operation("DontUseButton", &Self::DontUseButton);
@@ -216,6 +216,7 @@ void MenuUsableItemConfirmPanel::LoadConfirm() {
   amountText->SetText(ToText(usableManager->CountOf(kind)));
   informationPanel->SetActive(false);
   confirmPanel->SetActive(true);
+  if (choices) choices->SetInteractable(false);
 }
 
 void MenuUsableItemConfirmPanel::UseItem() {
@@ -228,6 +229,7 @@ void MenuUsableItemConfirmPanel::DontUseButton() { ShowInformation(); }
 void MenuUsableItemConfirmPanel::ShowInformation() {
   informationPanel->SetActive(true);
   confirmPanel->SetActive(false);
+  if (choices) choices->SetInteractable(true);
 }
 
 }  // namespace Korvan

@@ -9,6 +9,7 @@
 // first cell, and the first three used on the current character's energy.
 namespace Korvan {
 
+class Group;
 class Image;
 class Text;
 
@@ -97,6 +98,8 @@ class MenuUsableItemConfirmPanel : public Component {
   Ref<Image> medicineImage, adrenalineImage, foodImage, metalPartImage;
   Ref<Text> amountText;
   Ref<MenuUsableItemInventoryManager> usableManager;
+  // The cells, which keep still while the question is asked, so that it is about what is used.
+  Ref<Group> choices;
 };
 
 }  // namespace Korvan
