@@ -14,6 +14,8 @@
 #include "game/menus/older/older_character_deals.h"
 #include "game/menus/older/older_characters.h"
 #include "game/menus/older/older_weapon_market.h"
+#include "game/menus/prototypes/equip_demo.h"
+#include "game/menus/prototypes/inventory_demo.h"
 #include "game/menus/weapons/inventory.h"
 #include "game/menus/weapons/inventory_grid.h"
 #include "game/menus/weapons/weapon_purchases.h"
@@ -39,6 +41,8 @@ void InstallMenus() {
            WeaponBuyController>();
   // bag/
   Register<MenuUsableItemInventoryManager, MenuUsableItemCellInfo, MenuUsableItemConfirmPanel>();
+  // prototypes/: equipping and ammunition straight on a character, for a scene that places them.
+  Register<EquipItemDemo, EquipItemUIInfo, InventoryDemo, InventoryDemoUI, InventoryDemoUIManager>();
   // filters/
   Register<CameraFilterSystem, CameraColorGrading, FilterSelectionSystem>();
   // music/
