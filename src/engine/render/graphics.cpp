@@ -12,6 +12,14 @@ int targetFrameRate = 60;
 float shadowDistance = 100;
 Graphics::Limits limits;
 
+constexpr Graphics::Quality kQualities[] = {
+    {.shadowPixels = 0, .shadowMetres = 0, .samples = 0, .fog = false, .effects = 0.25f},
+    {.shadowPixels = 0, .shadowMetres = 0, .samples = 0, .fog = true, .effects = 0.5f},
+    {.shadowPixels = 512, .shadowMetres = 20, .samples = 0, .fog = true, .effects = 0.75f},
+    {.shadowPixels = 1024, .shadowMetres = 30, .samples = 0, .fog = true, .effects = 1},
+    {.shadowPixels = 1024, .shadowMetres = 36, .samples = 4, .fog = true, .effects = 1},
+    {.shadowPixels = 2048, .shadowMetres = 42, .samples = 4, .fog = true, .effects = 1}};
+
 }  // namespace
 
 Vec2 Screen::Size() { return screen; }
@@ -33,6 +41,7 @@ Vec2 Graphics::RenderSize() {
 
 void Graphics::SetLimits(Limits value) { limits = value; }
 int Graphics::DrawnQualityLevel() { return std::min(qualityLevel, limits.qualityLevel); }
+const Graphics::Quality& Graphics::DrawnQuality() { return kQualities[DrawnQualityLevel()]; }
 
 int Graphics::TargetFrameRate() { return targetFrameRate; }
 void Graphics::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }

@@ -16,6 +16,7 @@ void SetSize(int width, int height);
 namespace Graphics {
 
 // 0 and 1 have no shadows; from 2 they grow sharper and reach further, and from 4 edges are smoothed.
+// 0 also leaves out the fog, and effects send fewer particles below 3.
 int QualityLevel();
 void SetQualityLevel(int level);
 
@@ -31,6 +32,17 @@ struct Limits {
 };
 void SetLimits(Limits limits);
 int DrawnQualityLevel();
+
+// What the drawn quality level draws.
+struct Quality {
+  int shadowPixels;
+  float shadowMetres;
+  int samples;
+  bool fog;
+  // The share of their particles that effects send.
+  float effects;
+};
+const Quality& DrawnQuality();
 
 // The main loop keeps to it; 0 or less is no cap.
 int TargetFrameRate();

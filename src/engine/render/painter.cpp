@@ -11,15 +11,7 @@
 namespace Korvan {
 namespace {
 
-struct Quality {
-  int shadowPixels;
-  float shadowMetres;
-  int samples;
-};
-constexpr Quality kQualities[] = {{0, 0, 0},     {0, 0, 0},     {512, 20, 0},
-                                  {1024, 30, 0}, {1024, 36, 4}, {2048, 42, 4}};
-
-const Quality& CurrentQuality() { return kQualities[Graphics::DrawnQualityLevel()]; }
+const Graphics::Quality& CurrentQuality() { return Graphics::DrawnQuality(); }
 
 }  // namespace
 
@@ -98,7 +90,7 @@ void Painter::PaintCamera(Camera& camera, Gl::Target& target, bool first) {
 
 // Also gathers the meshes, since that needs to know which of them cast shadows into view.
 const ShadowMap* Painter::CastShadows(Camera& camera, const View& view) {
-  const Quality& quality = CurrentQuality();
+  const Graphics::Quality& quality = CurrentQuality();
   const float distance = std::min({quality.shadowMetres, Graphics::ShadowDistance(), camera.farClip});
   if (!camera.shadows || distance <= 0) {
     camera.shadowMap.reset();

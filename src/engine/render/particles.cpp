@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/graphics.h"
+
 namespace Korvan {
 namespace {
 
@@ -65,8 +67,10 @@ void ParticleEmitter::LateUpdate() {
 }
 
 void ParticleEmitter::EmitDue(float seconds) {
-  if (std::exchange(burstDue, false)) Emit(burst);
-  owed += rate * seconds;
+  // A lower quality thins an effect out but never empties it.
+  const float share = Graphics::DrawnQuality().effects;
+  if (std::exchange(burstDue, false)) Emit(burst > 0 ? std::max(RoundToInt(burst * share), 1) : 0);
+  owed += rate * share * seconds;
   Emit(static_cast<int>(owed));
   owed -= std::floor(owed);
   elapsed += seconds;

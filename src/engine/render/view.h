@@ -3,6 +3,7 @@
 #include "engine/render/bounds.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/graphics.h"
 
 namespace Korvan {
 
@@ -18,7 +19,7 @@ struct View {
         rotation(camera.Self().Rotation()),
         viewProjection(kUpsideDown * camera.Projection() * camera.View()),
         frustum(viewProjection) {
-    if (!camera.fog || !environment.fog) return;
+    if (!camera.fog || !environment.fog || !Graphics::DrawnQuality().fog) return;
     const Vec3 forward = rotation * kForward;
     fogPlane = Vec4(forward, -glm::dot(forward, position) - environment.fogStart) /
                std::max(environment.fogEnd - environment.fogStart, 0.01f);

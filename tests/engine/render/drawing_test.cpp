@@ -88,8 +88,12 @@ TEST_F(DrawingTest, ShadowsFollowTheirCastersAndFogCoversTheDistance) {
   environment.fogColor = kBlue;
   environment.fogStart = 11;
   environment.fogEnd = 14;
+  EXPECT_THAT(Seen(0, 0), Shows(kRed)) << "the lowest quality draws no fog";
+  Graphics::SetQualityLevel(1);
   EXPECT_THAT(Seen(0, 0), Shows(kBlue));
   EXPECT_THAT(Seen(5, 5), Shows(kGreen));
+  EXPECT_THAT(Seen(5, 0), Shows(kBlue));
+  Graphics::SetQualityLevel(5);
 }
 
 TEST_F(DrawingTest, OnlyOneKindOfOutlineShowsThroughAWall) {

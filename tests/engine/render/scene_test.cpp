@@ -44,6 +44,27 @@ TEST_F(RenderTest, AnEffectDestroysItselfAfterItsLastChildHasFaded) {
   EXPECT_FALSE(effect);
 }
 
+TEST_F(RenderTest, LowerQualitiesThinEffectsOutButNeverEmptyThem) {
+  struct Case {
+    int quality;
+    std::size_t fromBurst, fromRate;
+  };
+  for (const Case& wanted : {Case{0, 1, 5}, Case{1, 2, 10}, Case{2, 3, 15}, Case{3, 4, 20}, Case{5, 4, 20}}) {
+    Graphics::SetQualityLevel(wanted.quality);
+    const Ref<Object> effect = Build(R"(
+      name: Effect
+      ParticleEmitter: {burst: 4, life: 5, speed: 0}
+      children: [{name: Smoke, ParticleEmitter: {rate: 20, duration: 1.01, life: 5}}])");
+    Step();
+    EXPECT_EQ(effect->Get<ParticleEmitter>()->Particles().size(), wanted.fromBurst) << wanted.quality;
+    Play(1.5f);
+    EXPECT_EQ(effect->Child(0)->Get<ParticleEmitter>()->Particles().size(), wanted.fromRate)
+        << wanted.quality;
+    DestroyNow(*effect);
+  }
+  Graphics::SetQualityLevel(5);
+}
+
 TEST_F(RenderTest, AnSvgTellsItsSizeAndBorderAndBrokenPicturesAreErrors) {
   const TemporaryFolder folder;
   const auto sprite = LoadSpriteFile(
