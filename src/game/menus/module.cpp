@@ -8,6 +8,8 @@
 #include "game/menus/characters/stage.h"
 #include "game/menus/filters/camera_filters.h"
 #include "game/menus/filters/filter_selection.h"
+#include "game/menus/graphics/graphics_page.h"
+#include "game/menus/graphics/quality_controller.h"
 #include "game/menus/menu_game_manager.h"
 #include "game/menus/music/music_player.h"
 #include "game/menus/music/volume.h"
@@ -47,6 +49,8 @@ void InstallMenus() {
   Register<CameraFilterSystem, CameraColorGrading, FilterSelectionSystem>();
   // music/
   Register<AudioVolumeController, AudioVolumeReference, MenuMuzik, RandomMusicPlay>();
+  Register<MenuOptionsGraphics, OptionsGamePlayOnChange, GameQualityController, ShadowDistance, FogDebug,
+           ColorGradingHolder>();
 
   CharacterHooks::RespawnMenuCharacter.Connect([] {
     if (const auto menu = MenuCharacterManager::Instance()) menu->ServerDataReceived();
