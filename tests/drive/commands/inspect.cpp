@@ -9,6 +9,7 @@
 #include "engine/core/fault.h"
 #include "engine/core/world.h"
 #include "engine/render/drawing.h"
+#include "engine/render/graphics.h"
 
 namespace Korvan::Drive {
 namespace {
@@ -105,6 +106,17 @@ const Command kFilmStats("film-stats", "", [](Session& game, Arguments&) {
                    {"draw_calls_most", of(&DrawnFrame::drawCalls, 1)},
                    {"triangles_p50", of(&DrawnFrame::triangles, 0.5)},
                    {"triangles_most", of(&DrawnFrame::triangles, 1)}};
+});
+
+// What the renderer holds to now, whatever a settings page shows.
+const Command kGraphics("graphics", "", [](Session&, Arguments&) {
+  return Json::Map{{"quality", Graphics::QualityLevel()},
+                   {"drawn_quality", Graphics::DrawnQualityLevel()},
+                   {"render_scale", Graphics::RenderScale()},
+                   {"render_size", ToJson(Graphics::RenderSize())},
+                   {"screen", ToJson(Screen::Size())},
+                   {"frame_rate", Graphics::TargetFrameRate()},
+                   {"shadow_distance", Graphics::ShadowDistance()}};
 });
 
 const Command kClearStats("clear-stats", "", [](Session& game, Arguments&) { game.ClearTimings(); });
