@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <boost/json/parse.hpp>
+#include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/serialize.hpp>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/number_format.h"
 #include "engine/core/strings.h"
@@ -12,29 +14,98 @@
 namespace Korvan {
 namespace {
 
-Json Convert(const boost::json::value& value) {
-  using boost::json::kind;
-  switch (value.kind()) {
-    case kind::null: return {};
-    case kind::bool_: return value.get_bool();
-    case kind::int64: return value.get_int64();
-    case kind::uint64: return static_cast<double>(value.get_uint64());
-    case kind::double_: return value.get_double();
-    case kind::string: return std::string_view(value.get_string());
-    case kind::array: {
-      Json::List list;
-      list.reserve(value.get_array().size());
-      for (const auto& element : value.get_array()) list.push_back(Convert(element));
-      return list;
-    }
-    case kind::object: {
-      Json::Map map;
-      for (const auto& entry : value.get_object()) map.Append(entry.key(), Convert(entry.value()));
-      return map;
-    }
+// Builds the tree as the parser reads, so that each number is converted from its own text: the library's own
+// conversion is not always the nearest double, and a value read and written again would drift.
+class Builder {
+ public:
+  using string_view = boost::json::string_view;
+  using error_code = boost::json::error_code;
+  static constexpr std::size_t max_object_size = -1, max_array_size = -1, max_key_size = -1,
+                               max_string_size = -1;
+
+  bool on_document_begin(error_code&) { return true; }
+  bool on_document_end(error_code&) { return true; }
+  bool on_array_begin(error_code&) { return Open(Json::List{}); }
+  bool on_array_end(std::size_t, error_code&) { return Close(); }
+  bool on_object_begin(error_code&) { return Open(Json::Map{}); }
+  bool on_object_end(std::size_t, error_code&) { return Close(); }
+  bool on_string_part(string_view part, std::size_t, error_code&) { return Gather(part); }
+  bool on_string(string_view part, std::size_t, error_code&) { return Add(Json(Gathered(part))); }
+  bool on_key_part(string_view part, std::size_t, error_code&) { return Gather(part); }
+  bool on_key(string_view part, std::size_t, error_code&) {
+    frames.back().key = Gathered(part);
+    return true;
   }
-  return {};
-}
+  bool on_number_part(string_view part, error_code&) { return Gather(part); }
+  bool on_int64(std::int64_t value, string_view part, error_code&) {
+    Gathered(part);
+    return Add(Json(value));
+  }
+  bool on_uint64(std::uint64_t value, string_view part, error_code&) {
+    Gathered(part);
+    return Add(Json(static_cast<double>(value)));
+  }
+  bool on_double(double value, string_view part, error_code&) {
+    const std::string text = Gathered(part);
+    return Add(Json(ParseDouble(text).value_or(value)));
+  }
+  bool on_bool(bool value, error_code&) { return Add(Json(value)); }
+  bool on_null(error_code&) { return Add(Json()); }
+  bool on_comment_part(string_view, error_code&) { return true; }
+  bool on_comment(string_view, error_code&) { return true; }
+
+  Json result;
+
+ private:
+  struct Frame {
+    Json value;
+    std::string key;
+    // Of a map: where each key is, since a repeated key replaces the value before it.
+    std::unordered_map<std::string, std::size_t> places;
+  };
+
+  bool Gather(string_view part) {
+    gathered.append(part.data(), part.size());
+    return true;
+  }
+  std::string Gathered(string_view last) {
+    Gather(last);
+    return std::exchange(gathered, {});
+  }
+
+  bool Open(Json value) {
+    frames.push_back({std::move(value), {}, {}});
+    return true;
+  }
+  bool Close() {
+    Json value = std::move(frames.back().value);
+    frames.pop_back();
+    return Add(std::move(value));
+  }
+
+  bool Add(Json value) {
+    if (frames.empty()) {
+      result = std::move(value);
+      return true;
+    }
+    Frame& frame = frames.back();
+    if (frame.value.IsList()) {
+      frame.value.AsList().push_back(std::move(value));
+      return true;
+    }
+    Json::Map& map = frame.value.AsMap();
+    const auto [place, added] = frame.places.try_emplace(frame.key, map.size());
+    if (added) {
+      map.Append(std::move(frame.key), std::move(value));
+    } else {
+      (map.begin() + static_cast<std::ptrdiff_t>(place->second))->second = std::move(value);
+    }
+    return true;
+  }
+
+  std::vector<Frame> frames;
+  std::string gathered;
+};
 
 class Printer {
  public:
@@ -133,10 +204,12 @@ Json& Json::operator=(const Json& other) { return *this = Json(other); }
 Json Json::Parse(std::string_view text) {
   boost::json::parse_options options;
   options.max_depth = 64;
+  boost::json::basic_parser<Builder> parser(options);
   boost::json::error_code error;
-  const boost::json::value value = boost::json::parse(text, error, {}, options);
+  const std::size_t read = parser.write_some(false, text.data(), text.size(), error);
+  if (!error && read != text.size()) error = boost::json::error::extra_data;
   if (error) throw DataError("malformed JSON: " + error.message());
-  return Convert(value);
+  return std::move(parser.handler().result);
 }
 
 std::string Json::Dump() const { return Print(*this, false); }

@@ -79,5 +79,16 @@ TEST(Records, KeepOrderAndPrecisionAndRefuseWhatDoesNotFit) {
   }
 }
 
+// The text of a number read and written again is the same text, whatever digits it came with.
+TEST(Records, ReadNumbersToTheNearestDoubleAndKeepTheLastOfARepeatedKey) {
+  const Json once =
+      Json::Parse("[13.222222222222222222222222222222225e3, 0.1, 1e-7, -0.0, 123456789012345678901]");
+  EXPECT_EQ(Json::Parse(once.Dump()).Dump(), once.Dump());
+  EXPECT_EQ(once.AsList()[0].AsDouble(), 13222.222222222222);
+  EXPECT_EQ(Json::Parse(R"({"a":1,"b":[2],"a":{"c":3}})").Dump(), R"({"a":{"c":3},"b":[2]})");
+  for (const char* text : {"[1] 2", "", "[1,]", "{\"a\" 1}"})
+    EXPECT_THROW(Json::Parse(text), DataError) << text;
+}
+
 }  // namespace
 }  // namespace Korvan
