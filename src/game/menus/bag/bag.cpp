@@ -1,5 +1,6 @@
 #include "game/menus/bag/bag.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/codecs.h"
@@ -152,7 +153,13 @@ void MenuUsableItemInventoryManager::SelectedType(Kind kind) {
 void MenuUsableItemInventoryManager::ShowHint(Kind kind) {
   if (!hintText) return;
   const Supply* supply = SupplyOf(kind);
-  hintText->SetText(supply ? Tr(supply->hint) : Tr("Tap a supply to choose it."));
+  const bool empty = std::ranges::none_of(usableItemInfo, [](const auto& entry) { return entry.second > 0; });
+  if (supply) {
+    hintText->SetText(Tr(supply->hint));
+  } else {
+    hintText->SetText(empty ? Tr("The bag is empty. Supplies come with the store's packs and with gifts.")
+                            : Tr("Tap a supply to choose it."));
+  }
 }
 
 void MenuUsableItemInventoryManager::UseItem() {
