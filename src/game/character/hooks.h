@@ -30,6 +30,8 @@ inline Hook<void(Owner owner, std::function<void()> reward)> ShowAd;
 inline Hook<void(Ref<Object> character)> AddDeathMatchCharacter;
 inline Hook<void(Ref<Object> reviveCollider, bool isMine)> SetUpReviveCollider;
 inline Hook<void(Ref<Object> character)> AddPlayerSyncer;
+// NameSyncer's: shows or hides the frame of the own character's name tag, when it has one.
+inline Hook<void(Ref<Object> character, bool shown)> OpenCloseMyTitle;
 // As the own character starts. The pickups are asked only on the master or offline, and not in a DeathMatch.
 inline Hook<void(Ref<Object> character)> CreateMinimapIcon;
 inline Hook<void()> InitializePickups;

@@ -18,6 +18,9 @@
 #include "game/menus/older/older_weapon_market.h"
 #include "game/menus/prototypes/equip_demo.h"
 #include "game/menus/prototypes/inventory_demo.h"
+#include "game/menus/settings/options_panel.h"
+#include "game/menus/settings/sensitivity_page.h"
+#include "game/menus/settings/sound_settings.h"
 #include "game/menus/weapons/inventory.h"
 #include "game/menus/weapons/inventory_grid.h"
 #include "game/menus/weapons/weapon_purchases.h"
@@ -49,8 +52,10 @@ void InstallMenus() {
   Register<CameraFilterSystem, CameraColorGrading, FilterSelectionSystem>();
   // music/
   Register<AudioVolumeController, AudioVolumeReference, MenuMuzik, RandomMusicPlay>();
-  Register<MenuOptionsGraphics, OptionsGamePlayOnChange, GameQualityController, ShadowDistance, FogDebug,
-           ColorGradingHolder>();
+  // graphics/
+  Register<MenuOptionsGraphics, GameQualityController, ShadowDistance, FogDebug, ColorGradingHolder>();
+  // settings/
+  Register<MenuOptionsSound, MenuOptionsGameSettings, OptionsGamePlayOnChange, GameplayUIController>();
 
   CharacterHooks::RespawnMenuCharacter.Connect([] {
     if (const auto menu = MenuCharacterManager::Instance()) menu->ServerDataReceived();

@@ -45,6 +45,10 @@ void InstallSession() {
   BackendHooks::MultiplayerVersion.Connect([] { return AuthenticationPhoton::VERSION; });
   CharacterHooks::AddPlayerSyncer.Connect(
       [](const Ref<Object>& character) { character->Add<QMPlayerSyncer>(); });
+  CharacterHooks::OpenCloseMyTitle.Connect([](const Ref<Object>& character, bool shown) {
+    if (const auto tag = character->GetInChildren<NameSyncer>(Include::Inactive))
+      tag->OpenCloseMyTitle(shown);
+  });
   CharacterHooks::CreateMinimapIcon.Connect([](const Ref<Object>& character) {
     if (const auto camera = MiniMapCamera::Instance()) camera->CreateMinimapIcon(character);
   });

@@ -6,6 +6,7 @@
 #include "game/menus/graphics/graphics_page.h"
 #include "game/menus/graphics/quality_controller.h"
 #include "game/menus/module.h"
+#include "game/menus/settings/options_panel.h"
 
 namespace Korvan {
 namespace {

@@ -48,11 +48,6 @@ void MenuOptionsGraphics::Describe(Type<MenuOptionsGraphics>& type) {
   type.Base<GraphicsSettingsPage>().Operation("StartControl", &MenuOptionsGraphics::StartControl);
 }
 
-void OptionsGamePlayOnChange::Describe(Type<OptionsGamePlayOnChange>& type) {
-  type.Base<GraphicsSettingsPage>().Operation("StartGraphicSettingsControl",
-                                              &OptionsGamePlayOnChange::StartGraphicSettingsControl);
-}
-
 void GraphicsSettingsPage::LoadGraphicSettings() {
   currentFrameRate = LocalDatabase::FrameRate;
   currentResolutionLevel = LocalDatabase::ResolutionLevel;

@@ -72,19 +72,4 @@ class MenuOptionsGraphics : public GraphicsSettingsPage {
   void RaiseQualityChanged() const override { QualityChanged(); }
 };
 
-// The match options panel. It holds only its graphics section so far.
-class OptionsGamePlayOnChange : public GraphicsSettingsPage {
- public:
-  static void Describe(Type<OptionsGamePlayOnChange>& type);
-
-  static inline Event<> ResolutionChanged, QualityChanged;
-
-  // Run each time the panel opens.
-  void StartGraphicSettingsControl() { LoadGraphicSettings(); }
-
- private:
-  void RaiseResolutionChanged() const override { ResolutionChanged(); }
-  void RaiseQualityChanged() const override { QualityChanged(); }
-};
-
 }  // namespace Korvan

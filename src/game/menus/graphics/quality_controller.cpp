@@ -8,6 +8,7 @@
 #include "game/character/scene_locator.h"
 #include "game/menus/filters/camera_filters.h"
 #include "game/menus/graphics/graphics_page.h"
+#include "game/menus/settings/options_panel.h"
 #include "game/shell/constants.h"
 #include "services/controller/movement/abilities.h"
 
