@@ -2,6 +2,7 @@
 #include "drive/session.h"
 #include "drive/targets.h"
 #include "services/controller/health/health.h"
+#include "services/controller/input/player_input.h"
 #include "services/controller/items/inventory.h"
 
 // Playing the character as a person would: by the mouse and the keys, looking at what they do.
@@ -70,12 +71,15 @@ const Command kCharacter("character", "", [](Session&, Arguments&) {
   for (const Ref<Ability>& ability : player->Abilities()) {
     if (ability->IsActive()) abilities.AsList().emplace_back(ability->GetType().name);
   }
+  const Ref<PlayerInput> input = player->Get<PlayerInput>();
   return Json(Json::Map{{"position", ToJson(player->Self().Position())},
                         {"speed", glm::length(player->Velocity())},
                         {"look", ToJson(player->Look())},
                         {"abilities", abilities},
                         {"item", item ? item->identifier : ""},
-                        {"loaded", item && item->Usable() ? item->Usable()->LoadedRounds() : 0}});
+                        {"loaded", item && item->Usable() ? item->Usable()->LoadedRounds() : 0},
+                        {"look_sensitivity", input ? ToJson(input->lookSensitivity) : Json()},
+                        {"look_acceleration", input ? Json(input->lookAccelerationThreshold) : Json()}});
 });
 
 const Command kHealth("health", "PATH", [](Session&, Arguments& arguments) {
