@@ -75,6 +75,28 @@ TEST_F(Settings, EverySettingIsTappedInHoldsAfterARestartAndIsInForce) {
   EXPECT_NEAR(FromJson<Vec2>(character["look_sensitivity"]).x, horizontal, 1e-6);
   EXPECT_NEAR(FromJson<Vec2>(character["look_sensitivity"]).y, 1, 1e-6);
   EXPECT_NEAR(character["look_acceleration"].AsDouble(), 0.4, 1e-6);
+
+  // The match's own options act at once.
+  alice.Press("Enter")
+      .Tap("Hud/PauseButton")
+      .Tap("PauseButtons/Options")
+      .Tap("GameTab")
+      .UntilText("Acceleration");
+  EXPECT_EQ(Count(alice.Texts(), "10.00"), 2);
+  alice.Down("Game/Horizontal/Slider/Track/Handle").Do("move -100 0").Do("up");
+  const double slower = alice.Pref<double>("SensivityHorizontalLevel");
+  EXPECT_LT(slower, horizontal);
+  EXPECT_NEAR(FromJson<Vec2>(alice.Ask("character")["look_sensitivity"]).x, slower, 1e-6);
+  alice.Down("Game/Acceleration/Slider/Track/Handle").Do("move 80 0").Do("up");
+  EXPECT_NEAR(alice.Ask("character")["look_acceleration"].AsDouble(),
+              alice.Pref<double>("SensivityAccelerationLevel"), 1e-6);
+  EXPECT_GT(alice.Pref<double>("SensivityAccelerationLevel"), 0.5);
+
+  EXPECT_TRUE(alice.IsActive("Hud/Controls/SecondFire"));
+  alice.Tap("SecondaryAttack/Box");
+  EXPECT_EQ(alice.Pref<int>("SecondaryAttackButton"), 0);
+  EXPECT_FALSE(alice.IsActive("SecondaryAttack/Box/Tick"));
+  EXPECT_FALSE(alice.IsActive("Hud/Controls/SecondFire")) << "at once";
 }
 
 }  // namespace
