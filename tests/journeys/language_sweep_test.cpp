@@ -81,6 +81,13 @@ class LanguageSweep : public Journey, public testing::WithParamInterface<const c
     Check(player, language, "tutorial card");
     player.Press("Enter").Tap("Hud/PauseButton").Until("tappable PauseButtons/Resume").Wait(0.5);
     Check(player, language, "pause card");
+    player.Tap("PauseButtons/Options").Until("tappable Vibration/Switch").Wait(0.5);
+    Check(player, language, "match's sound options");
+    player.Tap("GraphicsTab").Until("tappable FrameRate/On").Wait(0.5);
+    Check(player, language, "match's graphics options");
+    player.Tap("GameTab").Until("tappable SecondaryAttack/Box").Wait(0.5);
+    Check(player, language, "match's game options");
+    player.Tap("GameOptions/Window/Header/Close");
     player.Tap("PauseButtons/Resume").Do("hurt 5000").Until("tappable Lose/TryAgain").Wait(0.5);
     Check(player, language, "lost level");
   }
