@@ -29,6 +29,10 @@ TEST_F(Settings, EverySettingIsTappedInHoldsAfterARestartAndIsInForce) {
   EXPECT_LT(sound, 0.8);
   EXPECT_TRUE(alice.Sees(std::to_string(static_cast<int>(static_cast<float>(sound) * 100))));
 
+  SlideToTheMiddle(alice, "MusicVolume");
+  const double music = alice.Pref<double>("MusicVolume");
+  EXPECT_LT(music, 0.8);
+
   alice.Tap("Music/Switch").UntilText("OFF");
   EXPECT_EQ(alice.Pref<int>("MuteSound"), 1);
   alice.Await("silence", [&] { return MusicLevel(alice) == 0; });
@@ -60,6 +64,7 @@ TEST_F(Settings, EverySettingIsTappedInHoldsAfterARestartAndIsInForce) {
   EXPECT_EQ(graphics["frame_rate"], 60);
   EXPECT_EQ(alice.Pref<double>("SoundVolume"), sound);
   EXPECT_EQ(alice.Pref<int>("VibrationPermission"), 0);
+  EXPECT_NEAR(alice.Get<double>("/Music", "AudioSource", "volume"), music, 1e-6);
   alice.Await("the music after the restart", [&] { return MusicLevel(alice) > 0.01; });
 
   alice.Tap("Rail/Options").UntilText("Sound volume");
