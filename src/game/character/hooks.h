@@ -19,6 +19,8 @@ namespace CharacterHooks {
 inline Event<MenuCharacterUpdateType, MenuCharacterInfo*> MenuCharacterUpdateEvent;
 // CharacterBuyController's.
 inline Event<> changedCurrentCharacter;
+// The match options' secondary-attack setting has changed.
+inline Event<> SecondaryAttackButtonStateChanged;
 // MenuCharacterManager's ServerDataReceived: puts the current character on the stage anew.
 inline Hook<void()> RespawnMenuCharacter;
 

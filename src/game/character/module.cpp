@@ -11,6 +11,7 @@
 #include "game/character/hud/controls.h"
 #include "game/character/hud/health_hud.h"
 #include "game/character/hud/hit_feedback.h"
+#include "game/character/hud/secondary_attack.h"
 #include "game/character/hud/weapon_hud.h"
 #include "game/character/match/abilities.h"
 #include "game/character/match/character_info_controller.h"
@@ -59,7 +60,8 @@ void InstallCharacter() {
   Register<MenuCharacterWeaponManager, MenuCharacterWeaponSlotSystem, MenuCharacterItemActionListener>();
   // hud/
   Register<CharacterWeaponUIManager, HealthAttributeMonitor, CharacterHealthAnimation, VisualEffectManager,
-           AudioEffectManager, DamageFlash, VirtualButtonAdditive, DeviceAlpha, PausePanel>();
+           AudioEffectManager, DamageFlash, VirtualButtonAdditive, DeviceAlpha, PausePanel,
+           GameplayUIController>();
 
   ControllerHooks::cutDamage.Connect(CharacterInfoController::CutDamage);
   World::At(World::Phase::Interact).Add(Owner::Forever(), NoticeInputDevice);

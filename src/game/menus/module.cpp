@@ -55,7 +55,7 @@ void InstallMenus() {
   // graphics/
   Register<MenuOptionsGraphics, GameQualityController, ShadowDistance, FogDebug, ColorGradingHolder>();
   // settings/
-  Register<MenuOptionsSound, MenuOptionsGameSettings, OptionsGamePlayOnChange, GameplayUIController>();
+  Register<MenuOptionsSound, MenuOptionsGameSettings, OptionsGamePlayOnChange>();
 
   CharacterHooks::RespawnMenuCharacter.Connect([] {
     if (const auto menu = MenuCharacterManager::Instance()) menu->ServerDataReceived();

@@ -25,7 +25,7 @@ class Downed : public CharacterTest {
     bob = &relay.AddPeer("Bob").Enter();
     Step();
     Saved().AddNewCharacter(kDefaultCharacter);
-    Build("[{use: props/ground}, {use: Characters/managers}, {use: match/kit}]");
+    Build("[{use: props/ground}, {use: Characters/managers}, {use: match/kit, options: false}]");
     own = Spawn(Rooms::LocalActor(), {0, 0, 0});
     other = Spawn(bob->self.actor, {9, 0, 0});
     Step(5);

@@ -161,19 +161,4 @@ void OptionsGamePlayOnChange::ChangeAim(const Ref<Ability>& ability, bool isActi
   if (chInput) ApplyLookNow();
 }
 
-void GameplayUIController::Describe(Type<GameplayUIController>& type) {
-  type.Field("secondaryAttackButton", &GameplayUIController::secondaryAttackButton);
-}
-
-void GameplayUIController::OnCreate() {
-  // The listener ends with the HUD.
-  OptionsGamePlayOnChange::SecondaryAttackButtonStateChanged.Add(
-      this, &GameplayUIController::SecondaryAttackButtonListener);
-  SecondaryAttackButtonListener();
-}
-
-void GameplayUIController::SecondaryAttackButtonListener() {
-  if (secondaryAttackButton) secondaryAttackButton->SetActive(LocalDatabase::SecondaryAttackButton);
-}
-
 }  // namespace Korvan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/character/hooks.h"
 #include "game/menus/graphics/graphics_page.h"
 #include "game/menus/settings/sound_settings.h"
 
@@ -15,7 +16,9 @@ class OptionsGamePlayOnChange : public GraphicsSettingsPage, public SoundSetting
   static void Describe(Type<OptionsGamePlayOnChange>& type);
 
   static inline Event<> ResolutionChanged, QualityChanged;
-  static inline Event<> SecondaryAttackButtonStateChanged;
+  // The HUD, in an earlier folder, listens to it there.
+  static inline Event<>& SecondaryAttackButtonStateChanged =
+      CharacterHooks::SecondaryAttackButtonStateChanged;
 
   void Start() override;
 
@@ -55,17 +58,6 @@ class OptionsGamePlayOnChange : public GraphicsSettingsPage, public SoundSetting
   // The input, looked up when not yet held; logs and gives false when there is none.
   bool HoldInput();
   void ApplyLookNow();
-};
-
-// Shows the match HUD's secondary-attack button while its setting is on.
-class GameplayUIController : public Component {
- public:
-  static void Describe(Type<GameplayUIController>& type);
-
-  void OnCreate() override;
-  void SecondaryAttackButtonListener();
-
-  Ref<Object> secondaryAttackButton;
 };
 
 }  // namespace Korvan
