@@ -35,11 +35,12 @@ TEST_F(Shell, AKilledRunsTargetSendsTheNextLaunchThroughTheIntroToTheMenu) {
 
 TEST_F(Shell, ALanguageReachesEveryPanelAndSurvivesARestart) {
   Player& alice = Join();
-  alice.Tap("OPTIONS").Tap("Türkçe").Tap("NO").Wait(1);
+  // OPTIONS opens on its sound page.
+  alice.Tap("OPTIONS").Tap("LanguageTab").Tap("Türkçe").Tap("NO").Wait(1);
   EXPECT_TRUE(alice.Sees("LANGUAGE"));
 
   alice.Tap("Türkçe").Tap("YES").UntilText("ANA MENÜ").UntilScene("MENU");
-  alice.Tap("AYARLAR").Until("tappable ไทย");
+  alice.Tap("AYARLAR").Tap("DİL").Until("tappable ไทย");
   EXPECT_TRUE(alice.IsActive("Flags/Turkish/InUse"));
   EXPECT_FALSE(alice.IsActive("Flags/English/InUse"));
   alice.Tap("ไทย").Tap("EVET").UntilScene("LoadingScreen");
