@@ -153,8 +153,11 @@ void UIPropertySystem::Describe(Type<UIPropertySystem>& type) {
 }
 
 void UIPropertySystem::Wake() {
-  ClaimInstance();
-  if (Instance().Get() != this) return;
+  if (instance && instance.Get() != this) {
+    Destroy(Self());
+    return;
+  }
+  instance = this;
   canvas = ScreenBox();
   for (const Ref<UIProperty>& element : uiPropertiesReference)
     if (element) element->GetDefaultInfo();
@@ -162,6 +165,10 @@ void UIPropertySystem::Wake() {
   uiPropertiesLastDB = Database::GamePlayUIProperty.Get();
   for (const auto& [key, db] : uiPropertiesDB)
     if (const Ref<UIProperty> element = ElementOf(key)) ApplyStored(*element, db);
+}
+
+void UIPropertySystem::OnDestroy() {
+  if (instance.Get() == this) instance = {};
 }
 
 Box2 UIPropertySystem::ScreenBox() {
@@ -184,6 +191,7 @@ void UIPropertySystem::ApplyStored(UIProperty& element, const UIPropertyDB& db) 
 }
 
 void UIPropertySystem::StartUIPropertySystem() {
+  Log::Info("The HUD's layout is being edited: {} elements", uiPropertiesReference.size());
   for (UIInfo& info : uiList) {
     if (!info.uiObject) continue;
     info.state = info.uiObject->IsActive();
@@ -193,7 +201,7 @@ void UIPropertySystem::StartUIPropertySystem() {
     if (element && element->reference.uiPropertyButton) element->reference.uiPropertyButton->SetActive(true);
   if (uiPropertyPanel) uiPropertyPanel->SetActive(true);
   if (touchPanel) touchPanel->SetActive(false);
-  if (touchControlPanel) touchControlPanel->SetInteractable(false);
+  if (touchControlPanel) touchControlPanel->SetEnabled(false);
   if (optionsButton) optionsButton->SetInteractable(false);
 }
 
@@ -209,7 +217,7 @@ void UIPropertySystem::StopUIPropertySystem() {
   currentProperty = {};
   if (uiPropertyPanel) uiPropertyPanel->SetActive(false);
   if (touchPanel) touchPanel->SetActive(true);
-  if (touchControlPanel) touchControlPanel->SetInteractable(true);
+  if (touchControlPanel) touchControlPanel->SetEnabled(true);
   if (optionsButton) optionsButton->SetInteractable(true);
 }
 

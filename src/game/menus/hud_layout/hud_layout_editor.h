@@ -6,7 +6,7 @@
 #include "engine/ui/geometry.h"
 #include "engine/ui/pointer.h"
 #include "game/backend/data/saved/settings.h"
-#include "game/shell/singleton.h"
+#include "engine/core/component.h"
 
 namespace Korvan {
 
@@ -15,6 +15,7 @@ class Group;
 class Rect;
 class Slider;
 class Button;
+class VirtualControls;
 
 enum class UIBackPropertyType { Position = 0, Scale = 1, Transparent = 2 };
 KORVAN_ENUM(UIBackPropertyType, Position, Scale, Transparent)
@@ -81,12 +82,15 @@ class UIProperty : public Component {
 };
 
 // The HUD's layout editor: one a HUD. Edits go to a working layout that Save stores.
-class UIPropertySystem : public SingletonBehaviour<UIPropertySystem> {
+class UIPropertySystem : public Component {
  public:
+  // Empty when no editor has woken, or its object is gone.
+  static Ref<UIPropertySystem> Instance() { return instance; }
   static void Describe(Type<UIPropertySystem>& type);
   static constexpr int kUndoSteps = 3;
 
   void Wake() override;
+  void OnDestroy() override;
 
   void StartUIPropertySystem();
   void StopUIPropertySystem();
@@ -126,7 +130,7 @@ class UIPropertySystem : public SingletonBehaviour<UIPropertySystem> {
   Ref<UIProperty> currentProperty;
   std::vector<UIBackProperty> uiBackInfo;
   bool isSaveProperty = true;
-  Ref<Group> touchControlPanel;
+  Ref<VirtualControls> touchControlPanel;
   Ref<Button> optionsButton;
   Ref<Object> touchPanel, uiPropertyPanel;
   Ref<Slider> transparentSlider, scaleSlider;
@@ -136,6 +140,9 @@ class UIPropertySystem : public SingletonBehaviour<UIPropertySystem> {
   UIBackProperty newBackInfo;
 
  private:
+  // Claimed on waking, not on creation, so that a template never holds it.
+  static inline Ref<UIPropertySystem> instance;
+
   Ref<UIProperty> ElementOf(const std::string& key) const;
   void ApplyStored(UIProperty& element, const UIPropertyDB& db);
   void SetSliderQuietly(const Ref<Slider>& slider, float value);
