@@ -57,7 +57,9 @@ class HudLayout : public CharacterTest {
     Open();
   }
 
-  Ref<UIProperty> Element(std::string_view name) const { return hud->FindDescendant(name)->Get<UIProperty>(); }
+  Ref<UIProperty> Element(std::string_view name) const {
+    return hud->FindDescendant(name)->Get<UIProperty>();
+  }
   Ref<UIPropertySystem> Editor() const { return hud->FindDescendant("Editor")->Get<UIPropertySystem>(); }
   Vec2 At(std::string_view name) const { return Rect::Of(hud->FindDescendant(name))->AnchoredPosition(); }
   Ref<Slider> SliderOf(std::string_view name) const { return hud->FindDescendant(name)->Get<Slider>(); }

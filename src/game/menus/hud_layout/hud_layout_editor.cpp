@@ -222,8 +222,7 @@ void UIPropertySystem::StopUIPropertySystem() {
 }
 
 void UIPropertySystem::SetCurrentUI(const Ref<UIProperty>& element) {
-  if (HasSelection() && Current()->borderObject)
-    Current()->borderObject->Self().SetActive(false);
+  if (HasSelection() && Current()->borderObject) Current()->borderObject->Self().SetActive(false);
   currentProperty = element;
   if (element && element->reference.borderObject) element->reference.borderObject->Self().SetActive(true);
 }
@@ -339,8 +338,8 @@ void UIPropertySystem::BackProperty() {
         break;
       }
       case UIBackPropertyType::Position:
-        Log::Info("Undo {}: ({}, {}) back to ({}, {})", entry.key, reference.Anchored().x, reference.Anchored().y,
-                  entry.pos.x, entry.pos.y);
+        Log::Info("Undo {}: ({}, {}) back to ({}, {})", entry.key, reference.Anchored().x,
+                  reference.Anchored().y, entry.pos.x, entry.pos.y);
         reference.SetAnchored({entry.pos.x, entry.pos.y});
         db.uiAnchoredPosition = entry.pos;
         element->SetPosForTouchControl();
@@ -382,8 +381,8 @@ void UIPropertySystem::Back() {
     if (const auto stored = uiPropertiesDB.Find(reference.key)) {
       ApplyStored(*element, *stored);
     } else {
-      ApplyStored(*element,
-                  {ToDb(reference.defaultPos), ToDb(reference.defaultScale), reference.defaultTransparentVal});
+      ApplyStored(*element, {ToDb(reference.defaultPos), ToDb(reference.defaultScale),
+                             reference.defaultTransparentVal});
     }
   }
 }

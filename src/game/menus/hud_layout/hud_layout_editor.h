@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/ui/geometry.h"
 #include "engine/ui/pointer.h"
 #include "game/backend/data/saved/settings.h"
-#include "engine/core/component.h"
 
 namespace Korvan {
 
