@@ -11,6 +11,7 @@
 #include "game/character/hud/controls.h"
 #include "game/character/hud/health_hud.h"
 #include "game/character/hud/hit_feedback.h"
+#include "game/character/hud/layout_editor.h"
 #include "game/character/hud/secondary_attack.h"
 #include "game/character/hud/weapon_hud.h"
 #include "game/character/match/abilities.h"
@@ -59,6 +60,7 @@ void InstallCharacter() {
   // menu/
   Register<MenuCharacterWeaponManager, MenuCharacterWeaponSlotSystem, MenuCharacterItemActionListener>();
   // hud/
+  Register<UIProperty, UIPropertySystem, UIPropertySliderDragListener>();
   Register<CharacterWeaponUIManager, HealthAttributeMonitor, CharacterHealthAnimation, VisualEffectManager,
            AudioEffectManager, DamageFlash, VirtualButtonAdditive, DeviceAlpha, PausePanel,
            GameplayUIController>();

@@ -10,7 +10,6 @@
 #include "game/menus/filters/filter_selection.h"
 #include "game/menus/graphics/graphics_page.h"
 #include "game/menus/graphics/quality_controller.h"
-#include "game/menus/hud_layout/hud_layout_editor.h"
 #include "game/menus/menu_game_manager.h"
 #include "game/menus/music/music_player.h"
 #include "game/menus/music/volume.h"
@@ -57,8 +56,6 @@ void InstallMenus() {
   Register<MenuOptionsGraphics, GameQualityController, ShadowDistance, FogDebug, ColorGradingHolder>();
   // settings/
   Register<MenuOptionsSound, MenuOptionsGameSettings, OptionsGamePlayOnChange>();
-  // hud_layout/
-  Register<UIProperty, UIPropertySystem, UIPropertySliderDragListener>();
 
   CharacterHooks::RespawnMenuCharacter.Connect([] {
     if (const auto menu = MenuCharacterManager::Instance()) menu->ServerDataReceived();

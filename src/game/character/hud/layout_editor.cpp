@@ -1,4 +1,4 @@
-#include "game/menus/hud_layout/hud_layout_editor.h"
+#include "game/character/hud/layout_editor.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
+#include "game/character/hud/layout_editor.h"
+
 #include "engine/render/graphics.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
 #include "game/backend/data/saved/settings.h"
 #include "game/character/character_test.h"
-#include "game/menus/hud_layout/hud_layout_editor.h"
-#include "game/menus/module.h"
 
 namespace Korvan {
 namespace {
@@ -42,7 +42,6 @@ children:
 class HudLayout : public CharacterTest {
  protected:
   HudLayout() {
-    InstallOnce(InstallMenus);
     Screen::SetSize(1280, 720);
     Open();
   }
