@@ -46,7 +46,6 @@ TEST_F(HudLayout, TheFireButtonIsMovedSizedFadedSavedAndUndone) {
   EnterMatch(alice);
   const Vec3 from = alice.PlaceOf(std::string(kFire));
   OpenEditor(alice);
-  alice.Do("shot /tmp/hud_layout_editing.png");
 
   alice.Down(std::string(kFire) + "/LayoutHandle").Do("move -300 -150").Do("up");
   const Vec3 moved = alice.PlaceOf(std::string(kFire));
@@ -59,7 +58,6 @@ TEST_F(HudLayout, TheFireButtonIsMovedSizedFadedSavedAndUndone) {
   EXPECT_NEAR(SliderValue(alice, "Opacity"), 0.5, 0.01);
   EXPECT_NEAR(alice.Get<float>('"' + std::string(kFire) + '"', "Group", "alpha"), 0.5, 0.02);
   alice.Tap("HudLayout/Panel/Buttons/Save").Tap("HudLayout/Panel/Buttons/Done");
-  alice.Do("shot /tmp/hud_layout_saved.png");
   const Json stored = StoredLayout(alice);
   EXPECT_EQ(stored["Fire"]["uiScale"]["x"].AsDouble(), 1.5);
 
