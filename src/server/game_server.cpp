@@ -60,7 +60,9 @@ void GameServer::Received(Link& link, std::string_view message) {
     link.Send(Packet{.type = Type::Connect, .details = Json::Map{{"sid", RandomHex(10)}}}.Encode());
     link.Send(Packet::Event("TEST", {Challenge(realm.config, connection.session)}).Encode());
   } else if (packet.type == Type::Event && connection.joined) {
-    for (const Packet& answer : Serve(realm, connection.session, packet)) link.Send(answer.Encode());
+    const Served served = Serve(realm, connection.session, packet);
+    for (const Packet& answer : served.answers) link.Send(answer.Encode());
+    for (const Delivery& delivery : served.deliveries) Tell(delivery.idnumber, delivery.packet);
     if (connection.session.verified && std::isfinite(connection.dismissAt)) {
       connection.dismissAt = std::numeric_limits<double>::infinity();
       link.Trust();
@@ -81,6 +83,16 @@ void GameServer::Advance(double realSeconds) {
   std::erase_if(realm.presence,
                 [&](const auto& entry) { return entry.second.until <= realm.clock.Seconds(); });
   realm.newAccounts.Forget(realm.clock.Seconds());
+}
+
+void GameServer::Tell(std::string_view idnumber, const Packet& packet) {
+  if (idnumber.empty()) return;
+  std::string encoded;
+  for (auto& [link, connection] : connections) {
+    if (!connection.session.verified || connection.session.idnumber != idnumber) continue;
+    if (encoded.empty()) encoded = packet.Encode();
+    link->Send(encoded);
+  }
 }
 
 void GameServer::MakeTokensStale(std::string_view idnumber) {

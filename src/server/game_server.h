@@ -4,6 +4,7 @@
 
 #include "server/realm.h"
 #include "services/socketio/link.h"
+#include "services/socketio/packet.h"
 
 namespace Korvan::Server {
 
@@ -20,6 +21,8 @@ class GameServer final : public SocketIo::LinkHandler {
   void Advance(double realSeconds);
   std::size_t ConnectionCount() const { return connections.size(); }
   bool WasVisited() const { return visited; }
+  // Sends to every verified connection bound to that account.
+  void Tell(std::string_view idnumber, const SocketIo::Packet& packet);
   // Their next request gets status 3. With an empty id number, that goes for all.
   void MakeTokensStale(std::string_view idnumber);
 

@@ -23,6 +23,10 @@ void Request::Push(std::string_view event, Json pushed) {
   pushes.push_back(SocketIo::Packet::Event(event, {std::move(pushed)}));
 }
 
+void Request::PushTo(std::string_view idnumber, std::string_view event, Json pushed) {
+  deliveries.push_back({std::string(idnumber), SocketIo::Packet::Event(event, {std::move(pushed)})});
+}
+
 Json Success(Json::Map fields) {
   Json reply = Json::Map{{"status", 1}, {"code", 0}};
   for (auto& [key, value] : fields) reply.Set(key, std::move(value));

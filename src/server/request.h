@@ -9,6 +9,12 @@
 
 namespace Korvan::Server {
 
+// A packet for whoever is signed in to one account.
+struct Delivery {
+  std::string idnumber;
+  SocketIo::Packet packet;
+};
+
 // One event from a client, as its handler sees it.
 struct Request {
   // Values of the record. They throw DataError when the value is missing, of another kind or out of bounds.
@@ -17,6 +23,9 @@ struct Request {
 
   // Goes to this client after the reply, provided that the handler's writes were committed.
   void Push(std::string_view event, Json pushed);
+  // Goes to every verified connection bound to that account, after the commit, in order; to nobody when the
+  // handler failed or the player has no connection.
+  void PushTo(std::string_view idnumber, std::string_view event, Json pushed);
 
   Realm& realm;
   Store& store;
@@ -26,6 +35,7 @@ struct Request {
   // The sender's row of `players`, for Access::Player. The ids in `record` are never to be believed.
   Json player;
   std::vector<SocketIo::Packet> pushes;
+  std::vector<Delivery> deliveries;
 };
 
 Json Success(Json::Map fields = {});

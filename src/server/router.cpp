@@ -41,24 +41,26 @@ Json Reply(const SocketIo::Packet& event, Request& request) {
   } catch (const DataError& error) {
     Log::Warning("Refused {}: {:.200}", event.name, error.what());
     request.pushes.clear();
+    request.deliveries.clear();
     // This word tells the client's outbox that sending it again is of no use.
     return Failure("missing_information");
   } catch (const std::exception& error) {
     Log::Error("Failed to serve {}: {}", event.name, error.what());
     request.pushes.clear();
+    request.deliveries.clear();
     return Failure("server_error", 2);
   }
 }
 
 }  // namespace
 
-std::vector<SocketIo::Packet> Serve(Realm& realm, Session& session, const SocketIo::Packet& event) {
+Served Serve(Realm& realm, Session& session, const SocketIo::Packet& event) {
   Request request{
       .realm = realm, .store = realm.store, .session = session, .wantsReply = event.id.has_value()};
   Json reply = Reply(event, request);
   if (event.id)
     request.pushes.insert(request.pushes.begin(), SocketIo::Packet::Ack(*event.id, {std::move(reply)}));
-  return std::move(request.pushes);
+  return {std::move(request.pushes), std::move(request.deliveries)};
 }
 
 }  // namespace Korvan::Server

@@ -4,8 +4,13 @@
 
 namespace Korvan::Server {
 
-// Checks the sender's rights, runs the event's handler and commits. Returns what is to be sent back, in
-// order. A request that fails, for whatever reason, changes nothing in the store and gets a failure reply.
-std::vector<SocketIo::Packet> Serve(Realm& realm, Session& session, const SocketIo::Packet& event);
+struct Served {
+  std::vector<SocketIo::Packet> answers;  // to the sender, in order
+  std::vector<Delivery> deliveries;       // to other players
+};
+
+// Checks the sender's rights, runs the event's handler and commits. A request that fails, for whatever
+// reason, changes nothing in the store, gets a failure reply and tells nobody else anything.
+Served Serve(Realm& realm, Session& session, const SocketIo::Packet& event);
 
 }  // namespace Korvan::Server

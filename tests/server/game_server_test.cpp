@@ -248,6 +248,27 @@ TEST_F(GameServerTest, PresenceLastsItsTimeAndOnlyFriendsSeeIt) {
   EXPECT_EQ(ann.link.sent.size(), 1U);
 }
 
+TEST_F(GameServerTest, ATellReachesEveryVerifiedConnectionOfThatAccountAndNoOther) {
+  Player annAgain{server, "ann"};
+  annAgain.Load();
+  ServerPeer stranger(server);
+  for (FakeLink* link : {&ann.link, &annAgain.link, &bob.link, &stranger.link}) link->sent.clear();
+
+  server.Tell(annId.AsString(), SocketIo::Packet::Event("NEWS", {Json::Map{{"n", 1}}}));
+  server.Tell("", SocketIo::Packet::Event("NEWS", {Json::Map{{"n", 2}}}));
+  for (const Player* player : {&ann, &annAgain}) {
+    ASSERT_EQ(player->link.sent.size(), 1U);
+    EXPECT_THAT(player->LastPacket().arguments.at(0), Has(R"({"n": 1})"));
+  }
+  EXPECT_TRUE(bob.link.sent.empty());
+  EXPECT_TRUE(stranger.link.sent.empty());
+
+  // A connection whose token went stale hears nothing until it answers again.
+  server.MakeTokensStale(annId.AsString());
+  server.Tell(annId.AsString(), SocketIo::Packet::Event("NEWS", {Json::Map{{"n", 3}}}));
+  EXPECT_EQ(ann.link.sent.size(), 1U);
+}
+
 TEST_F(GameServerTest, WhatIsNotServedFailsAndSoDoesAWriteThatTheStoreRefuses) {
   EXPECT_THAT(ann.Ask("CREATE_CLAN", {{"clan_name", "Us"}}), kFailure);
   server.realm.store.Change("PRAGMA query_only = ON");
