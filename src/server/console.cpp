@@ -11,6 +11,7 @@
 #include "server/accounts.h"
 #include "server/names.h"
 #include "server/relay/relay_service.h"
+#include "services/settings/secrets.h"
 
 namespace Korvan::Server {
 namespace {
@@ -93,6 +94,40 @@ void Give(Order& order, std::string_view kind) {
                      {player, kind, type, order.Number(), order.Number()});
 }
 
+std::string ClanNamed(Order& order) {
+  const std::string name = order.Word();
+  const Json found = order.store.Row("SELECT clan_id FROM clans WHERE name_key = ?", {NameKey(name)});
+  if (found.IsNull()) throw DataError(fmt::format("there is no clan {}", name));
+  return found["clan_id"].AsString();
+}
+
+// join CLAN PLAYER RANK: puts a player into a clan at a rank, out of any other.
+void JoinClan(Order& order) {
+  const std::string clanId = ClanNamed(order);
+  const std::string player = order.Player();
+  const std::int64_t rank = order.Number();
+  if (rank < 0 || rank > 2) throw DataError("a rank is 0, 1 or 2");
+  order.store.Change("INSERT OR REPLACE INTO clan_members (idnumber, clan_id, rank) VALUES (?, ?, ?)",
+                     {player, clanId, rank});
+}
+
+// fill-clan CLAN COUNT: adds made-up members until the clan has that many, past its limit if need be.
+void FillClan(Order& order) {
+  const std::string clanId = ClanNamed(order);
+  const std::int64_t count = order.Number();
+  for (std::int64_t member =
+           order.store.Column("SELECT 1 FROM clan_members WHERE clan_id = ?", {clanId}).size();
+       member < count; ++member) {
+    const std::string id = RandomHex(8);
+    const std::string name = fmt::format("Member{}", member + 1);
+    order.store.Change(
+        "INSERT INTO players (idnumber, user_id, platform_digest, username, name_key, xp) VALUES (?, ?, ?, "
+        "?, ?, ?)",
+        {id, id, "made-up " + id, name, NameKey(name + "-" + id), member * 37 % 1000});
+    order.store.Change("INSERT INTO clan_members (idnumber, clan_id, rank) VALUES (?, ?, 0)", {id, clanId});
+  }
+}
+
 const std::map<std::string_view, void (*)(Order&)> kOrders = {
     {"players", Players},
     {"ban", Ban},
@@ -105,6 +140,8 @@ const std::map<std::string_view, void (*)(Order&)> kOrders = {
     {"skip-rooms", SkipRooms},
     {"gift", [](Order& order) { Give(order, "gift"); }},
     {"clan-gift", [](Order& order) { Give(order, "clan_gift"); }},
+    {"join", JoinClan},
+    {"fill-clan", FillClan},
 };
 
 }  // namespace

@@ -52,6 +52,43 @@ inline constexpr std::array kSchemaSteps = {
        UPDATE players SET platform_digest = sha256(platform_digest);)",
     // Names that look alike count as one. An older name whose new key another holds keeps its old one.
     R"(UPDATE OR IGNORE players SET name_key = name_key_of(username);)",
+    // Clans, their members, the wishes to join them, and their chat. `week` is the Monday of `weekly_xp`.
+    R"(CREATE TABLE clans (
+         clan_id TEXT PRIMARY KEY,
+         clan_name TEXT NOT NULL,
+         name_key TEXT NOT NULL UNIQUE,
+         icon INTEGER NOT NULL DEFAULT 0,
+         color TEXT NOT NULL DEFAULT '[255,255,255]',
+         maxplayer_count INTEGER NOT NULL DEFAULT 30,
+         weekly_xp INTEGER NOT NULL DEFAULT 0,
+         week TEXT NOT NULL DEFAULT '',
+         description TEXT NOT NULL DEFAULT '',
+         location TEXT NOT NULL DEFAULT 'International',
+         visibility INTEGER NOT NULL DEFAULT 1,
+         has_private INTEGER NOT NULL DEFAULT 0,
+         pinned INTEGER);
+       CREATE TABLE clan_members (
+         idnumber TEXT PRIMARY KEY REFERENCES players,
+         clan_id TEXT NOT NULL REFERENCES clans,
+         rank INTEGER NOT NULL DEFAULT 0);
+       CREATE INDEX clan_members_of_clan ON clan_members (clan_id);
+       CREATE TABLE clan_applications (
+         clan_id TEXT NOT NULL REFERENCES clans,
+         idnumber TEXT NOT NULL REFERENCES players,
+         PRIMARY KEY (clan_id, idnumber));
+       CREATE TABLE clan_invites (
+         clan_id TEXT NOT NULL REFERENCES clans,
+         idnumber TEXT NOT NULL REFERENCES players,
+         PRIMARY KEY (clan_id, idnumber));
+       CREATE TABLE clan_messages (
+         id INTEGER PRIMARY KEY,
+         clan_id TEXT NOT NULL REFERENCES clans,
+         idnumber TEXT NOT NULL,
+         username TEXT NOT NULL,
+         message TEXT NOT NULL,
+         message_id TEXT NOT NULL,
+         rank INTEGER NOT NULL,
+         UNIQUE (clan_id, message_id));)",
 };
 
 }  // namespace Korvan::Server

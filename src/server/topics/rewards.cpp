@@ -15,6 +15,7 @@ Json WinLevelExp(Request& request) {
   const int amount = request.Int("xp", 0, kMaxXpOfAWin);
   const std::int64_t total = std::min<std::int64_t>(request.player["xp"].AsInt() + amount, INT_MAX);
   request.store.Change("UPDATE players SET xp = ? WHERE idnumber = ?", {total, request.session.idnumber});
+  AddClanExperience(request, amount);
   return Success({{"xp", total}, {"amount", amount}});
 }
 

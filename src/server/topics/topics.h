@@ -11,9 +11,10 @@ Routes ProfileRoutes();
 Routes RewardRoutes();
 Routes SessionRoutes();
 Routes UserDataRoutes();
+Routes ClanRoutes();
 
-inline constexpr Routes (*kTopics[])() = {BackupRoutes, PresenceRoutes, ProfileRoutes,
-                                          RewardRoutes, SessionRoutes,  UserDataRoutes};
+inline constexpr Routes (*kTopics[])() = {BackupRoutes,  PresenceRoutes, ProfileRoutes, RewardRoutes,
+                                          SessionRoutes, UserDataRoutes, ClanRoutes};
 
 // What one topic needs of another.
 
@@ -33,5 +34,10 @@ void Redeem(Request& request, std::string_view kind, const Json& names);
 Json::List Redeemed(const Request& request, std::string_view kind);
 // The oldest unclaimed "gift" or "clan_gift", or null.
 Json NextGift(const Request& request, std::string_view kind);
+
+// The sender's clan, or empty.
+std::string ClanOf(const Request& request);
+// Counts towards the sender's clan's week, if he has one.
+void AddClanExperience(Request& request, int amount);
 
 }  // namespace Korvan::Server

@@ -57,8 +57,8 @@ Json DescribePlayer(const Request& request, const Json& player) {
       {"ban_type", banType},
       {"social_rewards", Redeemed(request, kSocialRewards)},
       {"update_reward_redeemed_versions", Redeemed(request, kVersionRewards)},
-      // Clans, friend requests, invites and ranked matches aren't served, so nobody has any.
-      {"clan_id", ""},
+      // Friend requests, invites and ranked matches aren't served, so nobody has any.
+      {"clan_id", ClanOf(request)},
       {"friend_infos", Json::List{}},
       {"invite_redeemed", false},
       {"success_count", 0},
