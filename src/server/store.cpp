@@ -116,6 +116,15 @@ int Store::Change(Sql sql, Parameters parameters) {
   return sqlite3_changes(file);
 }
 
+void Store::Empty() {
+  // The names are the schema's own; with the keys off, the order doesn't matter.
+  std::string statements = "PRAGMA foreign_keys = OFF; BEGIN;";
+  for (const Json& table :
+       Column("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"))
+    statements += fmt::format(" DELETE FROM \"{}\";", table.AsString());
+  Script(statements + " COMMIT; PRAGMA foreign_keys = ON;");
+}
+
 void Store::Script(const std::string& statements) {
   Check(sqlite3_exec(file, statements.c_str(), nullptr, nullptr, nullptr));
 }

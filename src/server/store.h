@@ -34,6 +34,9 @@ class Store {
   // Returns how many rows it changed.
   int Change(Sql sql, Parameters parameters = {});
 
+  // Deletes every row and keeps the tables, so that a fuzzer can reuse one store.
+  void Empty();
+
   // What `work` wrote is on the disk when this returns, and none of it is if this throws.
   auto Atomically(auto work) {
     Script("BEGIN");

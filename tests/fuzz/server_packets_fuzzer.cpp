@@ -33,22 +33,10 @@ std::vector<std::string> Seeds() {
 
 namespace {
 
-// One server serves every input, emptied in between: building its tables would take most of a run. A table
-// that the schema gains must be added here, players last.
+// One server serves every input, emptied in between: building its tables would take most of a run.
 Server::GameServer& EmptiedServer() {
   static Server::GameServer server(TestServerConfig());
-  Server::Store& store = server.realm.store;
-  static const std::size_t tables =
-      store.Column("SELECT name FROM sqlite_schema WHERE type = 'table'").size();
-  Require(tables == 6, "every table is emptied");
-  store.Atomically([&] {
-    store.Change("DELETE FROM friends");
-    store.Change("DELETE FROM gifts");
-    store.Change("DELETE FROM redeemed");
-    store.Change("DELETE FROM backups");
-    store.Change("DELETE FROM saves");
-    return store.Change("DELETE FROM players");
-  });
+  server.realm.store.Empty();
   server.realm.presence.clear();
   // Every input makes accounts from the same address; at the end of time, all allowances are whole again.
   server.realm.newAccounts.Forget(std::numeric_limits<double>::infinity());
