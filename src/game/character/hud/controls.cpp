@@ -31,8 +31,13 @@ void DeviceAlpha::Wake() {
   Update();
 }
 
+void DeviceAlpha::SetChosen(float alpha) {
+  chosen = alpha;
+  if (group) Update();
+}
+
 void DeviceAlpha::Update() {
-  const float alpha = byTouch ? touch : keyboard;
+  const float alpha = (byTouch ? touch : keyboard) * chosen;
   group->SetAlpha(alpha);
   group->SetBlocks(alpha > 0);
 }

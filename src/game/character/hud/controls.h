@@ -14,7 +14,8 @@ bool PlaysByTouch();
 // Once a frame, after the input.
 void NoticeInputDevice();
 
-// Fades the Group beside it by the device in use. What is invisible can't be pressed.
+// Fades the Group beside it by the device in use, times the alpha that the player chose for it in the HUD's
+// layout editor. What is invisible can't be pressed.
 class DeviceAlpha : public Component {
  public:
   KORVAN_FIELDS(keyboard, touch)
@@ -22,8 +23,11 @@ class DeviceAlpha : public Component {
   void Wake() override;
   void Update() override;
 
+  float Chosen() const { return chosen; }
+  void SetChosen(float alpha);
+
  private:
-  float keyboard = 1, touch = 1;
+  float keyboard = 1, touch = 1, chosen = 1;
   Ref<Group> group;
 };
 

@@ -1,13 +1,17 @@
 #include "game/character/hud/layout_editor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/backend/data/database.h"
+#include "game/character/hud/controls.h"
+#include "game/shell/language/translate.h"
 #include "services/controller/input/virtual_controls.h"
 
 namespace Korvan {
@@ -16,15 +20,37 @@ namespace {
 UIPropertyDB::Vector ToDb(Vec3 value) { return {value.x, value.y, value.z}; }
 UIPropertyDB::Vector Uniform(float scale) { return {scale, scale, scale}; }
 
+// As the settings pages show their sliders: whole numbers, a hundred for full.
+std::string WholeNumber(float value) { return std::to_string(static_cast<int>(std::nearbyint(value))); }
+
+void ShowSlider(const Ref<Slider>& slider, const Ref<Text>& value, bool usable, float shown) {
+  if (slider) slider->SetInteractable(usable);
+  if (value) value->SetText(usable ? WholeNumber(shown) : "–");
+}
+
+}  // namespace
+
+namespace {
+
+// A group that fades by the device keeps the player's alpha apart, or its next frame would undo it.
+Ref<DeviceAlpha> DeviceFadeOf(const Ref<Group>& group) {
+  return group ? group->Self().Get<DeviceAlpha>() : Ref<DeviceAlpha>();
+}
+
 }  // namespace
 
 float UIPropertyReference::Alpha() const {
+  if (const auto fade = DeviceFadeOf(uiCanvasGroup)) return fade->Chosen();
   if (uiCanvasGroup) return uiCanvasGroup->Alpha();
   if (!uiImageList.empty() && uiImageList.front()) return uiImageList.front()->GetColor().a;
   return 1;
 }
 
 void UIPropertyReference::SetAlpha(float alpha) const {
+  if (const auto fade = DeviceFadeOf(uiCanvasGroup)) {
+    fade->SetChosen(alpha);
+    return;
+  }
   if (uiCanvasGroup) {
     uiCanvasGroup->SetAlpha(alpha);
     return;
@@ -136,7 +162,8 @@ void UIProperty::ResetUI() {
 void UIPropertySystem::Describe(Type<UIPropertySystem>& type) {
   using Self = UIPropertySystem;
   KORVAN_FIELD_LIST(type, uiPropertiesReference, isSaveProperty, touchControlPanel, optionsButton, touchPanel,
-                    uiPropertyPanel, transparentSlider, scaleSlider, uiList)
+                    uiPropertyPanel, transparentSlider, scaleSlider, scaleValue, transparentValue, selectionHint,
+                    uiList)
   type.Operation("StartUIPropertySystem", &Self::StartUIPropertySystem)
       .Operation("StopUIPropertySystem", &Self::StopUIPropertySystem)
       .Operation("SetCurrentUIScale", &Self::SetCurrentUIScale)
@@ -165,6 +192,17 @@ void UIPropertySystem::Wake() {
   uiPropertiesLastDB = Database::GamePlayUIProperty.Get();
   for (const auto& [key, db] : uiPropertiesDB)
     if (const Ref<UIProperty> element = ElementOf(key)) ApplyStored(*element, db);
+  ShowSelection();
+}
+
+void UIPropertySystem::ShowSelection() {
+  const bool chosen = HasSelection();
+  ShowSlider(scaleSlider, scaleValue, chosen, scaleSlider ? scaleSlider->Value() : 0);
+  ShowSlider(transparentSlider, transparentValue, chosen, transparentSlider ? transparentSlider->Value() * 100 : 0);
+  if (selectionHint) {
+    selectionHint->SetText(chosen ? Tr("Drag it to move it; size and fade it below.")
+                                  : Tr("Tap a control to choose it."));
+  }
 }
 
 void UIPropertySystem::OnDestroy() {
@@ -203,6 +241,7 @@ void UIPropertySystem::StartUIPropertySystem() {
   if (touchPanel) touchPanel->SetActive(false);
   if (touchControlPanel) touchControlPanel->SetEnabled(false);
   if (optionsButton) optionsButton->SetInteractable(false);
+  ShowSelection();
 }
 
 void UIPropertySystem::StopUIPropertySystem() {
@@ -225,6 +264,7 @@ void UIPropertySystem::SetCurrentUI(const Ref<UIProperty>& element) {
   if (HasSelection() && Current()->borderObject) Current()->borderObject->Self().SetActive(false);
   currentProperty = element;
   if (element && element->reference.borderObject) element->reference.borderObject->Self().SetActive(true);
+  ShowSelection();
 }
 
 void UIPropertySystem::SetCurrentUIPosition(float x, float y, float z, const UIPropertyReference& reference) {
@@ -257,6 +297,7 @@ void UIPropertySystem::LoadCurrentUIScaleTransparent() {
   SetSliderQuietly(scaleSlider, Current()->scale.x * 100 / base);
   SetSliderQuietly(transparentSlider, Current()->Alpha());
   isChangingSlider = true;
+  ShowSelection();
 }
 
 void UIPropertySystem::SaveProperty(const UIPropertyDB& db, UIBackPropertyType type,
@@ -291,6 +332,7 @@ void UIPropertySystem::SetCurrentUIScale(float percent) {
   const float scale = percent / 100 * Current()->defaultScale.x;
   Current()->SetScale(scale);
   uiPropertiesDB[Current()->key].uiScale = Uniform(scale);
+  ShowSelection();
 }
 
 void UIPropertySystem::SetCurrentUIColorTransparentVal(float alpha) {
@@ -302,6 +344,7 @@ void UIPropertySystem::SetCurrentUIColorTransparentVal(float alpha) {
   }
   uiPropertiesDB[Current()->key].uiTransparentValue = alpha;
   Current()->transparentVal = alpha;
+  ShowSelection();
 }
 
 void UIPropertySystem::ScaleSliderChanged() {
@@ -348,6 +391,7 @@ void UIPropertySystem::BackProperty() {
   }
   if (currentProperty && Current()->borderObject) Current()->borderObject->Self().SetActive(false);
   currentProperty = {};
+  ShowSelection();
 }
 
 void UIPropertySystem::Reset() {
@@ -363,6 +407,7 @@ void UIPropertySystem::Reset() {
   SetDB();
   uiPropertiesLastDB = {};
   uiBackInfo.clear();
+  ShowSelection();
 }
 
 void UIPropertySystem::Save() {

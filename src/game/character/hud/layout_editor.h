@@ -14,6 +14,7 @@ class Graphic;
 class Group;
 class Rect;
 class Slider;
+class Text;
 class Button;
 class VirtualControls;
 
@@ -134,6 +135,8 @@ class UIPropertySystem : public Component {
   Ref<Button> optionsButton;
   Ref<Object> touchPanel, uiPropertyPanel;
   Ref<Slider> transparentSlider, scaleSlider;
+  // What the panel says of the selection: each slider's value, and what to do next.
+  Ref<Text> scaleValue, transparentValue, selectionHint;
   Box2 canvas;
   bool isChangingSlider = false, transparentScaleBackFlag = true;
   std::vector<UIInfo> uiList;
@@ -146,6 +149,8 @@ class UIPropertySystem : public Component {
   Ref<UIProperty> ElementOf(const std::string& key) const;
   void ApplyStored(UIProperty& element, const UIPropertyDB& db);
   void SetSliderQuietly(const Ref<Slider>& slider, float value);
+  // Without a selection the sliders have nothing to act on: they are disabled and the hint says how to choose.
+  void ShowSelection();
   UIPropertyReference* Current() const { return currentProperty ? &currentProperty->reference : nullptr; }
   bool HasSelection() const { return currentProperty && !currentProperty->reference.key.empty(); }
 };
