@@ -6,6 +6,8 @@ namespace {
 using HudLayout = Journey;
 
 constexpr std::string_view kFire = "Hud/Controls/Actions/Fire";
+constexpr std::string_view kSecondFire = "Hud/Controls/SecondFire";
+constexpr std::string_view kJoystick = "Hud/Controls/Joystick";
 
 float SliderValue(Player& player, const std::string& row) {
   return player.Get<float>("\"HudLayout/Panel/" + row + "/Slider\"", "Slider", "value");
@@ -34,6 +36,11 @@ Json StoredLayout(Player& player) {
 void OpenEditor(Player& player) {
   player.Tap("Hud/PauseButton").Tap("PauseButtons/Options").Tap("GameTab").Tap("Game/Actions/LayoutButton");
   player.Until("tappable HudLayout/Panel/Buttons/Done");
+}
+
+void TickSecondaryAttack(Player& player) {
+  player.Tap("Hud/PauseButton").Tap("PauseButtons/Options").Tap("GameTab");
+  player.Tap("Game/SecondaryAttack/Box").Tap("GameOptions/Window/Header/Close").Tap("PauseButtons/Resume");
 }
 
 void EnterMatch(Player& player) {
@@ -78,6 +85,47 @@ TEST_F(HudLayout, TheFireButtonIsMovedSizedFadedSavedAndUndone) {
   alice.Tap("HudLayout/Panel/Buttons/Reset");
   alice.Await("an empty layout", [&] { return StoredLayout(alice).Dump() == "{}"; });
   EXPECT_NEAR(alice.PlaceOf(std::string(kFire)).x, from.x, 1);
+}
+
+// The secondary-attack button is hidden with its tick off, in the match and in the editor, and comes back at
+// its saved place. The stick fades by the device, and the player's opacity must still hold.
+TEST_F(HudLayout, TheSecondaryAttackTickAndTheStickKeepWhatThePlayerChose) {
+  Player& alice = Join("alice", {.options = {"--size=1280x720"}}).UntilScene("MENU");
+  EnterMatch(alice);
+  const std::string secondFire(kSecondFire);
+  ASSERT_TRUE(alice.IsActive(secondFire));
+  const Vec3 from = alice.PlaceOf(secondFire);
+  const Json anchored = alice.Ask("get \"" + secondFire + "\" UIProperty reference")["defaultPos"];
+  TickSecondaryAttack(alice);
+  EXPECT_FALSE(alice.IsActive(secondFire)) << "hidden at once";
+  alice.Tap("Hud/PauseButton").Tap("PauseButtons/Leave").UntilScene("MENU");
+
+  alice.Do(fmt::format(R"(set-pref GamePlayUIProperty {{"SecondFire":{{"uiAnchoredPosition":{{"x":{},"y":{},"z":0.0}},)"
+                       R"("uiScale":{{"x":1.0,"y":1.0,"z":1.0}},"uiTransparentValue":1.0}}}})",
+                       anchored["x"].AsDouble() + 120, anchored["y"].AsDouble() + 60));
+  EnterMatch(alice);
+  EXPECT_FALSE(alice.IsActive(secondFire)) << "the tick is stored";
+  OpenEditor(alice);
+  alice.UntilText("Tap a control to choose it.");
+  EXPECT_FALSE(alice.Try("tap HudLayout/Panel/Size/Slider").ok) << "nothing chosen, nothing to size";
+  EXPECT_FALSE(alice.IsActive(secondFire)) << "the editor offers no hidden control";
+  EXPECT_FALSE(alice.Try("tap " + secondFire + "/LayoutHandle").ok);
+
+  alice.Down(std::string(kJoystick) + "/LayoutHandle").Do("up");
+  alice.UntilText("Drag it to move it; size and fade it below.");
+  SlideTo(alice, "Opacity", 0.5f);
+  const auto stickAlpha = [&] { return alice.Get<float>('"' + std::string(kJoystick) + '"', "Group", "alpha"); };
+  alice.Wait(0.5);
+  EXPECT_NEAR(stickAlpha(), 0.5 * 0.55, 0.02) << "the keyboard's fade times the player's opacity";
+  EXPECT_NEAR(SliderValue(alice, "Opacity"), 0.5, 0.01);
+  alice.Tap("HudLayout/Panel/Buttons/Save").Tap("HudLayout/Panel/Buttons/Done").Wait(0.5);
+  EXPECT_NEAR(stickAlpha(), 0.5 * 0.55, 0.02);
+
+  TickSecondaryAttack(alice);
+  ASSERT_TRUE(alice.IsActive(secondFire));
+  const Vec3 shown = alice.PlaceOf(secondFire);
+  EXPECT_NEAR(shown.x, from.x + 120, 1);
+  EXPECT_NEAR(shown.y, from.y + 60, 1);
 }
 
 }  // namespace
