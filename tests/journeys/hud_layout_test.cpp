@@ -100,9 +100,10 @@ TEST_F(HudLayout, TheSecondaryAttackTickAndTheStickKeepWhatThePlayerChose) {
   EXPECT_FALSE(alice.IsActive(secondFire)) << "hidden at once";
   alice.Tap("Hud/PauseButton").Tap("PauseButtons/Leave").UntilScene("MENU");
 
-  alice.Do(fmt::format(R"(set-pref GamePlayUIProperty {{"SecondFire":{{"uiAnchoredPosition":{{"x":{},"y":{},"z":0.0}},)"
-                       R"("uiScale":{{"x":1.0,"y":1.0,"z":1.0}},"uiTransparentValue":1.0}}}})",
-                       anchored["x"].AsDouble() + 120, anchored["y"].AsDouble() + 60));
+  alice.Do(fmt::format(
+      R"(set-pref GamePlayUIProperty {{"SecondFire":{{"uiAnchoredPosition":{{"x":{:.1f},"y":{:.1f},"z":0.0}},)"
+      R"("uiScale":{{"x":1.0,"y":1.0,"z":1.0}},"uiTransparentValue":1.0}}}})",
+      anchored["x"].AsDouble() + 120, anchored["y"].AsDouble() + 60));
   EnterMatch(alice);
   EXPECT_FALSE(alice.IsActive(secondFire)) << "the tick is stored";
   OpenEditor(alice);
@@ -114,7 +115,9 @@ TEST_F(HudLayout, TheSecondaryAttackTickAndTheStickKeepWhatThePlayerChose) {
   alice.Down(std::string(kJoystick) + "/LayoutHandle").Do("up");
   alice.UntilText("Drag it to move it; size and fade it below.");
   SlideTo(alice, "Opacity", 0.5f);
-  const auto stickAlpha = [&] { return alice.Get<float>('"' + std::string(kJoystick) + '"', "Group", "alpha"); };
+  const auto stickAlpha = [&] {
+    return alice.Get<float>('"' + std::string(kJoystick) + '"', "Group", "alpha");
+  };
   alice.Wait(0.5);
   EXPECT_NEAR(stickAlpha(), 0.5 * 0.55, 0.02) << "the keyboard's fade times the player's opacity";
   EXPECT_NEAR(SliderValue(alice, "Opacity"), 0.5, 0.01);

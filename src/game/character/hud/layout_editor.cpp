@@ -162,8 +162,8 @@ void UIProperty::ResetUI() {
 void UIPropertySystem::Describe(Type<UIPropertySystem>& type) {
   using Self = UIPropertySystem;
   KORVAN_FIELD_LIST(type, uiPropertiesReference, isSaveProperty, touchControlPanel, optionsButton, touchPanel,
-                    uiPropertyPanel, transparentSlider, scaleSlider, scaleValue, transparentValue, selectionHint,
-                    uiList)
+                    uiPropertyPanel, transparentSlider, scaleSlider, scaleValue, transparentValue,
+                    selectionHint, uiList)
   type.Operation("StartUIPropertySystem", &Self::StartUIPropertySystem)
       .Operation("StopUIPropertySystem", &Self::StopUIPropertySystem)
       .Operation("SetCurrentUIScale", &Self::SetCurrentUIScale)
@@ -198,7 +198,8 @@ void UIPropertySystem::Wake() {
 void UIPropertySystem::ShowSelection() {
   const bool chosen = HasSelection();
   ShowSlider(scaleSlider, scaleValue, chosen, scaleSlider ? scaleSlider->Value() : 0);
-  ShowSlider(transparentSlider, transparentValue, chosen, transparentSlider ? transparentSlider->Value() * 100 : 0);
+  ShowSlider(transparentSlider, transparentValue, chosen,
+             transparentSlider ? transparentSlider->Value() * 100 : 0);
   if (selectionHint) {
     selectionHint->SetText(chosen ? Tr("Drag it to move it; size and fade it below.")
                                   : Tr("Tap a control to choose it."));

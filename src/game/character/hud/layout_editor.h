@@ -149,7 +149,7 @@ class UIPropertySystem : public Component {
   Ref<UIProperty> ElementOf(const std::string& key) const;
   void ApplyStored(UIProperty& element, const UIPropertyDB& db);
   void SetSliderQuietly(const Ref<Slider>& slider, float value);
-  // Without a selection the sliders have nothing to act on: they are disabled and the hint says how to choose.
+  // With nothing chosen the sliders are disabled, and the hint says how to choose.
   void ShowSelection();
   UIPropertyReference* Current() const { return currentProperty ? &currentProperty->reference : nullptr; }
   bool HasSelection() const { return currentProperty && !currentProperty->reference.key.empty(); }
