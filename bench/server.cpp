@@ -24,10 +24,34 @@ std::string LargeSave() {
   return Json(std::move(save)).Dump();
 }
 
+// A client that opens, answers pings and proves the key; what it does once verified, and with the replies to
+// its own requests, is its subclass's.
+class VerifyingClient : public SocketIo::LinkHandler {
+ public:
+  void Received(SocketIo::Link& link, std::string_view message) final {
+    const Packet packet = Packet::Decode(message);
+    if (packet.type == Packet::Type::Open) {
+      link.Send("40");
+    } else if (packet.type == Packet::Type::Ping) {
+      link.Send(Packet{.type = Packet::Type::Pong}.Encode());
+    } else if (packet.name == "TEST") {
+      link.Send(Packet::Event("VERIFICATION", {AnswerTo(packet.arguments.at(0))}, kVerification).Encode());
+    } else if (packet.type == Packet::Type::Ack && packet.id == kVerification) {
+      Verified(link);
+    } else if (packet.type == Packet::Type::Ack) {
+      Acknowledged(link, packet);
+    }
+  }
+
+ protected:
+  virtual void Verified(SocketIo::Link& link) = 0;
+  virtual void Acknowledged(SocketIo::Link& link, const Packet& packet) = 0;
+};
+
 // Connections from several addresses that prove the key, then save as fast as the server reads them, each
 // with one save on the way. One that is dropped, as when its answer to a ping waits too long behind its own
 // saves, comes back. They run on a thread of their own.
-class SaveFlood final : public SocketIo::LinkHandler {
+class SaveFlood final : public VerifyingClient {
  public:
   SaveFlood(std::string server, int connections, int addresses)
       : server(std::move(server)), addresses(addresses), save(LargeSave()) {
@@ -59,21 +83,15 @@ class SaveFlood final : public SocketIo::LinkHandler {
     idle.pop_back();
   }
 
-  void Received(SocketIo::Link& link, std::string_view message) override {
-    const Packet packet = Packet::Decode(message);
-    if (packet.type == Packet::Type::Open) {
-      link.Send("40");
-    } else if (packet.type == Packet::Type::Ping) {
-      link.Send(Packet{.type = Packet::Type::Pong}.Encode());
-    } else if (packet.name == "TEST") {
-      link.Send(Packet::Event("VERIFICATION", {AnswerTo(packet.arguments.at(0))}, kVerification).Encode());
-    } else if (packet.type == Packet::Type::Ack && packet.id == kVerification) {
-      ++verified;
-      Save(link);
-    } else if (packet.type == Packet::Type::Ack && packet.id == kSave) {
-      ++saved;
-      Save(link);
-    }
+  void Verified(SocketIo::Link& link) override {
+    ++verified;
+    Save(link);
+  }
+
+  void Acknowledged(SocketIo::Link& link, const Packet& packet) override {
+    if (packet.id != kSave) return;
+    ++saved;
+    Save(link);
   }
 
   void Closed(SocketIo::Link& link, std::string_view) override {
@@ -102,7 +120,7 @@ class SaveFlood final : public SocketIo::LinkHandler {
 
 // Players on addresses of their own who save now and then, and time each reply. They run on the caller's
 // thread.
-class QuietPlayers final : public SocketIo::LinkHandler {
+class QuietPlayers final : public VerifyingClient {
  public:
   QuietPlayers(const std::string& server, int count) {
     for (int i = 0; i < count; ++i)
@@ -126,19 +144,9 @@ class QuietPlayers final : public SocketIo::LinkHandler {
 
  private:
   void Opened(SocketIo::Link&) override {}
-  void Received(SocketIo::Link& link, std::string_view message) override {
-    const Packet packet = Packet::Decode(message);
-    if (packet.type == Packet::Type::Open) {
-      link.Send("40");
-    } else if (packet.type == Packet::Type::Ping) {
-      link.Send(Packet{.type = Packet::Type::Pong}.Encode());
-    } else if (packet.name == "TEST") {
-      link.Send(Packet::Event("VERIFICATION", {AnswerTo(packet.arguments.at(0))}, kVerification).Encode());
-    } else if (packet.type == Packet::Type::Ack && packet.id == kVerification) {
-      ready.push_back(&link);
-    } else if (packet.type == Packet::Type::Ack && packet.id == kSave) {
-      seconds.push_back(SocketIo::SteadySeconds() - sentAt.at(&link));
-    }
+  void Verified(SocketIo::Link& link) override { ready.push_back(&link); }
+  void Acknowledged(SocketIo::Link& link, const Packet& packet) override {
+    if (packet.id == kSave) seconds.push_back(SocketIo::SteadySeconds() - sentAt.at(&link));
   }
   void Closed(SocketIo::Link& link, std::string_view) override {
     std::erase(ready, &link);
