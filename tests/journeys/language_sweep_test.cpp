@@ -87,8 +87,11 @@ class LanguageSweep : public Journey, public testing::WithParamInterface<const c
     Check(player, language, "match's graphics options");
     player.Tap("GameTab").Until("tappable SecondaryAttack/Box").Wait(0.5);
     Check(player, language, "match's game options");
-    player.Tap("GameOptions/Window/Header/Close");
-    player.Tap("PauseButtons/Resume").Do("hurt 5000").Until("tappable Lose/TryAgain").Wait(0.5);
+    player.Tap("Game/Actions/LayoutButton").Until("tappable HudLayout/Panel/Buttons/Done").Wait(0.5);
+    Check(player, language, "HUD layout, nothing chosen");
+    player.Down("Hud/Controls/Actions/Fire/LayoutHandle").Do("up").Wait(0.5);
+    Check(player, language, "HUD layout, a control chosen");
+    player.Tap("HudLayout/Panel/Buttons/Done").Do("hurt 5000").Until("tappable Lose/TryAgain").Wait(0.5);
     Check(player, language, "lost level");
   }
 
