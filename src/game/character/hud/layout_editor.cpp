@@ -28,10 +28,6 @@ void ShowSlider(const Ref<Slider>& slider, const Ref<Text>& value, bool usable, 
   if (value) value->SetText(usable ? WholeNumber(shown) : "–");
 }
 
-}  // namespace
-
-namespace {
-
 // A group that fades by the device keeps the player's alpha apart, or its next frame would undo it.
 Ref<DeviceAlpha> DeviceFadeOf(const Ref<Group>& group) {
   return group ? group->Self().Get<DeviceAlpha>() : Ref<DeviceAlpha>();
