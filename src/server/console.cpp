@@ -128,6 +128,37 @@ void FillClan(Order& order) {
   }
 }
 
+void Befriend(Order& order) {
+  const std::string one = order.Player(), other = order.Player();
+  if (one == other) throw DataError("a player is no friend of their own");
+  order.store.Change("INSERT OR IGNORE INTO friends VALUES (?1, ?2), (?2, ?1)", {one, other});
+  order.store.Change(
+      "DELETE FROM friend_requests "
+      "WHERE (sender = ?1 AND receiver = ?2) OR (sender = ?2 AND receiver = ?1)",
+      {one, other});
+}
+
+void AskFriendship(Order& order) {
+  const std::string sender = order.Player(), receiver = order.Player();
+  if (sender == receiver) throw DataError("a player asks somebody else");
+  order.store.Change("INSERT OR IGNORE INTO friend_requests (sender, receiver) VALUES (?, ?)",
+                     {sender, receiver});
+}
+
+// The rest of the line is the status, as a game sends it with its keep-alive.
+void SetPresence(Order& order) {
+  const std::string player = order.Player();
+  const auto seconds = static_cast<double>(order.Number());
+  std::string rest;
+  std::getline(order.words >> std::ws, rest);
+  Json status = rest.empty() ? Json(Json::Map{}) : Json::Parse(rest);
+  if (!status.IsMap() || seconds < 0) throw DataError("a presence lasts some seconds and has a status {...}");
+  status.Set("username",
+             order.store.Row("SELECT username FROM players WHERE idnumber = ?", {player})["username"]);
+  order.server.realm.presence[player] = {.status = std::move(status),
+                                         .until = order.server.realm.clock.Seconds() + seconds};
+}
+
 const std::map<std::string_view, void (*)(Order&)> kOrders = {
     {"players", Players},
     {"ban", Ban},
@@ -142,6 +173,9 @@ const std::map<std::string_view, void (*)(Order&)> kOrders = {
     {"clan-gift", [](Order& order) { Give(order, "clan_gift"); }},
     {"join", JoinClan},
     {"fill-clan", FillClan},
+    {"befriend", Befriend},
+    {"ask-friendship", AskFriendship},
+    {"presence", SetPresence},
 };
 
 }  // namespace

@@ -89,6 +89,13 @@ inline constexpr std::array kSchemaSteps = {
          message_id TEXT NOT NULL,
          rank INTEGER NOT NULL,
          UNIQUE (clan_id, message_id));)",
+    // Friend requests wait here for their answer, also across restarts.
+    R"(CREATE TABLE friend_requests (
+         id INTEGER PRIMARY KEY,
+         sender TEXT NOT NULL REFERENCES players,
+         receiver TEXT NOT NULL REFERENCES players,
+         UNIQUE (sender, receiver));
+       CREATE INDEX friend_requests_to ON friend_requests (receiver);)",
 };
 
 }  // namespace Korvan::Server

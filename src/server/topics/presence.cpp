@@ -11,8 +11,11 @@ Json RedisExpire(Request& request) {
   if (request.record.Find("time")) {
     const Json& status = request.record["player_status"];
     if (status.Dump().size() > kMaxStatusBytes) throw DataError("player_status is too long");
+    Json shown = status.IsMap() ? status : Json::Map{};
+    // Friends read the name from it, so it is the sender's own.
+    shown.Set("username", request.player["username"]);
     request.realm.presence[request.session.idnumber] = {
-        .status = status.IsMap() ? status : Json::Map{},
+        .status = std::move(shown),
         .until = clock.Seconds() + request.Int("time", 0, kMaxPresenceSeconds),
     };
   }

@@ -12,9 +12,10 @@ Routes RewardRoutes();
 Routes SessionRoutes();
 Routes UserDataRoutes();
 Routes ClanRoutes();
+Routes FriendRoutes();
 
 inline constexpr Routes (*kTopics[])() = {BackupRoutes,  PresenceRoutes, ProfileRoutes, RewardRoutes,
-                                          SessionRoutes, UserDataRoutes, ClanRoutes};
+                                          SessionRoutes, UserDataRoutes, ClanRoutes,    FriendRoutes};
 
 // What one topic needs of another.
 
@@ -39,5 +40,8 @@ Json NextGift(const Request& request, std::string_view kind);
 std::string ClanOf(const Request& request);
 // Counts towards the sender's clan's week, if he has one.
 void AddClanExperience(Request& request, int amount);
+
+// Who asked the sender to be friends and waits for the answer, oldest first, as lists show players.
+Json::List PendingSenders(Request& request);
 
 }  // namespace Korvan::Server

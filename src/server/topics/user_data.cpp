@@ -42,7 +42,7 @@ Json CarryOutReset(Request& request) {
   return Failure("RESET USER", 9);
 }
 
-Json DescribePlayer(const Request& request, const Json& player) {
+Json DescribePlayer(Request& request, const Json& player) {
   const DateTime now = request.realm.clock.Date();
   const Json save = StoredSave(request);
   const int banType = BanType(player, now);
@@ -57,9 +57,9 @@ Json DescribePlayer(const Request& request, const Json& player) {
       {"ban_type", banType},
       {"social_rewards", Redeemed(request, kSocialRewards)},
       {"update_reward_redeemed_versions", Redeemed(request, kVersionRewards)},
-      // Friend requests, invites and ranked matches aren't served, so nobody has any.
+      // Invites and ranked matches aren't served, so nobody has any.
       {"clan_id", ClanOf(request)},
-      {"friend_infos", Json::List{}},
+      {"friend_infos", PendingSenders(request)},
       {"invite_redeemed", false},
       {"success_count", 0},
       {"win_count", 0},
