@@ -79,7 +79,7 @@ Json SearchPlayer(Request& request) {
 
 Json::List FriendsOf(Request& request) {
   return Shown(request.store.Rows(
-      "SELECT username, idnumber, icon, xp FROM friends JOIN players ON players.idnumber = friends.friend "
+      "SELECT username, players.idnumber, icon, xp FROM friends JOIN players ON players.idnumber = friend "
       "WHERE friends.idnumber = ? ORDER BY friends.rowid",
       {request.session.idnumber}));
 }
