@@ -26,6 +26,7 @@ struct Options {
   std::string infos = KORVAN_INFOS_FILE;
   std::string tlsCertificate, tlsKey;
   double speed = 1;
+  std::size_t seats = SocketIo::kDefaultSeats;
   bool exitWhenIdle = false;
   bool console = false;
   bool verbose = false;
@@ -42,6 +43,8 @@ void Declare(CLI::App& app, Options& options) {
   app.add_option("--tls-key", options.tlsKey, "The PEM key of that certificate");
   app.add_option("--speed", options.speed, "How much faster than real time it runs")
       ->check(CLI::Range(0.01, 1e6));
+  app.add_option("--seats", options.seats, "How many connections it holds at once")
+      ->check(CLI::Range(1, 16'000));
   app.add_flag("--exit-when-idle", options.exitWhenIdle, "End once the players have left, or if none comes");
   app.add_flag("--console", options.console, "Take orders from standard input, and end when that ends");
   app.add_flag("--verbose", options.verbose, "Show the whole log here too, not only in its file");
@@ -98,7 +101,7 @@ void Run(const Options& options) {
                                 options.relayPort.value_or(settings.relay.port)},
                                settings.handshakeKey, options.speed);
   });
-  SocketIo::WebSockets sockets(server, tls);
+  SocketIo::WebSockets sockets(server, tls, options.seats);
   const Address address = ListenOr("--port, KORVAN_SERVER or \"server\" in settings.json", [&] {
     return sockets.Listen({host, options.port.value_or(settings.server.port)});
   });

@@ -36,6 +36,7 @@ class Process {
   std::string ReadAll();
 
   bool Running();
+  int Id() const { return id; }
   void Signal(int signal);
   // Its exit code, or 128 plus the signal that ended it. Throws when the patience runs out.
   int Wait();

@@ -38,7 +38,6 @@ using ErrorCode = boost::system::error_code;
 using Work = asio::awaitable<void>;
 
 constexpr std::size_t kMaxUnsentBytes = 4 * kMaxMessageBytes;
-constexpr std::size_t kMaxLinks = 512;
 constexpr std::size_t kMaxLinksOfAnAddress = 64;
 constexpr int kMaxControlFramesInARow = 100;
 // A game upgrades at once, and a seat held by one that doesn't may be what a player needs.
@@ -73,7 +72,8 @@ class Seated : public Link {
 // and a listener's seats.
 class Hub {
  public:
-  Hub(LinkHandler& handler, asio::io_context& context) : handler(handler), context(context) {}
+  Hub(LinkHandler& handler, asio::io_context& context, std::size_t maxLinks)
+      : handler(handler), context(context), maxLinks(maxLinks) {}
 
   // The channel's message goes to the handler when its turn comes.
   void Queue(std::shared_ptr<Seated> channel);
@@ -104,6 +104,7 @@ class Hub {
   bool serving = false;
   // Keyed by address, as connections come and go; with a half-life of some rounds of a flood.
   FairShare share{10};
+  const std::size_t maxLinks;
   std::map<Seated*, Place> seats;
   std::map<asio::ip::address, std::size_t> seatsOf;
   std::uint64_t arrivals = 0;
@@ -352,7 +353,7 @@ void Hub::ServeNext() {
 std::optional<std::string_view> Hub::Seat(Seated& newcomer, const asio::ip::address& from) {
   const auto held = seatsOf.find(from);
   const bool addressIsFull = held != seatsOf.end() && held->second >= kMaxLinksOfAnAddress;
-  if (addressIsFull || seats.size() >= kMaxLinks) {
+  if (addressIsFull || seats.size() >= maxLinks) {
     Seated* oldest = OldestUnproven(addressIsFull ? &from : nullptr);
     if (!oldest) return addressIsFull ? "too many connections from one address" : "the server is full";
     Unseat(*oldest);
@@ -360,9 +361,9 @@ std::optional<std::string_view> Hub::Seat(Seated& newcomer, const asio::ip::addr
   }
   seats[&newcomer] = {.address = from, .arrival = ++arrivals};
   ++seatsOf[from];
-  if (seats.size() == kMaxLinks && SteadySeconds() > warnedAt + kSecondsBetweenFullWarnings) {
+  if (seats.size() == maxLinks && SteadySeconds() > warnedAt + kSecondsBetweenFullWarnings) {
     warnedAt = SteadySeconds();
-    Log::Warning("All {} seats are taken: the unproven connections give way to newcomers", kMaxLinks);
+    Log::Warning("All {} seats are taken: the unproven connections give way to newcomers", maxLinks);
   }
   return std::nullopt;
 }
@@ -396,7 +397,7 @@ double SteadySeconds() {
 }
 
 struct WebSockets::Loop {
-  explicit Loop(LinkHandler& handler) : hub(handler, context) {}
+  Loop(LinkHandler& handler, std::size_t seats) : hub(handler, context, seats) {}
 
   Work AcceptAll(tcp::acceptor acceptor) {
     for (;;) {
@@ -484,7 +485,8 @@ asio::ssl::context ClientTls(const std::string& pin) {
 
 }  // namespace
 
-WebSockets::WebSockets(LinkHandler& handler, const Tls& tls) : loop(std::make_unique<Loop>(handler)) {
+WebSockets::WebSockets(LinkHandler& handler, const Tls& tls, std::size_t seats)
+    : loop(std::make_unique<Loop>(handler, seats)) {
   if (!tls.certificateFile.empty()) loop->serverTls.emplace(ServerTls(tls));
 }
 WebSockets::~WebSockets() = default;

@@ -24,10 +24,12 @@ struct Tls {
 
 // Links over WebSocket, for both ends. Each is bounded in the size of a message, in what may wait to be sent
 // and in the time it may take to open; a listener is bounded in their number.
+inline constexpr std::size_t kDefaultSeats = 512;
+
 class WebSockets {
  public:
-  // Throws if the files of `tls` can't be used.
-  explicit WebSockets(LinkHandler& handler, const Tls& tls = {});
+  // Throws if the files of `tls` can't be used. A listener holds at most `seats` connections.
+  explicit WebSockets(LinkHandler& handler, const Tls& tls = {}, std::size_t seats = kDefaultSeats);
   ~WebSockets();
 
   // Returns the address, with a free port in place of 0. Throws if it can't be had.
