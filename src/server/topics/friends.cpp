@@ -77,7 +77,7 @@ Json SearchPlayer(Request& request) {
                                              {key, request.session.idnumber, kMaxFound}))}});
 }
 
-Json::List FriendsOf(Request& request) {
+Json::List FriendsOf(const Request& request) {
   return Shown(request.store.Rows(
       "SELECT username, players.idnumber, icon, xp FROM friends JOIN players ON players.idnumber = friend "
       "WHERE friends.idnumber = ? ORDER BY friends.rowid",
@@ -169,7 +169,7 @@ Json Ignore(Request&) { return Success(); }
 
 }  // namespace
 
-Json::List PendingSenders(Request& request) {
+Json::List PendingSenders(const Request& request) {
   return Shown(request.store.Rows(
       "SELECT username, idnumber, icon, xp FROM friend_requests "
       "JOIN players ON players.idnumber = friend_requests.sender WHERE receiver = ? ORDER BY id",

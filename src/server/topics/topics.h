@@ -42,6 +42,6 @@ std::string ClanOf(const Request& request);
 void AddClanExperience(Request& request, int amount);
 
 // Who asked the sender to be friends and waits for the answer, oldest first, as lists show players.
-Json::List PendingSenders(Request& request);
+Json::List PendingSenders(const Request& request);
 
 }  // namespace Korvan::Server

@@ -42,7 +42,7 @@ Json CarryOutReset(Request& request) {
   return Failure("RESET USER", 9);
 }
 
-Json DescribePlayer(Request& request, const Json& player) {
+Json DescribePlayer(const Request& request, const Json& player) {
   const DateTime now = request.realm.clock.Date();
   const Json save = StoredSave(request);
   const int banType = BanType(player, now);
