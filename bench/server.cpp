@@ -244,7 +244,7 @@ std::string FriendlyStore(const std::string& home, int players, int friendsOnEac
 // Players who each beat presence and poll their friends every five seconds, spread evenly over those five,
 // as the friends screen does: "ONLINE_FRIENDS" at every poll and "GET_FRIENDS" at every fourth. Each reply is
 // timed. They run on the caller's thread.
-class FriendlyPlayers final : public SocketIo::LinkHandler {
+class FriendlyPlayers final : public VerifyingClient {
  public:
   static constexpr double kBeatSeconds = 5;
 
@@ -285,22 +285,12 @@ class FriendlyPlayers final : public SocketIo::LinkHandler {
   }
 
   void Opened(SocketIo::Link& link) override { names[&link] = fmt::format("friendly-{}", opened++); }
-  void Received(SocketIo::Link& link, std::string_view message) override {
-    const Packet packet = Packet::Decode(message);
-    if (packet.type == Packet::Type::Open) {
-      link.Send("40");
-    } else if (packet.type == Packet::Type::Ping) {
-      link.Send(Packet{.type = Packet::Type::Pong}.Encode());
-    } else if (packet.name == "TEST") {
-      link.Send(Packet::Event("VERIFICATION", {AnswerTo(packet.arguments.at(0))}, kVerification).Encode());
-    } else if (packet.type == Packet::Type::Ack && packet.id == kVerification) {
-      ready.push_back(&link);
-    } else if (packet.type == Packet::Type::Ack) {
-      const auto found = sentAt.find(*packet.id);
-      if (found == sentAt.end()) return;
-      seconds[found->second.second].push_back(SocketIo::SteadySeconds() - found->second.first);
-      sentAt.erase(found);
-    }
+  void Verified(SocketIo::Link& link) override { ready.push_back(&link); }
+  void Acknowledged(SocketIo::Link&, const Packet& packet) override {
+    const auto found = sentAt.find(*packet.id);
+    if (found == sentAt.end()) return;
+    seconds[found->second.second].push_back(SocketIo::SteadySeconds() - found->second.first);
+    sentAt.erase(found);
   }
   void Closed(SocketIo::Link& link, std::string_view) override {
     std::erase(ready, &link);
