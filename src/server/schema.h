@@ -96,6 +96,14 @@ inline constexpr std::array kSchemaSteps = {
          receiver TEXT NOT NULL REFERENCES players,
          UNIQUE (sender, receiver));
        CREATE INDEX friend_requests_to ON friend_requests (receiver);)",
+    // A player's own invite code, and who entered whose.
+    R"(CREATE TABLE invite_codes (
+         idnumber TEXT PRIMARY KEY REFERENCES players,
+         code TEXT NOT NULL UNIQUE);
+       CREATE TABLE invitations (
+         invited TEXT PRIMARY KEY REFERENCES players,
+         inviter TEXT NOT NULL REFERENCES players);
+       CREATE INDEX invitations_of_inviter ON invitations (inviter);)",
 };
 
 }  // namespace Korvan::Server

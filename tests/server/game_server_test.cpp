@@ -199,6 +199,48 @@ TEST_F(GameServerTest, AGiftIsOfferedUntilClaimedAndClaimedOnce) {
   EXPECT_THAT(ann.Load(), Has(R"({"gift": null})"));
 }
 
+TEST_F(GameServerTest, AnInviteCodeIsStableAndEachPlayerEntersOneOnceAndNotHisOwn) {
+  const Json code = ann.Ask("NEW_INVITE_CODE")["inviteCode"];
+  ASSERT_TRUE(code.IsString());
+  EXPECT_GE(code.AsString().size(), 4U);
+  Player again(server, "ann");
+  again.Load();
+  EXPECT_EQ(again.Ask("NEW_INVITE_CODE")["inviteCode"], code) << "after a reconnection";
+  EXPECT_NE(bob.Ask("NEW_INVITE_CODE")["inviteCode"], code);
+
+  Player cy(server, "cy");
+  cy.Upload(0);
+  const auto enter = [](Player& player, const Json& typed) {
+    return player.Ask("CONFIRM_INVITE", {{"invite_code", typed}});
+  };
+  EXPECT_THAT(enter(ann, code), Has(R"({"status": 0, "description": "own_code"})"));
+  EXPECT_THAT(enter(bob, "ZZZZZZ"), Has(R"({"status": 0, "description": "no_such_code"})"));
+  EXPECT_THAT(enter(bob, 42), Has(R"({"status": 0, "description": "missing_information"})"));
+  EXPECT_THAT(ann.Load(), Has(R"({"invite_redeemed": false, "success_count": 0})"));
+  std::string lowerWithBlanks = " " + code.AsString() + "\t";
+  std::ranges::transform(lowerWithBlanks, lowerWithBlanks.begin(),
+                         [](unsigned char c) { return std::tolower(c); });
+  EXPECT_THAT(enter(bob, lowerWithBlanks), kSuccess);
+  EXPECT_THAT(enter(bob, code), Has(R"({"status": 0, "description": "already_invited"})"));
+  EXPECT_THAT(enter(cy, code), kSuccess);
+
+  EXPECT_THAT(bob.Load(), Has(R"({"invite_redeemed": true, "success_count": 0})"));
+  EXPECT_THAT(ann.Load(), Has(R"({"invite_redeemed": false, "success_count": 2})"));
+  EXPECT_THAT(ann.Ask("INVITE_STAT"), Has(R"({"inviteCompleteFriendCount": 2})"));
+}
+
+TEST(InviteGifts, AMilestoneRecordedOnceStaysRedeemedWhateverAnOlderSaveSays) {
+  Config config = TestServerConfig();
+  config.infos.Set("invite_rewards", Json::Parse(R"([{"type": 0, "Money": 1000}, {"type": 1, "Gold": 25}])"));
+  GameServer server{config};
+  Player ann(server, "ann");
+  ann.Upload(1, R"({"RedeemedGifts": [0, 0, 7, -1, "1"]})");
+  EXPECT_THAT(ann.Load(), Has(R"({"redeemed_invite_gifts": [0]})"));
+  ann.Upload(2, R"({"RedeemedGifts": [1]})");
+  ann.Upload(3, "{}");
+  EXPECT_THAT(ann.Load(), Has(R"({"redeemed_invite_gifts": [0, 1]})"));
+}
+
 TEST_F(GameServerTest, PresenceLastsItsTimeAndOnlyFriendsSeeIt) {
   server.realm.store.Change("INSERT INTO friends VALUES (?, ?)", {annId, bobId});
   for (Player* player : {&ann, &bob}) {

@@ -13,9 +13,11 @@ Routes SessionRoutes();
 Routes UserDataRoutes();
 Routes ClanRoutes();
 Routes FriendRoutes();
+Routes InviteRoutes();
 
-inline constexpr Routes (*kTopics[])() = {BackupRoutes,  PresenceRoutes, ProfileRoutes, RewardRoutes,
-                                          SessionRoutes, UserDataRoutes, ClanRoutes,    FriendRoutes};
+inline constexpr Routes (*kTopics[])() = {BackupRoutes, PresenceRoutes, ProfileRoutes,
+                                          RewardRoutes, SessionRoutes,  UserDataRoutes,
+                                          ClanRoutes,   FriendRoutes,   InviteRoutes};
 
 // What one topic needs of another.
 
@@ -43,5 +45,13 @@ void AddClanExperience(Request& request, int amount);
 
 // Who asked the sender to be friends and waits for the answer, oldest first, as lists show players.
 Json::List PendingSenders(const Request& request);
+
+// Invitations: whether this player entered a friend's code; how many entered his.
+bool WasInvited(const Request& request);
+int InvitedCount(const Request& request);
+// The invite milestones that a save says were redeemed stay so, as indices.
+inline constexpr std::string_view kInviteGiftRewards = "invite_gift";
+void RedeemInviteGifts(Request& request, const Json& indices);
+Json::List RedeemedInviteGifts(const Request& request);
 
 }  // namespace Korvan::Server

@@ -24,6 +24,7 @@ void Derive(Request& request, const Json& save) {
   request.store.Change("UPDATE players SET xp = ?, icon = ?, stats = ? WHERE idnumber = ?",
                        {Count(save["Xp"]), hasIcon ? icon : "0", stats, request.session.idnumber});
   if (save["SocialRewards"].IsList()) Redeem(request, kSocialRewards, save["SocialRewards"]);
+  RedeemInviteGifts(request, save["RedeemedGifts"]);
 }
 
 Json StoredSave(const Request& request) {
@@ -57,11 +58,12 @@ Json DescribePlayer(const Request& request, const Json& player) {
       {"ban_type", banType},
       {"social_rewards", Redeemed(request, kSocialRewards)},
       {"update_reward_redeemed_versions", Redeemed(request, kVersionRewards)},
-      // Invites and ranked matches aren't served, so nobody has any.
+      {"invite_redeemed", WasInvited(request)},
+      {"success_count", InvitedCount(request)},
+      {"redeemed_invite_gifts", RedeemedInviteGifts(request)},
+      // Ranked matches aren't served, so nobody has any.
       {"clan_id", ClanOf(request)},
       {"friend_infos", PendingSenders(request)},
-      {"invite_redeemed", false},
-      {"success_count", 0},
       {"win_count", 0},
       {"lose_count", 0},
   });
