@@ -9,6 +9,7 @@
 #include "engine/render/drawing.h"
 #include "engine/render/graphics.h"
 #include "services/device/browser.h"
+#include "services/device/share_sheet.h"
 
 namespace Korvan {
 namespace {
@@ -85,9 +86,16 @@ Window::Window(Mode mode, int width, int height)
   // A late frame tears rather than halving the rate, where the driver can do that.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   Drawing::Start();
+  if (mode != Mode::Offscreen) {
+    Device::screenshot.Connect(Drawing::Capture);
+    shotsForSharing = true;
+  }
 }
 
-Window::~Window() { Drawing::Stop(); }
+Window::~Window() {
+  if (shotsForSharing) Device::screenshot.Connect({});
+  Drawing::Stop();
+}
 
 void Window::Present() {
   if (IsMinimised()) return;

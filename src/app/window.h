@@ -37,6 +37,8 @@ class Window {
   Video video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<void, void (*)(void*)> context;
+  // Whether it draws the pictures that the share sheet attaches.
+  bool shotsForSharing = false;
 };
 
 }  // namespace Korvan

@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/render/drawing.h"
 #include "engine/render/graphics.h"
+#include "services/device/share_sheet.h"
 
 namespace Korvan::Drive {
 namespace {
@@ -53,6 +54,8 @@ Session::Session(const SessionOptions& options)
   if (options.seed) Random::Seed(*options.seed);
   Screen::SetSize(options.width, options.height);
   game.emplace(Settings::Load(options.settings));
+  // A share draws the frame, as a phone's screenshot would.
+  Device::screenshot.Connect([this] { return Capture(); });
 
   if (!options.scene.empty()) Resources::Mount(ProjectFolder() + "/tests/content");
   Scenes::LoadNow(options.scene.empty() ? Game::kFirstScene : options.scene);
@@ -61,6 +64,7 @@ Session::Session(const SessionOptions& options)
 }
 
 Session::~Session() {
+  Device::screenshot.Connect({});
   game.reset();
   DateTime::ReplaceClock({});
 }

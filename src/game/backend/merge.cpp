@@ -53,6 +53,11 @@ void TakePlayerFacts(const GetDataResponse& reply) {
     }
   });
   Database::SocialRewards = reply.social_rewards;
+  Database::RedeemedGifts.Edit([&](std::vector<int>& redeemed) {
+    for (const int index : reply.redeemed_invite_gifts) {
+      if (std::ranges::find(redeemed, index) == redeemed.end()) redeemed.push_back(index);
+    }
+  });
   Database::PlayerRankedMatches = SaturatedSum(reply.win_count, reply.lose_count);
   if (!IsBlank(reply.username)) Database::Username = reply.username;
 }

@@ -3,6 +3,9 @@
 #include "game/backend/hooks.h"
 #include "game/menus/hooks.h"
 #include "game/shell/hooks.h"
+#include "game/social/icons/profile_icon_manager.h"
+#include "game/social/invites/invite_gift.h"
+#include "game/social/invites/invite_screen.h"
 #include "game/social/leagues.h"
 #include "game/social/profile/ban_notice.h"
 #include "game/social/profile/player_level.h"
@@ -19,6 +22,8 @@ void InstallSocial() {
   // profile/
   Register<LevelTable, PlayerLevel, ProfileView, ProfileHandler, MyProfileHandler, UsernameChanger,
            NicknameChanger, ProfileManager, UIInfoHandler, BanNotice>();
+  // invites/, icons/
+  Register<KVShare, InviteGiftObject, ProfileIconManager, ProfilleDialogBox>();
 
   ShellHooks::IsProfileView.Connect([](Ref<Object> panel) { return bool(panel->Get<ProfileView>()); });
   MenusHooks::ChangeProfilePicture.Connect([] {

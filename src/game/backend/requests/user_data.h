@@ -25,8 +25,11 @@ struct GetDataResponse : Response {
   int success_count = 0, win_count = 0, lose_count = 0, ranked_points = 0;
   std::optional<std::vector<KVFriendPlayerData>> friend_infos;
   std::vector<std::string> social_rewards;
+  // The invite milestones redeemed on any device.
+  std::vector<int> redeemed_invite_gifts;
   KORVAN_FIELDS_AFTER(Response, username, clan_id, time, ban_type, ban_end_date, invite_redeemed,
-                      success_count, win_count, lose_count, ranked_points, friend_infos, social_rewards)
+                      success_count, win_count, lose_count, ranked_points, friend_infos, social_rewards,
+                      redeemed_invite_gifts)
 };
 
 struct SetDataRequest : Request {

@@ -14,6 +14,8 @@ class ProfileManager : public Component {
   static void Describe(Type<ProfileManager>& type);
 
   void Change();
+  // For the icon shop, which shows the chosen icon there.
+  Ref<Image> Picture() const { return profilIcon; }
 
   void Wake() override;
   void Start() override { Change(); }
