@@ -39,6 +39,11 @@ const Screen kScreens[] = {
     {"rename popup", {"Card/Rename"}, "NewName"},
     {"profile", {"Card/Portrait"}, "ProfileView(Clone)/Window/Header/Close"},
     {"no server", {"WaysToPlay/PlayOnline"}, "NoServer/Window/Header/Close"},
+    {"invites", {"Rail/Invite"}, "Invite/Header/Back"},
+    {"icon shop", {"Card/Portrait", "ChangeIcon"}, "Priced/Grid/5"},
+    {"buying an icon",
+     {"Card/Portrait", "ChangeIcon", "Priced/Grid/5", "Chosen/Buy"},
+     "BuyIcon/Window/Body/Object/Confirm"},
 };
 
 // Screens in every language, at one size of window. Collects all that reads badly, then fails once.

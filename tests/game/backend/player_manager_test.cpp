@@ -122,15 +122,18 @@ TEST_F(PlayerManagerTest, AScreenThatSavesUploadsOrFailsDoesNotCostTheNewerCopy)
 TEST_F(PlayerManagerTest, TheReplyOutranksTheOlderCopyInsideIt) {
   Load(Known(
       9,
-      R"({"BanType": -1, "Username": "old", "SocialRewards": [], "RedeemedUpdateRewardVersions": ["1.2"]})",
+      R"({"BanType": -1, "Username": "old", "SocialRewards": [], "RedeemedUpdateRewardVersions": ["1.2"],
+          "RedeemedGifts": [2]})",
       R"({"ban_type": 1, "ban_end_date": "2031-01-01T00:00:00Z", "username": "new", "social_rewards": ["x"],
-                 "update_reward_redeemed_versions": ["1.2", "1.3"], "win_count": 2, "lose_count": 3})"));
+                 "update_reward_redeemed_versions": ["1.2", "1.3"], "win_count": 2, "lose_count": 3,
+                 "redeemed_invite_gifts": [0, 2]})"));
   EXPECT_EQ(Database::BanType, 1);
   EXPECT_NE(ExternalDatabase::BanEndDate.Get(), "0");
   EXPECT_EQ(Database::Username.Get(), "new");
   EXPECT_THAT(Database::SocialRewards.Get(), ElementsAre("x"));
   EXPECT_THAT(Database::RedeemedUpdateRewardVersions.Get(), ElementsAre("1.2", "1.3"));
   EXPECT_EQ(Database::PlayerRankedMatches, 5);
+  EXPECT_THAT(Database::RedeemedGifts.Get(), ElementsAre(2, 0));
 }
 
 TEST_F(PlayerManagerTest, AReplyThatOutlivesTheMenuStillMergesAndFetchesTheClan) {

@@ -105,7 +105,8 @@ void KVShare::SendInvite() {
 }
 
 Routine KVShare::ShareCode(std::string code) {
-  inviteIdText->SetText(Text::Escape(code));
+  // The code field shows no mark-up, so the code goes in as it came.
+  inviteIdText->SetText(code);
   idPanel->SetActive(true);
   co_await EndOfFrame();
   const std::string message = ShareMessage(code, storeLink);
