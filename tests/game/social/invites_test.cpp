@@ -9,6 +9,7 @@
 #include "game/backend/data/saved/inventory.h"
 #include "game/backend/data/saved/rewards.h"
 #include "game/backend/data/saved/standing.h"
+#include "game/backend/player_manager.h"
 #include "game/backend/sign_in/network_connection_status.h"
 #include "game/menus/module.h"
 #include "game/social/icons/profile_icon_manager.h"
@@ -91,6 +92,9 @@ TEST_F(InviteScreen, AMilestoneIsPaidOnceAndNeverEarlyAndWithoutTheServersListTh
   Open(1, "");
   EXPECT_TRUE(Milestones().empty());
   EXPECT_TRUE(Part("NoGifts")->IsActive());
+  ExternalDatabase::infosFromServer = OrderedMap<std::string, std::string>{{"invite_rewards", kMilestones}};
+  Managers::PlayerManager::UserDataReceived();
+  EXPECT_EQ(Milestones().size(), 5U) << "a load that comes in while the screen is open";
 }
 
 TEST_F(InviteScreen, AFriendsCodeIsTrimmedBoundedAndPaysFortyGoldOnceEvenAfterTheScreenIsGone) {

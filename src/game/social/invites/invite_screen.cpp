@@ -64,6 +64,16 @@ Routine KVShare::ReadGiftsSoon() {
   ReadGifts();
 }
 
+void KVShare::Wake() { Managers::PlayerManager::UserDataReceived.Add(this, &KVShare::TakeServerData); }
+
+// A load can come in while the screen is open, as a new player's second one does within seconds.
+void KVShare::TakeServerData() {
+  ReadGifts();
+  if (!Self().IsActive()) return;
+  OnPanelOpen();
+  UpdateInviteGUI();
+}
+
 void KVShare::ReadGifts() {
   _gifts = InviteMilestones();
   giftsRead = true;

@@ -28,6 +28,7 @@ class KVShare : public Component {
   // The three lines that go with the picture.
   static std::string ShareMessage(std::string_view code, std::string_view storeLink);
 
+  void Wake() override;
   void OnEnable() override;
   void OnFocus(bool focused) override;
 
@@ -44,6 +45,7 @@ class KVShare : public Component {
   Routine ShowWrongCode();
   Routine DisconnectIdleRooms();
   void ReadGifts();
+  void TakeServerData();
   void TellShared(const std::string& folder, bool withPicture);
 
   Ref<Text> inviteIdText, wrongIdText, shareNotice;
