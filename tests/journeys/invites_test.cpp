@@ -134,10 +134,11 @@ TEST_F(IconShop, SellsAnIconAfterTheQuestionOnlyForItsPriceAndEquipsOwnedOnes) {
   EXPECT_EQ(Gold(alice), 0) << "an owned icon costs nothing";
 
   // Closing and opening again builds the list once more, and only once.
-  alice.Tap("ProfileIcons/Header/Back")
-      .Until("tappable ChangeIcon")
-      .Tap("ChangeIcon")
-      .Until("tappable Priced/Grid/5");
+  alice.Tap("ProfileIcons/Header/Back").Until("tappable ChangeIcon");
+  for (const char* picture : {"Figure/Picture", "Portrait/Picture"})
+    EXPECT_EQ(alice.Get(picture, "Image", "sprite"), "Sprites/CharacterSprites/6")
+        << "the profile and the top bar";
+  alice.Tap("ChangeIcon").Until("tappable Priced/Grid/5");
   EXPECT_EQ(alice.Get<int>("Priced/Grid", "Object", "children"), 24);
   EXPECT_EQ(alice.Get<int>("Free/Grid", "Object", "children"), 2);
 
