@@ -144,6 +144,11 @@ TEST_F(IconShop, SellsAnIconAfterTheQuestionOnlyForItsPriceAndEquipsOwnedOnes) {
 
   alice.Do("skip-clock 11").Do("pause on").Do("pause off").UntilLog("User Saved To Server");
   EXPECT_EQ(server.Ask("players").AsList().at(0)["icon"], "5") << "what others see of alice";
+
+  // The menu's character, shown again, leaves the picture that she chose.
+  alice.Do("load MENU").UntilLog("Karakter oluşturuldu").Until("tappable CHARACTERS");
+  EXPECT_EQ(alice.Pref<std::string>("CurrentIcon"), "5");
+  EXPECT_EQ(alice.Get("Portrait/Picture", "Image", "sprite"), "Sprites/CharacterSprites/6");
 }
 
 }  // namespace

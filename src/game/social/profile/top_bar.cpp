@@ -34,7 +34,13 @@ void ProfileManager::Wake() {
   CharacterInfoController::characterSpawnEvent.Add(this, &ProfileManager::Change);
 }
 
+// The character's portrait is the player's picture until he picks one of his own in the icon shop, which a
+// change of character must not undo. "0", the stored value's default, counts as not picked.
 void ProfileManager::Change() {
+  if (const std::string chosen = Database::CurrentIcon; chosen != "0" && Database::CheckIcon(chosen)) {
+    ShowPlayerIcon(*profilIcon, chosen);
+    return;
+  }
   const std::string character = CharacterRuntimeItemInfoManager::Instance()->CurrentKey();
   Database::CurrentIcon = character;
   ShowPlayerIcon(*profilIcon, CharacterInfoSystem::Of(character).characterProfileName);
