@@ -3,6 +3,11 @@
 #include "game/backend/hooks.h"
 #include "game/menus/hooks.h"
 #include "game/shell/hooks.h"
+#include "game/social/friends/friend_requests.h"
+#include "game/social/friends/friend_row.h"
+#include "game/social/friends/friends_list.h"
+#include "game/social/friends/player_search.h"
+#include "game/social/friends/presence.h"
 #include "game/social/icons/profile_icon_manager.h"
 #include "game/social/invites/invite_gift.h"
 #include "game/social/invites/invite_screen.h"
@@ -33,6 +38,19 @@ void InstallSocial() {
   BackendHooks::SetBanEndDate.Connect(BanNotice::ShowSuspension);
   BackendHooks::ShowCouldntLogin.Connect([] {
     if (const auto topBar = UIInfoHandler::Instance()) topBar->couldntLogin->SetActive(true);
+  });
+
+  // friends/
+  Register<FriendPanelBase, FriendPanel, FriendsPanelGridBase, FriendsPanelGrid, FriendRequestsManager,
+           IngameFriendRequestsManager, FriendRequestGrid, FriendRequestPanel, SearchAddSent, SearchAddPlayer,
+           SearchedPlayerPanel>();
+  BackendHooks::SetOnlineFriends.Connect(
+      [](const OnlinePlayers& online) { KVClientCallbacks::onlineFriendsFromSocket = online; });
+  BackendHooks::onFriendRemoved.Connect(FriendsPanelGrid::FriendRemoved);
+  BackendHooks::SetSenderInfos.Connect(
+      [](const std::optional<std::vector<KVFriendPlayerData>>& senders) { FriendRequestsManager::SenderInfos = senders; });
+  BackendHooks::ONRepliedFreq.Connect([](const std::string& name, bool accepted) {
+    for (const auto& manager : FindAll<FriendRequestsManager>()) manager->OnReplied(name, accepted);
   });
 }
 
