@@ -47,8 +47,9 @@ void InstallSocial() {
   BackendHooks::SetOnlineFriends.Connect(
       [](const OnlinePlayers& online) { KVClientCallbacks::onlineFriendsFromSocket = online; });
   BackendHooks::onFriendRemoved.Connect(FriendsPanelGrid::FriendRemoved);
-  BackendHooks::SetSenderInfos.Connect(
-      [](const std::optional<std::vector<KVFriendPlayerData>>& senders) { FriendRequestsManager::SenderInfos = senders; });
+  BackendHooks::SetSenderInfos.Connect([](const std::optional<std::vector<KVFriendPlayerData>>& senders) {
+    FriendRequestsManager::SenderInfos = senders;
+  });
   BackendHooks::ONRepliedFreq.Connect([](const std::string& name, bool accepted) {
     for (const auto& manager : FindAll<FriendRequestsManager>()) manager->OnReplied(name, accepted);
   });

@@ -73,9 +73,10 @@ void FriendRequestsManager::OnClick_Reply(bool accept) {
 
 void FriendRequestsManager::GetFriendRequestsFromServer() {
   if (SenderInfos) return ShowRequests(*SenderInfos);
-  API::EmitGetFriendRequests({.idnumber = Database::IdNumber.Get()}).Then(this, [this](const GetFriendRequestsResponse& reply) {
-    if (reply.Success()) ShowRequests(reply.senderInfos);
-  });
+  API::EmitGetFriendRequests({.idnumber = Database::IdNumber.Get()})
+      .Then(this, [this](const GetFriendRequestsResponse& reply) {
+        if (reply.Success()) ShowRequests(reply.senderInfos);
+      });
 }
 
 void FriendRequestsManager::ShowRequests(const std::vector<KVFriendPlayerData>& senders) {
@@ -155,8 +156,11 @@ void FriendRequestGrid::CreateFriendRequestPanels(const std::vector<KVFriendPlay
 }
 
 void FriendRequestGrid::SendReply(const std::string& name, bool accept, const std::string& idnumber) {
+  // A second tap on a row that is leaving answers nothing.
+  const auto row = RowNamed(name);
+  if (!row) return;
   Answer(accept, {.username = name, .idnumber = idnumber});
-  ReturnRow(RowNamed(name));
+  ReturnRow(row);
 }
 
 void FriendRequestPanel::Describe(Type<FriendRequestPanel>& type) {

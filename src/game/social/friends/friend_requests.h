@@ -18,8 +18,8 @@ class GameEvent;
 class Image;
 class Text;
 
-// Requests for friendship that others sent, one at a time in a popup. The queue is the run's, so what the menu
-// did not answer shows in a match, and the reverse.
+// Requests for friendship that others sent, one at a time in a popup. The queue is the run's, so what the
+// menu did not answer shows in a match, and the reverse.
 class FriendRequestsManager : public Component {
  public:
   static void Describe(Type<FriendRequestsManager>& type);

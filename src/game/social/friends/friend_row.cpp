@@ -101,8 +101,6 @@ void FriendPanel::UpdatePlayerState(const PlayerStatus& latest) {
   }
 }
 
-bool FriendPanel::JoinOffered() const {
-  return online && KVClientCallbacks::ProcessState(status).joinable;
-}
+bool FriendPanel::JoinOffered() const { return online && KVClientCallbacks::ProcessState(status).joinable; }
 
 }  // namespace Korvan

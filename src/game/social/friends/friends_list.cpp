@@ -26,9 +26,7 @@ void StoreFriends(std::vector<KVFriendPlayerData> friends) {
   KVClientCallbacks::friendInfos = ExternalDatabase::FriendInfos.Get();
 }
 
-bool IsFriend(const std::string& name) {
-  return std::ranges::count(ExternalDatabase::KVFriends(), name) > 0;
-}
+bool IsFriend(const std::string& name) { return std::ranges::count(ExternalDatabase::KVFriends(), name) > 0; }
 
 }  // namespace
 
@@ -61,7 +59,8 @@ void FriendsPanelGridBase::ReturnRow(const Ref<FriendPanelBase>& row) {
 }
 
 Ref<FriendPanelBase> FriendsPanelGridBase::RowNamed(const std::string& name) const {
-  const auto found = std::ranges::find_if(fps, [&](const auto& row) { return row && row->ShownName() == name; });
+  const auto found =
+      std::ranges::find_if(fps, [&](const auto& row) { return row && row->ShownName() == name; });
   return found == fps.end() ? Ref<FriendPanelBase>{} : *found;
 }
 
@@ -179,8 +178,8 @@ void FriendsPanelGrid::RefreshPanelByServer() {
       if (online) MoveToTop(row);
       continue;
     }
-    const auto found =
-        std::ranges::find_if(friends, [&](const KVFriendPlayerData& one) { return one.idnumber == idnumber; });
+    const auto found = std::ranges::find_if(
+        friends, [&](const KVFriendPlayerData& one) { return one.idnumber == idnumber; });
     if (found != friends.end()) CreatePanel(*found, RowCount());
   }
 }
