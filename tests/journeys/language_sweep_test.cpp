@@ -44,6 +44,9 @@ const Screen kScreens[] = {
     {"buying an icon",
      {"Card/Portrait", "ChangeIcon", "Priced/Grid/5", "Chosen/Buy"},
      "BuyIcon/Window/Body/Object/Confirm"},
+    {"friends", {"Rail/Friends"}, "Friends/Header/Back"},
+    {"friend requests", {"Rail/Friends", "RequestsTab"}, "Friends/Header/Back"},
+    {"player search", {"Rail/Friends", "SearchTab"}, "SearchButton"},
 };
 
 // Screens in every language, at one size of window. Collects all that reads badly, then fails once.
