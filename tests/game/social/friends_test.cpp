@@ -217,6 +217,30 @@ TEST_F(Friends, AcceptingARowOfRequestsAnswersThatOneAndRemovesIt) {
   EXPECT_EQ(server->Last("REPLY_FRE"), Json::Parse(R"({"reply": true, "senderer": "3", "username": "cy"})"));
 }
 
+TEST_F(Friends, AMatchShowsWhatTheMenuLeftAndTellsAnAnswerForThreeSeconds) {
+  server->Push("FRE", fmt::format(R"({{"data": {}}})", Friend("bob", "2")));
+  Destroy(FindObject("Menu"));
+  Step();
+  Build("use: friends/ingame_request");
+  Step();
+  ASSERT_TRUE(At("FriendRequestCanvas", "Popup")->ActiveSelf());
+  EXPECT_EQ(At("FriendRequestCanvas", "Popup")->FindDescendant("Name")->Get<Text>()->GetText(), "bob");
+  FindObject("FriendRequestCanvas")->FindDescendant("Decline")->Get<Button>()->Click();
+  EXPECT_EQ(server->Last("REPLY_FRE"),
+            Json::Parse(R"({"reply": false, "senderer": "2", "username": "bob"})"));
+  EXPECT_FALSE(At("FriendRequestCanvas", "Popup")->ActiveSelf());
+
+  BackendHooks::ONRepliedFreq("eve", true);
+  EXPECT_TRUE(At("FriendRequestCanvas", "Notice")->ActiveSelf());
+  EXPECT_TRUE(At("FriendRequestCanvas", "Notice/Accepted")->ActiveSelf());
+  EXPECT_FALSE(At("FriendRequestCanvas", "Notice/Declined")->ActiveSelf());
+  EXPECT_EQ(server->Count("GET_FRIENDS"), 2);
+  Play(2.9f);
+  EXPECT_TRUE(At("FriendRequestCanvas", "Notice")->ActiveSelf());
+  Play(0.2f);
+  EXPECT_FALSE(At("FriendRequestCanvas", "Notice")->ActiveSelf());
+}
+
 class Search : public Friends {
  protected:
   Search() {
