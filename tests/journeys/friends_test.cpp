@@ -29,10 +29,11 @@ TEST_F(Friends, TwoPlayersFindEachOtherBecomeFriendsSeeWhereEachIsAndPart) {
   OpenFriends(bob).UntilText(aliceName).UntilText("In main menu.");
   alice.Tap("ListTab").UntilText(bobName).UntilText("In main menu.");
 
-  // Open, the list asks where friends are every 5 s and for the list every fourth time.
-  alice.Wait(1).Do("clear-log").Wait(40);
-  EXPECT_NEAR(alice.Logged("Creating friend panels"), 40 / 5 + 40 / 20, 1);
-  EXPECT_NEAR(alice.Logged("Friendslist Arrived"), 40 / 20, 1);
+  // Open, the list asks where friends are every 5 s and for the list every fourth time, which asks once more.
+  constexpr int kSeconds = 40, kPolls = kSeconds / 5, kLists = kPolls / 4;
+  alice.Wait(1).Do("clear-log").Wait(kSeconds);
+  EXPECT_NEAR(alice.Logged("Creating friend panels"), kPolls + kLists, 1);
+  EXPECT_NEAR(alice.Logged("Friendslist Arrived"), kLists, 1);
   CloseFriends(alice).Wait(1).Do("clear-log").Wait(30);
   EXPECT_EQ(alice.Logged("Creating friend panels"), 0);
   EXPECT_EQ(alice.Logged("Friendslist Arrived"), 0);
