@@ -1,6 +1,7 @@
 #include "game/store/module.h"
 
 #include "engine/core/log.h"
+#include "game/backend/hooks.h"
 #include "game/character/hooks.h"
 #include "game/menus/hooks.h"
 #include "game/singleplayer/hooks.h"
@@ -9,6 +10,9 @@
 #include "game/store/purchases/in_app_manager.h"
 #include "game/store/purchases/pack_grants.h"
 #include "game/store/purchases/product_ui.h"
+#include "game/store/rewards/chests.h"
+#include "game/store/rewards/daily_rewards.h"
+#include "game/store/rewards/loot_boxes.h"
 #include "game/store/store_window.h"
 
 namespace Korvan {
@@ -24,6 +28,18 @@ void OpenStore(QMIAPPCategories category) {
     window->OpenWithSelectedCategory(category);
 }
 
+// Over the loot boxes' page.
+void OpenLockPicks() {
+  OpenStore(QMIAPPCategories::Lootboxes);
+  if (const auto lockPicks = Find<LockPickSystem>(Include::Inactive))
+    lockPicks->InventoryToOpenLockPickConfirm();
+}
+
+void SetDailyRewards(const Json& bundles) {
+  if (const auto giver = HediyeVerici::Instance())
+    giver->OlasiHediyeler = FromJson<std::vector<Objects::Hediye>>(bundles);
+}
+
 }  // namespace
 
 void InstallStore() {
@@ -33,6 +49,9 @@ void InstallStore() {
            IAPProductButtonInfo, IAPProductPriceInfo>();
   // adverts/
   Register<IronSourceManager, IronSourceInterstitialManager, InterstitialAdControl>();
+  // rewards/
+  Register<DailyReward, DailyRewardsPanel, DailyRewardButton, HediyeVerici, RewardedForGift, ChestTimer,
+           LootBoxGiftSystem, LootBoxGiftUI, LockPickSystem>();
 
   CharacterHooks::ShowAd.Connect(ShowAd);
   SingleplayerHooks::PlayLevelName.Connect(
@@ -40,6 +59,9 @@ void InstallStore() {
   MenusHooks::OpenWithGold.Connect([] { OpenStore(QMIAPPCategories::gold); });
   MenusHooks::OpenWithCash.Connect([] { OpenStore(QMIAPPCategories::cash); });
   MenusHooks::OpenWithResources.Connect([] { OpenStore(QMIAPPCategories::resources); });
+  MenusHooks::OpenLockPickConfirm.Connect(OpenLockPicks);
+  BackendHooks::SetDailyRewards.Connect(SetDailyRewards);
+  BackendHooks::SetDailyRewardNow.Connect([](DateTime time) { DailyReward::now = time; });
 }
 
 }  // namespace Korvan
