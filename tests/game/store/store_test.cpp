@@ -30,10 +30,17 @@ class Store : public StoreTest {
  protected:
   static void OpenMenu() {
     Build(R"(
-      - {name: Managers, children: [{use: Characters/managers}, {use: store/managers}]}
+      - {name: Managers, children: [{use: Characters/managers}, {use: store/managers}, {use: store/reward_managers}]}
       - use: ui/canvas
         name: Menu
-        children: [{name: Popups, children: [{use: store/window}, {use: store/purchase_panels}]}])");
+        children:
+          - name: Popups
+            children:
+              - {use: store/window}
+              - {use: store/purchase_panels}
+              - {use: store/daily_rewards}
+              - {use: store/lock_pick}
+              - {use: store/loot_box_gift})");
     Step(2);
   }
   static void LeaveMenu() {
@@ -194,7 +201,8 @@ TEST_F(Store, ACategoryWithoutAPageLeavesTheLastOne) {
   Window()->OpenWithCash();
   EXPECT_TRUE(FindObject("NoAdverts"));
   Database::RemoveAds = true;
-  Window()->OpenWithSelectedCategory(QMIAPPCategories::Lootboxes);
+  // Every category has its page now, so one from a newer save stands in.
+  Window()->OpenWithSelectedCategory(static_cast<QMIAPPCategories>(5));
   EXPECT_TRUE(FindObject("Pages/cash"));
   EXPECT_FALSE(FindObject("Pages/gold"));
   EXPECT_FALSE(FindObject("NoAdverts"));
