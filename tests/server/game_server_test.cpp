@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/folders.h"
 #include "server/console.h"
 #include "server/idle_watch.h"
+#include "services/settings/files.h"
 #include "support/server_player.h"
 
 namespace Korvan::Server {
@@ -324,6 +326,32 @@ TEST(IdleWatch, WaitsLongForTheFirstPlayerAndBrieflyAfterTheLast) {
   EXPECT_FALSE(watch.IsOver(500, true, true));
   EXPECT_FALSE(watch.IsOver(505, true, false));
   EXPECT_TRUE(watch.IsOver(507, true, false));
+}
+
+TEST_F(GameServerTest, TheDailyGiftsComeFromTheDataFileOnTheServersDayWithTheLastNumberedSave) {
+  Config config = TestServerConfig();
+  config.infos = Json::Parse(Files::Read(ProjectFolder() + "/content/server/infos.json").value());
+  GameServer served(config);
+  Player dee(served, "dee");
+  EXPECT_THAT(dee.Load(), Has(R"({"status": 0, "description": "no_user"})"));
+  dee.Upload(4);
+  EXPECT_THAT(Obey(served, "date 2030-01-31T12:00:00Z"), Has(R"({"ok": true})"));
+
+  // A save uploaded without a number keeps the last one, which the game needs to trust its own copy.
+  dee.Upload(0, R"({"Gold":9})");
+  const Json loaded = dee.Load();
+  EXPECT_THAT(loaded, Has(R"({"status": 1, "save_number": 4, "game_data": "{\"Gold\":9}"})"));
+  EXPECT_EQ(loaded["time"].AsString().substr(0, 19), "2030-01-31T12:00:00");
+  const Json days = Json::Parse(loaded["infos"]["daily_rewards"].AsString());
+  ASSERT_EQ(days.AsList().size(), 30u);
+  for (const Json& day : days.AsList()) EXPECT_TRUE(day["type"].IsNumber()) << day.Dump();
+
+  const Json::Map reset = {{"completed_daily_reward_days", Json::List{739'280, 739'281, 739'282, 739'283}},
+                           {"today_number", 739'290}};
+  EXPECT_THAT(dee.Ask("DAILY_REWARDS_RESET", reset), kSuccess);
+  EXPECT_THAT(dee.Ask("DAILY_REWARDS_RESET", {{"completed_daily_reward_days", "many"}, {"today_number", 1}}),
+              kFailure);
+  EXPECT_THAT(Player(served, "eve").Ask("DAILY_REWARDS_RESET", reset), kFailure);
 }
 
 }  // namespace

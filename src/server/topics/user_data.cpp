@@ -32,6 +32,13 @@ Json StoredSave(const Request& request) {
                            {request.session.idnumber});
 }
 
+// A load that sends 0 makes the game take the server's copy as a conflict, which hides its daily gifts for
+// the run: an upload of 0 keeps the number of the last one that had a number.
+int KeptSaveNumber(const Request& request, int uploaded) {
+  if (uploaded != 0) return uploaded;
+  return Count(StoredSave(request)["save_number"]);
+}
+
 Json CarryOutReset(Request& request) {
   const std::string& idnumber = request.session.idnumber;
   if (const Json save = StoredSave(request); !save.IsNull())
@@ -103,7 +110,7 @@ Json SetUser(Request& request) {
   if (player["banned"].AsInt()) return BannedReply();
 
   request.store.Change("INSERT OR REPLACE INTO saves VALUES (?, ?, ?)",
-                       {player["idnumber"], saveNumber, gameData});
+                       {player["idnumber"], KeptSaveNumber(request, saveNumber), gameData});
   Derive(request, save);
   return Success({
       {"description", isNew ? "new_user" : "saved"},
