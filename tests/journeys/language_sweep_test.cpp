@@ -47,6 +47,8 @@ const Screen kScreens[] = {
     {"friends", {"Rail/Friends"}, "Friends/Header/Back"},
     {"friend requests", {"Rail/Friends", "RequestsTab"}, "Friends/Header/Back"},
     {"player search", {"Rail/Friends", "SearchTab"}, "SearchButton"},
+    {"store's loot boxes", {"Rail/OpenStore", "Categories/Lootboxes"}, "freechest/Open"},
+    {"lock pick", {"Rail/OpenStore", "Categories/Lootboxes", "UseLockPick"}, "LockPick/Window/Header/Close"},
 };
 
 // Screens in every language, at one size of window. Collects all that reads badly, then fails once.
