@@ -304,6 +304,8 @@ TEST_F(DailyGifts, AnAdvertDoublesMoneyOnlyAndEachDayPaysOnce) {
   Load(kToday);
   ASSERT_EQ(Offered(), 1);
   const int cash = Database::Cash;
+  // The advert stops the game's time, and with it the countdown that would claim the day without it.
+  Play(42);
   Click("TodaySide/Double");
   Play(6);
   EXPECT_EQ(Database::Cash, cash + 300);
