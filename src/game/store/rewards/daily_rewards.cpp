@@ -95,9 +95,9 @@ void DailyRewardButton::CheckButton() {
   });
 }
 
+// The picture stays: the buttons are built once, and a later check in the same run shows them again.
 void DailyRewardButton::OnDisable() {
   if (!but) return;
-  gifticon->SetSprite({});
   but->onClick.Remove(this);
   but = {};
 }
