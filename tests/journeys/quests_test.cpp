@@ -7,7 +7,15 @@ class QuestsOnVuzad : public Journey {
  protected:
   Player& SignUp() {
     GoOnline();
-    return Join("alice").UntilLog("User Saved To Server");
+    return NewPlayer("alice");
+  }
+  // With today's daily gift taken, so that a later load's calendar neither covers the menu nor pays.
+  Player& NewPlayer(const std::string& name, int seed = 1) {
+    Player& player = Join(name, {.seed = seed}).UntilLog("User Saved To Server");
+    const auto today = static_cast<int>(Now().ticks / TimeSpan::kTicksPerDay);
+    player.SetPref("DailyRewardCounter", Json(Json::List{today}).Dump());
+    if (player.Sees("DAILY GIFTS")) player.Tap("TodaySide/Claim");
+    return player;
   }
   // The horde would make every errand a matter of luck.
   static Player& Arrive(Player& player, int characters) {
@@ -97,7 +105,7 @@ TEST_F(QuestsOnVuzad, TheRescuePaysAndTheServerClosesTheOthers) {
 }
 
 TEST_F(QuestsOnVuzad, TwoPlayersAtOneGiverEachPlayTheirOwn) {
-  Player &alice = SignUp(), &bob = Join("bob", {.seed = 2}).UntilLog("User Saved To Server");
+  Player &alice = SignUp(), &bob = NewPlayer("bob", 2);
   alice.Tap("PLAY ONLINE").Tap("CREATE ROOM");
   bob.Tap("PLAY ONLINE").Tap("FIND ROOM").Tap("JOIN");
   alice.UntilText("bob").Tap("START GAME");
