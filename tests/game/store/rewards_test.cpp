@@ -317,7 +317,8 @@ TEST_F(DailyGifts, AnAdvertDoublesMoneyOnlyAndEachDayPaysOnce) {
 
   Load(kToday + 1);
   ASSERT_EQ(Offered(), 2);
-  EXPECT_TRUE(FindObject("Layout/Days/DailyGift(Clone)/Icon")->Get<Image>()->GetSprite()) << "shown again whole";
+  EXPECT_TRUE(FindObject("Layout/Days/DailyGift(Clone)/Icon")->Get<Image>()->GetSprite())
+      << "shown again whole";
   const int food = Database::CharacterFood;
   Panel()->Days()[0]->Claim(false);
   EXPECT_EQ(Claimed().size(), 1u) << "an old day can't be claimed";
