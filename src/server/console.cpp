@@ -11,6 +11,7 @@
 #include "server/accounts.h"
 #include "server/names.h"
 #include "server/relay/relay_service.h"
+#include "server/topics/topics.h"
 #include "services/settings/secrets.h"
 
 namespace Korvan::Server {
@@ -78,6 +79,10 @@ void SetDate(Order& order) {
   const auto date = DateTime::Parse(order.Word());
   if (!date) throw DataError("a date is written like 2030-01-31T12:00:00Z");
   order.server.realm.clock.SetDate(*date);
+  order.store.Atomically([&] {
+    RollWeekOver(order.store, *date);
+    return 0;
+  });
 }
 
 void SkipRooms(Order& order) {
@@ -159,6 +164,12 @@ void SetPresence(Order& order) {
                                          .until = order.server.realm.clock.Seconds() + seconds};
 }
 
+// WINNER LOSER
+void RankedMatch(Order& order) {
+  const std::string winner = order.Player();
+  RecordRankedMatch(order.store, winner, order.Player());
+}
+
 const std::map<std::string_view, void (*)(Order&)> kOrders = {
     {"players", Players},
     {"ban", Ban},
@@ -176,6 +187,7 @@ const std::map<std::string_view, void (*)(Order&)> kOrders = {
     {"befriend", Befriend},
     {"ask-friendship", AskFriendship},
     {"presence", SetPresence},
+    {"ranked-match", RankedMatch},
 };
 
 }  // namespace

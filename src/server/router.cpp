@@ -37,7 +37,10 @@ Json Reply(const SocketIo::Packet& event, Request& request) {
   try {
     if (!event.arguments.empty() && !event.arguments[0].IsNull())
       request.record = SocketIo::FirstRecord(event.arguments);
-    return request.store.Atomically([&] { return Handle(*route, request); });
+    return request.store.Atomically([&] {
+      RollWeekOver(request.store, request.realm.clock.Date());
+      return Handle(*route, request);
+    });
   } catch (const DataError& error) {
     Log::Warning("Refused {}: {:.200}", event.name, error.what());
     request.pushes.clear();

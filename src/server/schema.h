@@ -104,6 +104,29 @@ inline constexpr std::array kSchemaSteps = {
          invited TEXT PRIMARY KEY REFERENCES players,
          inviter TEXT NOT NULL REFERENCES players);
        CREATE INDEX invitations_of_inviter ON invitations (inviter);)",
+    // The weekly board: this week's scores, the Monday that began it, last week's winners and past ranked matches.
+    R"(CREATE TABLE weekly_scores (
+         idnumber TEXT PRIMARY KEY REFERENCES players,
+         points INTEGER NOT NULL,
+         reached INTEGER NOT NULL);
+       CREATE INDEX weekly_scores_order ON weekly_scores (points DESC, reached);
+       CREATE TABLE board_week (
+         only INTEGER PRIMARY KEY CHECK (only = 1),
+         start INTEGER NOT NULL);
+       CREATE TABLE last_week (
+         ranking INTEGER PRIMARY KEY,
+         idnumber TEXT NOT NULL REFERENCES players,
+         type TEXT NOT NULL,
+         value TEXT NOT NULL);
+       CREATE TABLE ranked_matches (
+         id INTEGER PRIMARY KEY,
+         game_id TEXT NOT NULL,
+         winner_id TEXT NOT NULL,
+         players TEXT NOT NULL);
+       CREATE TABLE ranked_players (
+         match INTEGER NOT NULL REFERENCES ranked_matches,
+         idnumber TEXT NOT NULL REFERENCES players);
+       CREATE INDEX ranked_matches_of_player ON ranked_players (idnumber, match);)",
 };
 
 }  // namespace Korvan::Server

@@ -16,6 +16,7 @@ Json WinLevelExp(Request& request) {
   const std::int64_t total = std::min<std::int64_t>(request.player["xp"].AsInt() + amount, INT_MAX);
   request.store.Change("UPDATE players SET xp = ? WHERE idnumber = ?", {total, request.session.idnumber});
   AddClanExperience(request, amount);
+  AddWeeklyScore(request, amount);
   return Success({{"xp", total}, {"amount", amount}});
 }
 

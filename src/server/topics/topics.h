@@ -14,10 +14,11 @@ Routes UserDataRoutes();
 Routes ClanRoutes();
 Routes FriendRoutes();
 Routes InviteRoutes();
+Routes BoardRoutes();
 
-inline constexpr Routes (*kTopics[])() = {BackupRoutes, PresenceRoutes, ProfileRoutes,
-                                          RewardRoutes, SessionRoutes,  UserDataRoutes,
-                                          ClanRoutes,   FriendRoutes,   InviteRoutes};
+inline constexpr Routes (*kTopics[])() = {BackupRoutes,  PresenceRoutes, ProfileRoutes, RewardRoutes,
+                                          SessionRoutes, UserDataRoutes, ClanRoutes,    FriendRoutes,
+                                          InviteRoutes,  BoardRoutes};
 
 // What one topic needs of another.
 
@@ -53,5 +54,11 @@ int InvitedCount(const Request& request);
 inline constexpr std::string_view kInviteGiftRewards = "invite_gift";
 void RedeemInviteGifts(Request& request, const Json& indices);
 Json::List RedeemedInviteGifts(const Request& request);
+// The weekly board. A week ends on Monday at 00:00 UTC by the server's date; its end is carried out once, by
+// the first request or order after it, and hands last week's prizes out as "gift"s.
+void RollWeekOver(Store& store, DateTime now);
+void AddWeeklyScore(Request& request, int amount);
+// For the console: ranked matches are arranged, not played, on this server.
+void RecordRankedMatch(Store& store, const std::string& winner, const std::string& loser);
 
 }  // namespace Korvan::Server
