@@ -15,6 +15,8 @@ KORVAN_ENUM(Leauge, Bronze, Silver, Gold, Platinium, Diamond)
 struct LeaugeInfo {
   static void Describe(Type<LeaugeInfo>& type);
 
+  // Only shown.
+  int minScore = 0, maxScore = 0;
   Color color;
   Shared<Sprite> icon;
   std::string label;
@@ -27,7 +29,10 @@ class RankLeaugeInfos : public SingletonBehaviour<RankLeaugeInfos> {
   static void Describe(Type<RankLeaugeInfos>& type);
 
   static Leauge GetLeauge(int score);
+  // The league above, or Diamond for Diamond.
+  static Leauge GetNextLeauge(int score);
   const LeaugeInfo& GetLeaugeInfo(int score) const { return leauges.At(GetLeauge(score)); }
+  const LeaugeInfo& GetNextLeaugeInfo(int score) const { return leauges.At(GetNextLeauge(score)); }
 
  private:
   LeaugeTypeData leauges;

@@ -3,6 +3,9 @@
 #include "game/backend/hooks.h"
 #include "game/menus/hooks.h"
 #include "game/shell/hooks.h"
+#include "game/social/boards/leaderboard_screen.h"
+#include "game/social/boards/reward_popup.h"
+#include "game/social/boards/weekly_board.h"
 #include "game/social/friends/friend_requests.h"
 #include "game/social/friends/friend_row.h"
 #include "game/social/friends/friends_list.h"
@@ -17,6 +20,7 @@
 #include "game/social/profile/profile_view.h"
 #include "game/social/profile/top_bar.h"
 #include "game/social/profile/username.h"
+#include "game/social/ranked/ranked_screen.h"
 
 namespace Korvan {
 
@@ -53,6 +57,13 @@ void InstallSocial() {
   BackendHooks::ONRepliedFreq.Connect([](const std::string& name, bool accepted) {
     for (const auto& manager : FindAll<FriendRequestsManager>()) manager->OnReplied(name, accepted);
   });
+  // boards/
+  Register<LeaderboardReferences, LeaderboardHandler, LeaderBoardItem, LeaderboardManagers,
+           LeaderboardGiftItem, LastLeaderboardItem, LastLeaderboardManagers, OwnerLeaderboardData, localRank,
+           LeaderboardRewardPopup>();
+  BackendHooks::ShowLeaderboardReward.Connect(LeaderboardRewardPopup::Offer);
+  // ranked/
+  Register<RankLeaugeIteam, RankSystemUI, RankSearchTimer>();
 }
 
 }  // namespace Korvan

@@ -35,9 +35,10 @@ struct GetMyPositionResponse : Response {
 };
 
 struct RankLeaugeOtherPlayer {
-  std::string idnumber, username, icon, clan_name;
+  std::string idnumber, username, icon, clan_name = "NO CLAN";
   int clan_icon = 0;
-  std::vector<float> clan_color;
+  // Red, green and blue from 0 to 255.
+  std::vector<float> clan_color = {255, 255, 255};
   int ranked_points = 0, win_count = 0, lose_count = 0;
   KORVAN_FIELDS(idnumber, username, icon, clan_name, clan_icon, clan_color, ranked_points, win_count,
                 lose_count)
