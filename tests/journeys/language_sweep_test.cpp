@@ -49,6 +49,9 @@ const Screen kScreens[] = {
     {"player search", {"Rail/Friends", "SearchTab"}, "SearchButton"},
     {"store's loot boxes", {"Rail/OpenStore", "Categories/Lootboxes"}, "freechest/Open"},
     {"lock pick", {"Rail/OpenStore", "Categories/Lootboxes", "UseLockPick"}, "LockPick/Window/Header/Close"},
+    {"leaderboard", {"Rail/Leaderboard"}, "Leaderboard/Header/Back"},
+    {"last week", {"Rail/Leaderboard", "LastWeekTab"}, "Leaderboard/Header/Back"},
+    {"ranked", {"Rail/Ranked"}, "Ranked/Header/Back"},
 };
 
 // Screens in every language, at one size of window. Collects all that reads badly, then fails once.

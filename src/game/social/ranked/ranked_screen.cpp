@@ -78,6 +78,7 @@ void RankSystemUI::Show() {
       loginPanel->SetActive(true);
       return;
     }
+    loginPanel->SetActive(false);
     ShowProfile();
     ShowStatistics();
     ShowLeagues();
