@@ -104,7 +104,8 @@ inline constexpr std::array kSchemaSteps = {
          invited TEXT PRIMARY KEY REFERENCES players,
          inviter TEXT NOT NULL REFERENCES players);
        CREATE INDEX invitations_of_inviter ON invitations (inviter);)",
-    // The weekly board: this week's scores, the Monday that began it, last week's winners and past ranked matches.
+    // The weekly board: this week's scores, the Monday that began it, last week's winners and past ranked
+    // matches.
     R"(CREATE TABLE weekly_scores (
          idnumber TEXT PRIMARY KEY REFERENCES players,
          points INTEGER NOT NULL,

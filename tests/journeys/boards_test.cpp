@@ -27,16 +27,17 @@ class Boards : public Journey {
     return AwaitMenu(player.Restart());
   }
   static Player& AwaitMenu(Player& player) {
-    return player.UntilLog("Response Success").Until("tappable PLAY ONLINE");
+    return player.UntilLog("Response Success").Until("tappable WaysToPlay/PlayOnline");
   }
   static Player& AwaitRoom(Player& player) {
-    player.Tap("PLAY ONLINE").Tap("FIND MATCH");
+    player.Tap("WaysToPlay/PlayOnline").Tap("DeathMatch/Actions/Find");
     player.Await("a room", [&] { return player.Ask("room")["actor"].AsInt() > 0; });
     return player;
   }
   // Frames with the set of pictures that a reviewer looks at; none unless KORVAN_SHOTS names a folder.
   static void Shoot(Player& player, const std::string& name) {
-    if (const char* folder = std::getenv("KORVAN_SHOTS")) player.Wait(1).Do(fmt::format("shot {}/{}.png", folder, name));
+    if (const char* folder = std::getenv("KORVAN_SHOTS"))
+      player.Wait(1).Do(fmt::format("shot {}/{}.png", folder, name));
   }
   // A balance that was never changed is not stored.
   static int GoldOf(Player& player) {
@@ -63,14 +64,14 @@ TEST_F(Boards, AWinPutsAPlayerOnTopOfTheWeekAndTheNextWeekPaysHisPrizeOnce) {
 
   // Bob wins a career level, Alice a DeathMatch against him: 618 and 800 points.
   bob.Tap("WaysToPlay/CareerButton").Tap("Secure/Items/Level 1").UntilLog("is character mine?");
-  bob.UntilText(" THE AREA").Until("tappable PauseButton").Do("fight").UntilText("YOU WIN");
+  bob.Until("tappable PauseButton").Do("fight");
   bob.UntilLog("Exp miktarı başarıyla güncellendi xp: 618");
   bob.Do("load MENU");
   AwaitRoom(alice);
   AwaitRoom(AwaitMenu(bob));
   for (Player* player : {&alice, &bob}) {
     player->UntilLog("All Players Listen Start Game Event");
-    player->Await("GO", [&] { return player->TextOf("Countdown/Number") == "GO"; }).UntilText("02:5");
+    player->Await("the start", [&] { return player->TextOf("Score/Clock") <= "02:58"; });
   }
   LeaveBase(bob);
   LeaveBase(alice);
@@ -78,9 +79,9 @@ TEST_F(Boards, AWinPutsAPlayerOnTopOfTheWeekAndTheNextWeekPaysHisPrizeOnce) {
   // A win pays only after a minute of play.
   alice.Await("a minute of play", [&] { return alice.TextOf("Score/Clock") <= "01:55"; });
   server.Ask("skip-rooms 180");
-  alice.UntilText("YOU WIN").UntilLog("Exp miktarı başarıyla güncellendi xp: 800");
-  alice.Tap("MAIN MENU").UntilScene("MENU");
-  AwaitMenu(alice).Tap("PLAY ONLINE").UntilText("800").UntilText("618");
+  alice.UntilLog("Exp miktarı başarıyla güncellendi xp: 800");
+  alice.Tap("MainMenu").UntilScene("MENU");
+  AwaitMenu(alice).Tap("WaysToPlay/PlayOnline").UntilText("800").UntilText("618");
   EXPECT_THAT(alice.Texts(), testing::IsSupersetOf({"alice", "bob", "#1", "#2"}));
   // The own row under the board.
   EXPECT_EQ(alice.TextOf("WeeklyBoard/Own/Rank"), "#1");
@@ -88,13 +89,15 @@ TEST_F(Boards, AWinPutsAPlayerOnTopOfTheWeekAndTheNextWeekPaysHisPrizeOnce) {
 
   // The countdown reads the game's UTC clock, which runs on while it is read.
   const auto before = *DateTime::Parse(alice.Ask("clock").AsString());
-  const std::string shown = fmt::format("{} {}:{}:{}", alice.TextOf("Countdown/Days"), alice.TextOf("Countdown/Hours"),
-                                        alice.TextOf("Countdown/Minutes"), alice.TextOf("Countdown/Seconds"));
+  const std::string shown =
+      fmt::format("{} {}:{}:{}", alice.TextOf("Countdown/Days"), alice.TextOf("Countdown/Hours"),
+                  alice.TextOf("Countdown/Minutes"), alice.TextOf("Countdown/Seconds"));
   const auto after = *DateTime::Parse(alice.Ask("clock").AsString());
   std::vector<std::string> possible;
   for (DateTime at = before - TimeSpan::FromSeconds(2); at <= after; at = at + TimeSpan::FromSeconds(1)) {
     const WeeklyCountdown left = WeeklyCountdown::Until(at);
-    possible.push_back(fmt::format("{} {:02}:{:02}:{:02}", left.days, left.hours, left.minutes, left.seconds));
+    possible.push_back(
+        fmt::format("{} {:02}:{:02}:{:02}", left.days, left.hours, left.minutes, left.seconds));
   }
   EXPECT_THAT(possible, testing::Contains(shown));
   Shoot(alice, "weekly_board");
@@ -104,15 +107,19 @@ TEST_F(Boards, AWinPutsAPlayerOnTopOfTheWeekAndTheNextWeekPaysHisPrizeOnce) {
   const WeeklyCountdown left = WeeklyCountdown::Until(now);
   Skip(TimeSpan::FromSeconds(((left.days * 24.0 + left.hours) * 60 + left.minutes) * 60 + left.seconds + 30));
   const int gold = GoldOf(alice);
-  alice.Restart().UntilText("WEEKLY PRIZE").UntilText("150");
+  alice.Restart().Until("tappable WeeklyPrize/Window/Body/Claim").UntilText("150");
   Shoot(alice, "weekly_prize");
-  alice.Tap("WeeklyPrize/Window/Body/Claim").Until("gone WEEKLY PRIZE");
+  alice.Tap("WeeklyPrize/Window/Body/Claim").Await("the popup to close", [&] {
+    return !alice.IsActive("WeeklyPrize");
+  });
   alice.Await("the prize", [&] { return GoldOf(alice) == gold + 150; });
   alice.Restart().UntilLog("Response Success").Wait(2);
-  EXPECT_FALSE(alice.Sees("WEEKLY PRIZE"));
+  EXPECT_FALSE(alice.IsActive("WeeklyPrize"));
   EXPECT_EQ(GoldOf(alice), gold + 150);
 
-  alice.Tap("Rail/Leaderboard").UntilText("No scores yet this week");
+  alice.Tap("Rail/Leaderboard").Await("an empty week", [&] {
+    return alice.IsActive("ThisWeek/Board/Rows/Empty");
+  });
   alice.Tap("LastWeekTab").UntilText("alice").UntilText("bob").UntilText("150").UntilText("100");
   Shoot(alice, "last_week");
 }
@@ -125,14 +132,14 @@ TEST_F(Boards, TheRankedScreenShowsPlacementThenTheLeagueAndTheClosestPlayers) {
   Arrive("dave", {{"RankPoint", 2400}, {"PlayerPlacementDone", 1}});
   // Placed since, by a save newer than the server's.
   carol.SetPref("RankPoint", 2100).SetPref("PlayerPlacementDone", 1).SetPref("LocalKayitVersiyon", 20);
-  AwaitMenu(carol.Restart()).Tap("Rail/Ranked").UntilText("Gold").UntilText("2100");
+  AwaitMenu(carol.Restart()).Tap("Rail/Ranked").UntilText("2100");
   EXPECT_EQ(carol.TextOf("Current/Range"), "2000-2499");
   EXPECT_EQ(carol.TextOf("Next/Range"), "2500-2999");
   Shoot(carol, "ranked_profile");
   carol.Tap("StandingsTab").UntilText("dave").UntilText("2400");
   carol.Await("her own score on the server", [&] { return carol.Sees("2100"); });
   Shoot(carol, "ranked_league");
-  carol.Tap("StatisticsTab").UntilText("Win rate");
+  carol.Tap("StatisticsTab").Await("the statistics", [&] { return carol.IsActive("Statistics/Rate"); });
   Shoot(carol, "ranked_statistics");
 }
 

@@ -121,6 +121,12 @@ class LanguageSweep : public Journey, public testing::WithParamInterface<const c
     player.Tap("Coop/Actions/Create").Until("tappable Room/Header/Start").Wait(0.5);
     Check(player, language, "own room");
     player.Tap("Room/Header/Back");
+    player.Do("load MENU").Tap("Rail/Ranked").Until("tappable StandingsTab").Wait(0.5);
+    Check(player, language, "ranked profile");
+    for (const char* tab : {"StandingsTab", "StatisticsTab"}) {
+      player.Tap(tab).Wait(0.5);
+      Check(player, language, tab);
+    }
   }
 
   std::vector<std::string> problems;

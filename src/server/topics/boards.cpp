@@ -73,8 +73,9 @@ Json Board(Request& request) {
 
 // A player without points this week stands after all who have some.
 Json MyPosition(Request& request) {
-  const Json mine = request.store.Row("SELECT points, reached FROM weekly_scores WHERE idnumber = ? AND points > 0",
-                                      {request.session.idnumber});
+  const Json mine =
+      request.store.Row("SELECT points, reached FROM weekly_scores WHERE idnumber = ? AND points > 0",
+                        {request.session.idnumber});
   if (mine.IsNull()) {
     const Json::List scorers = request.store.Column("SELECT count(*) FROM weekly_scores WHERE points > 0");
     return Success({{"pos", scorers[0].AsInt() + 1}, {"points", 0}});

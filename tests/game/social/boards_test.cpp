@@ -43,8 +43,8 @@ TEST_F(Boards, TheCountdownRunsToMondayAtMidnightUtc) {
     const char* now;
     WeeklyCountdown left;
   } cases[] = {
-      {"2030-01-07T00:00:00Z", {7, 0, 0, 0}},    // Monday
-      {"2030-01-13T23:59:59Z", {0, 0, 0, 1}},    // Sunday
+      {"2030-01-07T00:00:00Z", {7, 0, 0, 0}},     // Monday
+      {"2030-01-13T23:59:59Z", {0, 0, 0, 1}},     // Sunday
       {"2030-01-02T10:20:30Z", {4, 13, 39, 30}},  // Wednesday
       {"2030-01-06T22:59:00Z", {0, 1, 1, 0}},
   };
@@ -137,7 +137,8 @@ class Ranked : public Boards {
 TEST_F(Ranked, ShowsTheLeagueTheLastTenAndTheStatistics) {
   OpenAs(3100, true);
   std::string matches = R"({"status": 1, "last_10_matches": [)";
-  for (int i = 0; i < 12; ++i) matches += fmt::format(R"({}{{"winner_id": "{}"}})", i ? "," : "", i % 2 ? "8" : "7");
+  for (int i = 0; i < 12; ++i)
+    matches += fmt::format(R"({}{{"winner_id": "{}"}})", i ? "," : "", i % 2 ? "8" : "7");
   server->Reply("GET_MY_LAST_10_MATCHES", matches + "]}");
   EXPECT_EQ(Shown("Placed/Score"), "3100");
   EXPECT_EQ(Shown("Current/Range"), "3000+");

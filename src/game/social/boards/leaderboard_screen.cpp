@@ -10,23 +10,16 @@
 #include "game/backend/requests/leaderboards.h"
 #include "game/shell/assets/resource_handler.h"
 #include "game/shell/widgets/grid_layout_size_fitter.h"
+#include "game/social/boards/weekly_board.h"
 #include "game/social/profile/profile_view.h"
 
 namespace Korvan {
 namespace {
 
+using Boards::SetTextOf;
+using Boards::SetWaiting;
+
 constexpr float kCharacterWidth = 7;
-
-void SetWaiting(const Ref<GridLayoutSizeFitterComponent>& list, bool waiting) {
-  if (!list) return;
-  if (const auto states = list->Self().GetInParents<ListStates>(Include::Inactive)) states->SetWaiting(waiting);
-}
-
-void SetTextOf(Object& root, std::string_view name, const std::string& value) {
-  if (const auto found = root.FindDescendant(name)) {
-    if (const auto text = found->Get<Text>()) text->SetText(value);
-  }
-}
 
 }  // namespace
 
@@ -45,8 +38,8 @@ void LeaderBoardItem::SetDatas(const std::string& position, const std::string& i
 
 void LeaderboardManagers::Describe(Type<LeaderboardManagers>& type) {
   using Self = LeaderboardManagers;
-  KORVAN_FIELD_LIST(type, thisWeekBtn, LastWeekBtn, thisWeekObj, lastWeekObj, rowTemplate, youPos, thisWeekExp,
-                    youName, youIcon)
+  KORVAN_FIELD_LIST(type, thisWeekBtn, LastWeekBtn, thisWeekObj, lastWeekObj, rowTemplate, youPos,
+                    thisWeekExp, youName, youIcon)
   type.Field("kaydırmalıPanel", &Self::kaydirmaliPanel);
   type.Operation("ShowThisWeekRankings", &Self::ShowThisWeekRankings)
       .Operation("ShowLastWeekWinners", &Self::ShowLastWeekWinners);
@@ -138,8 +131,9 @@ void LastLeaderboardItem::Describe(Type<LastLeaderboardItem>& type) {
   KORVAN_FIELD_LIST(type, possL, possR, nickName, playerIcon, giftHandler)
 }
 
-void LastLeaderboardItem::setDatas(const std::string& position, const std::string& name, const std::string& icon,
-                                   const std::string& prizeType, const std::string& prizeValue) {
+void LastLeaderboardItem::setDatas(const std::string& position, const std::string& name,
+                                   const std::string& icon, const std::string& prizeType,
+                                   const std::string& prizeValue) {
   possL->SetText(position);
   if (possR) possR->SetText(position);
   nickName->SetText(Text::Escape(name));

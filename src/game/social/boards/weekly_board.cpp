@@ -13,18 +13,11 @@
 namespace Korvan {
 namespace {
 
-
 // Rewrites a number only when it shows another one.
 void ShowNumber(const Ref<Text>& text, int value, bool twoDigits) {
   if (!text) return;
   if (ParseInt(text->GetText()) == value) return;
   text->SetText(twoDigits ? fmt::format("{:02}", value) : std::to_string(value));
-}
-
-void SetTextOf(Object& root, std::string_view name, const std::string& value) {
-  if (const auto found = root.FindDescendant(name)) {
-    if (const auto text = found->Get<Text>()) text->SetText(value);
-  }
 }
 
 }  // namespace
@@ -77,11 +70,9 @@ void LeaderboardHandler::UpdateCountdown() {
 }
 
 void LeaderboardHandler::LeaderboardUpdater() {
-  if (const auto states = kaydirmaliPanel->Self().GetInParents<ListStates>(Include::Inactive))
-    states->SetWaiting(true);
+  Boards::SetWaiting(kaydirmaliPanel, true);
   API::EmitGetLederboard().Then(this, [this](const GetLeaderboardResponse& reply) {
-    if (const auto states = kaydirmaliPanel->Self().GetInParents<ListStates>(Include::Inactive))
-      states->SetWaiting(false);
+    Boards::SetWaiting(kaydirmaliPanel, false);
     if (!reply.Success()) return;
     // Rows of an older reply would mix with the new ones.
     rows.Stop();
@@ -122,6 +113,18 @@ void LeaderboardHandler::ShowOwnRow(const GetMyPositionResponse& reply) {
 }
 
 namespace Boards {
+
+void SetTextOf(Object& root, std::string_view name, const std::string& value) {
+  if (const auto found = root.FindDescendant(name)) {
+    if (const auto text = found->Get<Text>()) text->SetText(value);
+  }
+}
+
+void SetWaiting(const Ref<GridLayoutSizeFitterComponent>& rows, bool waiting) {
+  if (!rows) return;
+  if (const auto states = rows->Self().GetInParents<ListStates>(Include::Inactive))
+    states->SetWaiting(waiting);
+}
 
 void FillRow(Object& row, const std::string& rank, const std::string& username, const std::string& icon,
              const std::string& score, bool subscribed) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
 #include "engine/core/component.h"
 #include "engine/core/date_time.h"
 #include "engine/core/describe.h"
+#include "engine/core/math.h"
 
 namespace Korvan {
 
@@ -67,6 +67,10 @@ namespace Boards {
 // subscriber badge, the first child of "profil/gc".
 void FillRow(Object& row, const std::string& rank, const std::string& username, const std::string& icon,
              const std::string& score, bool subscribed);
+// The text of the shallowest descendant of that name, if it has one.
+void SetTextOf(Object& root, std::string_view name, const std::string& value);
+// The waiting state of the list that holds `rows`.
+void SetWaiting(const Ref<GridLayoutSizeFitterComponent>& rows, bool waiting);
 // "1234567" as "1.234.567"; a text that is no number stays as it is.
 std::string GroupedGerman(const std::string& number);
 

@@ -12,6 +12,7 @@
 #include "game/shell/assets/resource_handler.h"
 #include "game/shell/language/translate.h"
 #include "game/shell/widgets/grid_layout_size_fitter.h"
+#include "game/social/boards/weekly_board.h"
 #include "game/social/leagues.h"
 #include "game/social/profile/profile_view.h"
 
@@ -60,8 +61,8 @@ void RankLeaugeIteam::Initialize(const RankLeaugeOtherPlayer& player) {
 
 void RankSystemUI::Describe(Type<RankSystemUI>& type) {
   using Self = RankSystemUI;
-  KORVAN_FIELD_LIST(type, profileIcon, leaugeIcon, playerName, rankScore, rankLabel, unrankedCount, winSp, loseSp,
-                    rankedLeaugeObj, unRankedLeaugeObj, lastMatchImages, panels, selectedTextColor,
+  KORVAN_FIELD_LIST(type, profileIcon, leaugeIcon, playerName, rankScore, rankLabel, unrankedCount, winSp,
+                    loseSp, rankedLeaugeObj, unRankedLeaugeObj, lastMatchImages, panels, selectedTextColor,
                     normalTextColor, selectedBgColor, normalBgColor, winRate, winCount, loseCount, totalMatch,
                     currentLeauge, nextLeauge, currentTrophy, nextTrophy, currentLeaugeScore, nextLeaugeScore,
                     currentLeaugeInfoObj, nextLeaugeInfoObj, rowTemplate, grid, loginPanel, canvas, content)
@@ -138,7 +139,7 @@ void RankSystemUI::ShowLeagues() {
     currentLeaugeInfoObj->SetLocalPosition(kLoneLeaguePlace);
   }
 
-  if (const auto states = grid->Self().GetInParents<ListStates>(Include::Inactive)) states->SetWaiting(true);
+  Boards::SetWaiting(grid, true);
   API::EmitGetLeaugePlayer().Then(this, [this](const GetLeaugePlayersResponse& reply) {
     if (!reply.Success()) return;
     leagueRanking = reply.players_close_to_me;
@@ -167,7 +168,7 @@ void RankSystemUI::ListStandings() {
 }
 
 Routine RankSystemUI::ListPlayers(std::vector<RankLeaugeOtherPlayer> players) {
-  if (const auto states = grid->Self().GetInParents<ListStates>(Include::Inactive)) states->SetWaiting(false);
+  Boards::SetWaiting(grid, false);
   grid->Clean(true, "");
   for (const RankLeaugeOtherPlayer& player : players) {
     co_await EndOfFrame();
