@@ -44,6 +44,10 @@ class Boards : public Journey {
     const Json gold = player.Pref<Json>("Gold");
     return gold.IsNull() ? 25 : static_cast<int>(gold.AsInt());
   }
+  static void Rename(Player& player, const std::string& name) {
+    player.Do("skip-clock 11").Tap("Rename").Until("tappable NewName").Type(name).Tap("Form/Save");
+    player.Await("the new name", [&] { return player.Pref<std::string>("Username") == name; });
+  }
   static bool IsRed(Player& player) {
     for (const auto& [actor, record] :
          player.Get<DeathMatchPlayerInfoDict>("/DeathMatch", "DeathMatchController", "playerDatas")) {
@@ -129,14 +133,16 @@ TEST_F(Boards, TheRankedScreenShowsPlacementThenTheLeagueAndTheClosestPlayers) {
   carol.Tap("Rail/Ranked").UntilText("0/3");
   Shoot(carol, "ranked_unplaced");
 
-  Arrive("dave", {{"RankPoint", 2400}, {"PlayerPlacementDone", 1}});
+  // Names in Korean and Thai.
+  Rename(Arrive("minjun", {{"Gold", 35}, {"RankPoint", 2400}, {"PlayerPlacementDone", 1}}), "민준");
+  Rename(Arrive("somchai", {{"Gold", 35}, {"RankPoint", 1900}, {"PlayerPlacementDone", 1}}), "สมชาย");
   // Placed since, by a save newer than the server's.
   carol.SetPref("RankPoint", 2100).SetPref("PlayerPlacementDone", 1).SetPref("LocalKayitVersiyon", 20);
   AwaitMenu(carol.Restart()).Tap("Rail/Ranked").UntilText("2100");
   EXPECT_EQ(carol.TextOf("Current/Range"), "2000-2499");
   EXPECT_EQ(carol.TextOf("Next/Range"), "2500-2999");
   Shoot(carol, "ranked_profile");
-  carol.Tap("StandingsTab").UntilText("dave").UntilText("2400");
+  carol.Tap("StandingsTab").UntilText("민준").UntilText("2400").UntilText("สมชาย").UntilText("1900");
   carol.Await("her own score on the server", [&] { return carol.Sees("2100"); });
   Shoot(carol, "ranked_league");
   carol.Tap("StatisticsTab").Await("the statistics", [&] { return carol.IsActive("Statistics/Rate"); });
