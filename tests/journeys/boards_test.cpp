@@ -124,6 +124,7 @@ TEST_F(Boards, AWinPutsAPlayerOnTopOfTheWeekAndTheNextWeekPaysHisPrizeOnce) {
   alice.Tap("Rail/Leaderboard").Await("an empty week", [&] {
     return alice.IsActive("ThisWeek/Board/Rows/Empty");
   });
+  Shoot(alice, "empty_week");
   alice.Tap("LastWeekTab").UntilText("alice").UntilText("bob").UntilText("150").UntilText("100");
   Shoot(alice, "last_week");
 }
