@@ -234,6 +234,24 @@ TEST_F(ClansTest, TheWeeksExperienceRanksTheClansAndStartsAgainOnMonday) {
   EXPECT_EQ(next[1]["weekly_xp"], 0);
 }
 
+TEST_F(ClansTest, TheWeeksBestClansAreOfferedTheirPrizeOnceEachMemberAfterMonday) {
+  ASSERT_THAT(Obey(server, "date 2030-01-09T12:00:00Z"), Has(R"({"ok": true})"));
+  Admit(bob);
+  cem.Ask("CREATE_CLAN", {{"clan_name", "Bears"}});
+  bob.Ask("WIN_LEVEL_EXP", {{"xp", 100}});
+  cem.Ask("WIN_LEVEL_EXP", {{"xp", 40}});
+  EXPECT_THAT(ann.Load(), Has(R"({"clan_gift": null})"));
+
+  ASSERT_THAT(Obey(server, "date 2030-01-14T00:00:01Z"), Has(R"({"ok": true})"));
+  for (Player* member : {&ann, &bob})
+    EXPECT_THAT(member->Load(), Has(R"({"clan_gift": {"type": "Gold", "value": "100", "ranking": 1}})"));
+  EXPECT_THAT(cem.Load(), Has(R"({"clan_gift": {"type": "Gold", "value": "60", "ranking": 2}})"));
+  EXPECT_THAT(ann.Ask("CLAN_CLAIM_REWARD"), kSuccess);
+  EXPECT_THAT(ann.Ask("CLAN_CLAIM_REWARD"), kFailure);
+  EXPECT_THAT(ann.Load(), Has(R"({"clan_gift": null})"));
+  EXPECT_THAT(bob.Load(), Has(R"({"clan_gift": {"type": "Gold", "value": "100", "ranking": 1}})"));
+}
+
 TEST_F(ClansTest, AnInvitationIsAcceptedOnceAndNeverIntoASecondClan) {
   EXPECT_THAT(Ask(ann, "INVITE_USER_TO_CLAN", {{"invited_id", Id(bob)}}), kSuccess);
   EXPECT_THAT(Ask(cem, "INVITE_USER_TO_CLAN", {{"invited_id", Id(bob)}}), kFailure);

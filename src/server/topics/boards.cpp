@@ -33,10 +33,7 @@ constexpr std::array<Prize, 10> kWeeklyPrizes = {{
     {"Money", 5'000},
 }};
 
-// The first day of year 1 was a Monday, so whole weeks of ticks end at Monday 00:00 UTC.
-std::int64_t WeekStart(DateTime date) { return date.ticks - date.ticks % kTicksPerWeek; }
-
-void CrownWinners(Store& store) {
+void CrownWinners(Store& store, std::int64_t endingWeek) {
   const Json::List winners = store.Column(
       "SELECT idnumber FROM weekly_scores WHERE points > 0 ORDER BY points DESC, reached LIMIT ?",
       {static_cast<std::int64_t>(kWeeklyPrizes.size())});
@@ -49,7 +46,7 @@ void CrownWinners(Store& store) {
     store.Change("INSERT INTO gifts (idnumber, kind, type, value, ranking) VALUES (?, 'gift', ?, ?, ?)",
                  {winners[place], prize.type, std::to_string(prize.amount), ranking});
   }
-  // Clans' weekly prizes ("clan_gift") belong here too, from the `weekly_xp` of the week that ends.
+  CrownClans(store, DateTime::FromTicks(endingWeek));
 }
 
 Json Board(Request& request) {
@@ -110,6 +107,9 @@ Json LastMatches(Request& request) {
 
 }  // namespace
 
+// The first day of year 1 was a Monday, so whole weeks of ticks end at Monday 00:00 UTC.
+std::int64_t WeekStart(DateTime date) { return date.ticks - date.ticks % kTicksPerWeek; }
+
 void RollWeekOver(Store& store, DateTime now) {
   const std::int64_t start = WeekStart(now);
   const Json stored = store.Row("SELECT start FROM board_week");
@@ -119,7 +119,7 @@ void RollWeekOver(Store& store, DateTime now) {
   }
   // A date set back, or lost with a restart, belongs to the week already running.
   if (stored["start"].AsInt() >= start) return;
-  CrownWinners(store);
+  CrownWinners(store, stored["start"].AsInt());
   store.Change("DELETE FROM weekly_scores");
   store.Change("UPDATE board_week SET start = ?", {start});
 }

@@ -1,3 +1,4 @@
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -21,6 +22,8 @@ constexpr std::size_t kMaxMessageIdBytes = 64;
 constexpr int kMaxEmblem = 999;
 constexpr int kListedClans = 20;
 constexpr int kBoardClans = 100;
+// Every member of the week's first three clans gets one.
+constexpr std::array kClanPrizes = {100, 60, 30};
 constexpr int kHistoryMessages = 50;
 constexpr int kKeptMessages = 200;
 
@@ -53,13 +56,8 @@ void PushToMembers(Request& request, std::string_view clanId, std::string_view e
   for (const Json& member : Members(request, clanId)) request.PushTo(member.AsString(), event, pushed);
 }
 
-// Monday 00:00 UTC of the week, as a date; a clan's weekly experience counts only in its own week.
-std::string WeekOf(DateTime date) {
-  const auto days = static_cast<std::int64_t>(std::floor(date.UnixSeconds() / 86'400));
-  // The first of January 1970 was a Thursday.
-  const std::int64_t monday = days - (days + 3) % 7;
-  return DateTime::FromUnixSeconds(static_cast<double>(monday) * 86'400).ToIso().substr(0, 10);
-}
+// A clan's weekly experience counts only in its own week, which is kept as the date of its Monday.
+std::string WeekOf(DateTime date) { return DateTime::FromTicks(WeekStart(date)).ToIso().substr(0, 10); }
 
 std::string ThisWeek(const Request& request) { return WeekOf(request.realm.clock.Date()); }
 
@@ -463,6 +461,18 @@ void AddClanExperience(Request& request, int amount) {
       "UPDATE clans SET weekly_xp = min((week = ?1) * weekly_xp + ?2, 2147483647), week = ?1 WHERE clan_id = "
       "?3",
       {ThisWeek(request), amount, clanId});
+}
+
+void CrownClans(Store& store, DateTime week) {
+  const Json::List best = store.Column(
+      "SELECT clan_id FROM clans WHERE week = ? AND weekly_xp > 0 ORDER BY weekly_xp DESC, rowid LIMIT ?",
+      {WeekOf(week), static_cast<std::int64_t>(kClanPrizes.size())});
+  for (std::size_t place = 0; place < best.size(); ++place) {
+    store.Change(
+        "INSERT INTO gifts (idnumber, kind, type, value, ranking) "
+        "SELECT idnumber, 'clan_gift', 'Gold', ?, ? FROM clan_members WHERE clan_id = ?",
+        {std::to_string(kClanPrizes[place]), static_cast<std::int64_t>(place + 1), best[place]});
+  }
 }
 
 Routes ClanRoutes() {

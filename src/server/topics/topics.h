@@ -56,7 +56,11 @@ void RedeemInviteGifts(Request& request, const Json& indices);
 Json::List RedeemedInviteGifts(const Request& request);
 // The weekly board. A week ends on Monday at 00:00 UTC by the server's date; its end is carried out once, by
 // the first request or order after it, and hands last week's prizes out as "gift"s.
+// Of the Monday 00:00 UTC that began the date's week.
+std::int64_t WeekStart(DateTime date);
 void RollWeekOver(Store& store, DateTime now);
+// Gives the members of the week's best clans their "clan_gift".
+void CrownClans(Store& store, DateTime week);
 void AddWeeklyScore(Request& request, int amount);
 // For the console: ranked matches are arranged, not played, on this server.
 void RecordRankedMatch(Store& store, const std::string& winner, const std::string& loser);
