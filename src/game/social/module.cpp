@@ -6,6 +6,9 @@
 #include "game/social/boards/leaderboard_screen.h"
 #include "game/social/boards/reward_popup.h"
 #include "game/social/boards/weekly_board.h"
+#include "game/social/friend_rooms/friend_rows.h"
+#include "game/social/friend_rooms/presence_state.h"
+#include "game/social/friend_rooms/room_invitations.h"
 #include "game/social/friends/friend_requests.h"
 #include "game/social/friends/friend_row.h"
 #include "game/social/friends/friends_list.h"
@@ -64,6 +67,14 @@ void InstallSocial() {
   BackendHooks::ShowLeaderboardReward.Connect(LeaderboardRewardPopup::Offer);
   // ranked/
   Register<RankLeaugeIteam, RankSystemUI, RankSearchTimer>();
+
+  // friend_rooms/
+  Register<PlayerStateSystem, RJoinRequestManager, FriendRow, PWFRPanel, PWFRPanelGrid, FriendProfilePanel,
+           FriendProfilePanelGrid, whoIsThis>();
+  BackendHooks::CurrentPlayerStatus.Connect(CurrentPlayerStatus);
+  BackendHooks::PopUpRequest.Connect([](const GameRequestInfo& invitation) {
+    if (const auto invitations = RJoinRequestManager::Instance()) invitations->PopUpRequest(invitation);
+  });
 }
 
 }  // namespace Korvan
