@@ -1,6 +1,7 @@
 #include "services/settings/secrets.h"
 
 #include <fmt/format.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
@@ -46,9 +47,10 @@ std::string CertificateDigest(const std::string& pemFile) {
   return CertificateDigest(certificate.get());
 }
 
-std::string SaltedDigest(const std::string& password) {
-  constexpr int kSaltBytes = 16, kRounds = 100'000;
-  const std::string salt = RandomHex(kSaltBytes);
+namespace {
+
+std::string DigestWithSalt(const std::string& password, const std::string& salt) {
+  constexpr int kRounds = 100'000;
   std::array<unsigned char, 32> digest{};
   if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
                         reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
@@ -56,6 +58,21 @@ std::string SaltedDigest(const std::string& password) {
     throw std::runtime_error("PBKDF2 is not available");
   }
   return fmt::format("{}:{:02x}", salt, fmt::join(digest, ""));
+}
+
+}  // namespace
+
+std::string SaltedDigest(const std::string& password) {
+  constexpr int kSaltBytes = 16;
+  return DigestWithSalt(password, RandomHex(kSaltBytes));
+}
+
+bool MatchesSaltedDigest(const std::string& password, std::string_view saltedDigest) {
+  const std::size_t colon = saltedDigest.find(':');
+  if (colon == std::string_view::npos) return false;
+  const std::string expected = DigestWithSalt(password, std::string(saltedDigest.substr(0, colon)));
+  return expected.size() == saltedDigest.size() &&
+         CRYPTO_memcmp(expected.data(), saltedDigest.data(), expected.size()) == 0;
 }
 
 }  // namespace Korvan

@@ -20,5 +20,7 @@ std::string CertificateDigest(const std::string& pemFile);
 
 // "salt:digest", with a fresh salt and PBKDF2-SHA256: what others may see of a password.
 std::string SaltedDigest(const std::string& password);
+// Whether the password is the one that SaltedDigest turned into that text.
+bool MatchesSaltedDigest(const std::string& password, std::string_view saltedDigest);
 
 }  // namespace Korvan

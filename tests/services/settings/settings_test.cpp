@@ -5,6 +5,7 @@
 #include <future>
 #include <latch>
 
+#include "services/settings/secrets.h"
 #include "support/world_test.h"
 
 namespace Korvan {
@@ -88,6 +89,16 @@ TEST_F(SettingsTest, ABadValueIsRefusedWithItsOrigin) {
   }
   home.Write("handshake.json", "{}");
   ExpectRefusal({}, "handshake.json is incomplete");
+}
+
+TEST(Secrets, ASaltedDigestMatchesOnlyItsOwnPassword) {
+  const std::string digest = SaltedDigest("open sesame");
+  EXPECT_NE(digest, SaltedDigest("open sesame"));
+  EXPECT_TRUE(MatchesSaltedDigest("open sesame", digest));
+  for (const std::string_view other : {"open sesame ", "", "Open sesame"})
+    EXPECT_FALSE(MatchesSaltedDigest(std::string(other), digest)) << other;
+  for (const std::string_view bad : {"", "no colon", "salt:", ":"})
+    EXPECT_FALSE(MatchesSaltedDigest("open sesame", bad)) << bad;
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ void PlayerStateSystem::JoinRoomWithPassword(const PlayerStatus& status) {
   const RoomInfoForFriends room = status.roomInfo.value_or(RoomInfoForFriends{});
   const Rooms::RoomInfo* listed = FindRoom(room.roomName);
   if (!listed) return Log::Error("JoinRoomWithPassword()  ROOM IS NULLL AGA !!!!!!");
-  if (SaltedDigest(passwordInput->GetText()) != listed->properties.Get<std::string>(kPassword)) {
+  if (!MatchesSaltedDigest(passwordInput->GetText(), listed->properties.Get<std::string>(kPassword))) {
     Log::Info("sifre yalnis odaya giremezsin");
     wrongPasswordText->Self().SetActive(true);
     return;
