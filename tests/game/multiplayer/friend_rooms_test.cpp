@@ -260,13 +260,24 @@ TEST_F(FriendsRooms, ThePlayWithFriendListHoldsTheFreeFriendsAndInvitesFromItsRo
   EXPECT_FALSE(Shown("Friends/Empty"));
   const std::vector<Ref<Object>> rows = At("Friends/Viewport/Content")->Children();
   ASSERT_EQ(std::ranges::count_if(rows, [](const Ref<Object>& row) { return row->IsActive(); }), 1);
-  EXPECT_EQ(TextAt("PWFRPanel(Clone)/Who/Name"), "bob");
+  EXPECT_EQ(TextAt("Content/PWFRPanel(Clone)/Who/Name"), "bob");
 
-  Tap("PWFRPanel(Clone)/Invite");
+  Tap("Content/PWFRPanel(Clone)/Invite");
   Step(2);
   ASSERT_EQ(server->Count("FREEROAM"), 1);
   EXPECT_EQ(server->Last("FREEROAM")["data"]["idnumber"], Json("7"));
-  EXPECT_TRUE(Shown("PWFRPanel(Clone)/Invited"));
+  EXPECT_TRUE(Shown("Content/PWFRPanel(Clone)/Invited"));
+
+  // Asked again while open; an invited friend stays marked.
+  Play(5.1f);
+  ASSERT_EQ(server->Count("GET_FRIENDS"), 2);
+  server->Reply("GET_FRIENDS", R"({"status": 1, "friendInfos": [{"username": "bob", "idnumber": "7"}]})");
+  server->Reply("ONLINE_FRIENDS", R"({"status": 1, "onlineFriends": {"7": {}}})");
+  Step(2);
+  EXPECT_TRUE(Shown("Content/PWFRPanel(Clone)/Invited"));
+  At("PlayWithFriend")->SetActive(false);
+  Play(11);
+  EXPECT_EQ(server->Count("GET_FRIENDS"), 2);
 }
 
 TEST_F(FriendsRooms, AListWithoutFriendsIsEmptyAndALateReplyFindsNoList) {

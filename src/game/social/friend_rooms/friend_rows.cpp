@@ -17,6 +17,8 @@
 namespace Korvan {
 namespace {
 
+constexpr float kRefreshSeconds = 5;
+
 using Menu::Profile::ProfileInfos;
 using Menu::Profile::ProfileView;
 
@@ -60,8 +62,12 @@ void PWFRPanel::Describe(Type<PWFRPanel>& type) {
 
 void PWFRPanel::Initialize(const KVFriendPlayerData& friendData, int index) {
   FriendRow::Initialize(friendData, index);
-  duelButton->Self().SetActive(true);
-  invited->SetActive(false);
+  ShowInvited(false);
+}
+
+void PWFRPanel::ShowInvited(bool invitedAlready) {
+  duelButton->Self().SetActive(!invitedAlready);
+  invited->SetActive(invitedAlready);
 }
 
 void PWFRPanel::OnEnable() { duelButton->onClick.Add(this, &PWFRPanel::OnClick_DuelButton); }
@@ -79,8 +85,7 @@ void PWFRPanel::DuelSend() {
   expectedFriendId->SetValue(Friend().idnumber);
   requestDuel->Raise();
   Log::Info("DUEL");
-  duelButton->Self().SetActive(false);
-  invited->SetActive(true);
+  ShowInvited(true);
 }
 
 void PWFRPanelGrid::Describe(Type<PWFRPanelGrid>& type) {
@@ -90,9 +95,18 @@ void PWFRPanelGrid::Describe(Type<PWFRPanelGrid>& type) {
       .Operation("InviteExpectedFriend", &Self::InviteExpectedFriend);
 }
 
+void PWFRPanelGrid::OnEnable() {
+  OnUpdatedFriendList();
+  refreshing = Every(kRefreshSeconds, kRefreshSeconds, [this] { AskForFriends(); });
+}
+
 void PWFRPanelGrid::OnUpdatedFriendList() {
   ReturnRows();
   states->SetWaiting(true);
+  AskForFriends();
+}
+
+void PWFRPanelGrid::AskForFriends() {
   const auto stopWaiting = [this](const std::exception&) { states->SetWaiting(false); };
   API::EmitGetFriends({.idnumber = Database::IdNumber})
       .Then(this,
@@ -102,6 +116,8 @@ void PWFRPanelGrid::OnUpdatedFriendList() {
                   .Then(this,
                         [this, list = friends.friendInfos](const OnlineFriendsSocketResponse& online) {
                           states->SetWaiting(false);
+                          // Closed meanwhile.
+                          if (!IsActiveAndEnabled()) return;
                           CreateAndRefreshUI(list, online.Success() ? online.onlineFriends : OnlinePlayers{});
                         })
                   .Catch(this, stopWaiting);
@@ -123,6 +139,7 @@ void PWFRPanelGrid::CreateAndRefreshUI(const std::vector<KVFriendPlayerData>& fr
       if (!row) continue;
       panels.push_back(row->Get<PWFRPanel>());
       panels.back()->Initialize(friendData, index);
+      panels.back()->ShowInvited(std::ranges::find(invited, friendData.idnumber) != invited.end());
     } catch (const std::exception& error) {
       Log::Error("{}", error.what());
     }
@@ -130,10 +147,15 @@ void PWFRPanelGrid::CreateAndRefreshUI(const std::vector<KVFriendPlayerData>& fr
 }
 
 void PWFRPanelGrid::InviteExpectedFriend() {
+  invited.push_back(expectedFriendId->Value());
   Run(FriendRooms::SendDuelByCheck(expectedFriend->Value(), expectedFriendId->Value()));
 }
 
-void PWFRPanelGrid::OnDisable() { ReturnRows(); }
+void PWFRPanelGrid::OnDisable() {
+  refreshing.Stop();
+  invited.clear();
+  ReturnRows();
+}
 
 void PWFRPanelGrid::ReturnRows() {
   gridRect->Clean(true, poolNameFr);

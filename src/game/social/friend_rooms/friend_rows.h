@@ -43,6 +43,7 @@ class PWFRPanel : public FriendRow {
   static void Describe(Type<PWFRPanel>& type);
 
   void Initialize(const KVFriendPlayerData& friendData, int index) override;
+  void ShowInvited(bool invitedAlready);
   virtual void OnClick_DuelButton();
   void DuelSend();
 
@@ -58,7 +59,7 @@ class PWFRPanel : public FriendRow {
   Shared<GameEvent> requestDuel;
 };
 
-// The friends who are online and in no room, each with a row.
+// The friends who are online and in no room, each with a row, asked for again while the list is open.
 class PWFRPanelGrid : public Component {
  public:
   static void Describe(Type<PWFRPanelGrid>& type);
@@ -69,18 +70,22 @@ class PWFRPanelGrid : public Component {
   // The answer to a row's request: invites the friend in `expectedFriend` into the player's room.
   void InviteExpectedFriend();
 
-  void OnEnable() override { OnUpdatedFriendList(); }
+  void OnEnable() override;
   void OnDisable() override;
 
   std::string poolNameFr = "PWFRPanel";
 
  private:
+  void AskForFriends();
   void ReturnRows();
 
   Ref<GridLayoutSizeFitterComponent> gridRect;
   Ref<ListStates> states;
   Shared<StringVariable> expectedFriend, expectedFriendId;
   std::vector<Ref<PWFRPanel>> panels;
+  // Id numbers, while the list stays open.
+  std::vector<std::string> invited;
+  Running refreshing;
 };
 
 // A friend row that opens the friend's profile.
