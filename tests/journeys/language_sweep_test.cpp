@@ -120,6 +120,9 @@ class LanguageSweep : public Journey, public testing::WithParamInterface<const c
     openOnline();
     player.Tap("Coop/Actions/Create").Until("tappable Room/Header/Start").Wait(0.5);
     Check(player, language, "own room");
+    player.Tap("Room/Header/InviteFriends").Until("tappable PlayWithFriend/Window/Header/Close").Wait(0.5);
+    Check(player, language, "play with friends");
+    player.Tap("PlayWithFriend/Window/Header/Close");
     player.Tap("Room/Header/Back");
     player.Do("load MENU").Tap("Rail/Ranked").Until("tappable StandingsTab").Wait(0.5);
     Check(player, language, "ranked profile");
