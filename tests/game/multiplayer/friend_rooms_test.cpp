@@ -88,6 +88,11 @@ TEST_F(FriendsRooms, ThePresenceTellsTheTutorialFromTheCareerAndARoomWithItsPeop
   EXPECT_EQ(inRoom.roomInfo->numberOfPeople, 2);
   EXPECT_EQ(inRoom.roomInfo->gameVersion, AuthenticationPhoton::VERSION);
   EXPECT_EQ(inRoom.roomInfo->region, Rooms::Region());
+
+  for (const auto& [level, text] :
+       {std::pair{"tut3", "Tutorial 3"}, {"sa12b4", "Defence 12"}, {"ca", "Attack 0"}, {"x7", " 7"}}) {
+    EXPECT_EQ(ProcessLevelTxt(level), text) << level;
+  }
 }
 
 TEST_F(FriendsRooms, InvitationsQueueOneASenderAndDecliningSendsNothing) {
