@@ -19,6 +19,12 @@ class FriendRooms : public Journey {
 
 TEST_F(FriendRooms, AFriendInvitedIntoTheRoomStandsInItWithTheInviter) {
   auto [alice, bob] = Friends();
+  // The friends list's row opens the friend's profile.
+  alice->Tap("Rail/Friends").Tap("Content/FriendPanel(Clone)/Actions/Profile");
+  alice->Until("tappable ProfileView(Clone)/Window/Header/Close");
+  EXPECT_EQ(alice->TextOf("ProfileView(Clone)/Window/Body/Object/Object/Object/Nickname"), "bob");
+  alice->Tap("ProfileView(Clone)/Window/Header/Close").Tap("Friends/Header/Back");
+
   alice->Tap("PLAY ONLINE").Tap("Coop/Actions/Create").Tap("Room/Header/InviteFriends");
   alice->Tap("PWFRPanel(Clone)/Invite").UntilText("Invited");
 

@@ -12,6 +12,7 @@
 #include "game/social/friend_rooms/join_friend.h"
 #include "game/social/friend_rooms/presence_state.h"
 #include "game/social/friend_rooms/room_invitations.h"
+#include "game/social/friends/friend_actions.h"
 #include "services/device/reachability.h"
 #include "services/settings/secrets.h"
 #include "support/backend/backend_test.h"
@@ -196,6 +197,20 @@ TEST_F(FriendsRooms, AFriendsRoomIsRefusedForItsVersionFirstThenItsRegionThenIts
   FriendRooms::JoinFriend(*Popups(), status(own, Rooms::Region(), 1));
   for (int frame = 0; frame < 60 && !Rooms::InRoom(); ++frame) Step();
   EXPECT_EQ(Rooms::CurrentRoom().name, "bobs");
+}
+
+TEST_F(FriendsRooms, TheFriendsListsRowsReachTheJoinAndTheProfile) {
+  FriendActions::JoinAsked(PlayerStatus{.playerState = PlayerState::OnlineGameplay,
+                                        .roomInfo = RoomInfoForFriends{.roomName = "r", .gameVersion = "v0"},
+                                        .username = "bob"});
+  EXPECT_TRUE(Shown("OtherVersion"));
+  FriendActions::ViewProfileAsked("7");
+  EXPECT_EQ(server->Last("WHO_IS_THIS")["idnumber"], Json("7"));
+  // Without an open friends list an invitation waits for nothing.
+  relay.Enter("mine");
+  FriendActions::RoomInviteAsked(KVFriendPlayerData{.username = "bob", .idnumber = "7"});
+  Step(3);
+  EXPECT_EQ(server->Count("FREEROAM"), 0);
 }
 
 TEST_F(FriendsRooms, AListedRoomWithAPasswordAsksForItAndLetsInOnlyWithIt) {

@@ -10,7 +10,10 @@
 #include "game/multiplayer/session/connection.h"
 #include "game/shell/constants.h"
 #include "game/shell/language/translate.h"
+#include "game/social/friend_rooms/friend_rows.h"
 #include "game/social/friend_rooms/join_friend.h"
+#include "game/social/friends/friend_actions.h"
+#include "game/social/friends/friends_list.h"
 #include "services/settings/secrets.h"
 
 namespace Korvan {
@@ -94,6 +97,19 @@ void PlayerStateSystem::Wake() {
   Rooms::On::RoomList.event.Add(this,
                                 [this](const std::vector<Rooms::RoomInfo>& rooms) { listedRooms = rooms; });
   Rooms::On::LeftLobby.event.Add(this, [this] { listedRooms.clear(); });
+  AnswerFriendRows();
+}
+
+void PlayerStateSystem::AnswerFriendRows() {
+  FriendActions::JoinAsked.Add(
+      this, [this](const PlayerStatus& status) { FriendRooms::JoinFriend(*this, status); });
+  // The invitation waits for a room only while the friends list is open.
+  FriendActions::RoomInviteAsked.Add(this, [](const KVFriendPlayerData& friendData) {
+    if (const auto list = FriendsPanelGrid::Live())
+      list->Run(FriendRooms::SendDuelByCheck(friendData.username, friendData.idnumber));
+  });
+  FriendActions::ViewProfileAsked.Add(
+      this, [this](const std::string& idnumber) { FriendProfilePanel::ShowProfile(this, idnumber); });
 }
 
 void PlayerStateSystem::DifferentGameVersion(const std::string& playerName) {

@@ -46,6 +46,8 @@ class PlayerStateSystem : public SingletonBehaviour<PlayerStateSystem> {
   void Wake() override;
 
  private:
+  // The friends list's rows ask for joins, invitations and profiles.
+  void AnswerFriendRows();
   const Rooms::RoomInfo* FindRoom(const std::string& name) const;
 
   Ref<Object> differentGameVersionPopup, differentRegionPopup, MaxPlayerLimitPopup, RoomWithPasswordPopup;
