@@ -8,9 +8,8 @@ namespace {
 // What a friend row's join button does for a friend of that presence, such as
 // {"state": 1, "username": "bob", "room_info": {"room_name": "r", "game_version": "v0"}}.
 const Command kJoinFriend("join-friend", "STATUS", [](Session&, Arguments& arguments) {
-  const Ref<PlayerStateSystem> popups = PlayerStateSystem::Instance();
-  if (!popups) throw std::runtime_error("this scene has no friends' popups");
-  FriendRooms::JoinFriend(*popups, FromJson<PlayerStatus>(Json::Parse(arguments.Rest())));
+  if (!PlayerStateSystem::Instance()) throw std::runtime_error("this scene has no friends' popups");
+  FriendRooms::JoinFriend(FromJson<PlayerStatus>(Json::Parse(arguments.Rest())));
 });
 
 }  // namespace

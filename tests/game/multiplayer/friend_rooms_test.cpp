@@ -187,16 +187,17 @@ TEST_F(FriendsRooms, AFriendsRoomIsRefusedForItsVersionFirstThenItsRegionThenIts
                {status(own, "jp", 6), "OtherRegion"},
                {status(own, "eu", 6), "RoomFull"}};
   for (const auto& [friendStatus, popup] : cases) {
-    FriendRooms::JoinFriend(*Popups(), friendStatus);
+    FriendRooms::JoinFriend(friendStatus);
     EXPECT_TRUE(Shown(popup)) << popup;
     At(popup)->SetActive(false);
   }
 
   Preferences::SetString(Rooms::kRegionKey, "");
   Bob();
-  FriendRooms::JoinFriend(*Popups(), status(own, Rooms::Region(), 1));
+  FriendRooms::JoinFriend(status(own, Rooms::Region(), 1));
   for (int frame = 0; frame < 60 && !Rooms::InRoom(); ++frame) Step();
   EXPECT_EQ(Rooms::CurrentRoom().name, "bobs");
+  EXPECT_TRUE(Shown("CoopRooms/Room"));
 }
 
 TEST_F(FriendsRooms, TheFriendsListsRowsReachTheJoinAndTheProfile) {
@@ -227,8 +228,8 @@ TEST_F(FriendsRooms, AListedRoomWithAPasswordAsksForItAndLetsInOnlyWithIt) {
       .playerState = PlayerState::OnlineGameplayLobby,
       .roomInfo = RoomInfoForFriends{"locked", Rooms::Region(), 1, AuthenticationPhoton::VERSION},
       .username = "bob"};
-  FriendRooms::JoinFriend(*Popups(), bob);
-  FriendRooms::JoinFriend(*Popups(), bob);
+  FriendRooms::JoinFriend(bob);
+  FriendRooms::JoinFriend(bob);
   EXPECT_TRUE(Shown("RoomPassword"));
 
   At("RoomPassword/Window/Body/Input")->Get<InputField>()->SetText("guess");

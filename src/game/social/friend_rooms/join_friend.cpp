@@ -1,6 +1,5 @@
 #include "game/social/friend_rooms/join_friend.h"
 
-#include "engine/core/component.h"
 #include "game/backend/data/saved/progress.h"
 #include "game/backend/data/saved/standing.h"
 #include "game/backend/requests/friends.h"
@@ -50,7 +49,7 @@ Routine SendDuelByCheck(std::string friendName, std::string friendId) {
   Log::Error("Sending FREEROOM Request");
 }
 
-void JoinFriend(Component& owner, const PlayerStatus& status) {
+void JoinFriend(const PlayerStatus& status) {
   Log::Error("pressed on join room button");
   const Ref<PlayerStateSystem> popups = PlayerStateSystem::Instance();
   const RoomInfoForFriends room = status.roomInfo.value_or(RoomInfoForFriends{});
@@ -60,7 +59,7 @@ void JoinFriend(Component& owner, const PlayerStatus& status) {
   if (room.numberOfPeople >= kRoomSeats || popups->GetRoomMaxLimit(room.roomName) >= kRoomSeats)
     return popups->MaxPlayerLimit();
   if (popups->CheckRoomPasssword(room.roomName)) return popups->EnterRoomWithPassWord(status);
-  owner.Run(JoinFriendsRoom(room));
+  popups->JoinFriendsRoom(room);
 }
 
 Routine JoinFriendsRoom(RoomInfoForFriends room) {

@@ -5,10 +5,6 @@
 #include "engine/core/routine.h"
 #include "game/backend/requests/people.h"
 
-namespace Korvan {
-class Component;
-}
-
 // Meeting friends in rooms: inviting one into the player's room, and joining the room that one is in.
 namespace Korvan::FriendRooms {
 
@@ -22,8 +18,8 @@ GameRequestInfo InvitationInto(const std::string& room, const std::string& frien
 // Waits until the player is in a room, however long that takes, and then invites the friend into it once.
 Routine SendDuelByCheck(std::string friendName, std::string friendId);
 
-// The friends row's join button: the refusals of PlayerStateSystem, or the join, run by `owner`.
-void JoinFriend(Component& owner, const PlayerStatus& status);
+// The friends row's join button: the refusals of the scene's PlayerStateSystem, or its join.
+void JoinFriend(const PlayerStatus& status);
 
 // Connects first where there is no connection, and leaves the room the player is in.
 Routine JoinFriendsRoom(RoomInfoForFriends room);

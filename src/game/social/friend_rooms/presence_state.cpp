@@ -85,7 +85,7 @@ void PlayerStateSystem::Describe(Type<PlayerStateSystem>& type) {
   using Self = PlayerStateSystem;
   KORVAN_FIELD_LIST(type, differentGameVersionPopup, differentRegionPopup, MaxPlayerLimitPopup,
                     RoomWithPasswordPopup, differentGameVersionText, differentRegionText, wrongPasswordText,
-                    joinWithPassword, passwordInput)
+                    joinWithPassword, passwordInput, onJoining)
   type.Operation("MaxPlayerLimit", &Self::MaxPlayerLimit);
 }
 
@@ -101,8 +101,7 @@ void PlayerStateSystem::Wake() {
 }
 
 void PlayerStateSystem::AnswerFriendRows() {
-  FriendActions::JoinAsked.Add(
-      this, [this](const PlayerStatus& status) { FriendRooms::JoinFriend(*this, status); });
+  FriendActions::JoinAsked.Add(this, [](const PlayerStatus& status) { FriendRooms::JoinFriend(status); });
   // The invitation waits for a room only while the friends list is open.
   FriendActions::RoomInviteAsked.Add(this, [](const KVFriendPlayerData& friendData) {
     if (const auto list = FriendsPanelGrid::Live())
@@ -171,6 +170,11 @@ void PlayerStateSystem::JoinRoomWithPassword(const PlayerStatus& status) {
   }
   Log::Info("Sifre dogru");
   RoomWithPasswordPopup->SetActive(false);
+  JoinFriendsRoom(room);
+}
+
+void PlayerStateSystem::JoinFriendsRoom(const RoomInfoForFriends& room) {
+  onJoining();
   Run(FriendRooms::JoinFriendsRoom(room));
 }
 

@@ -42,6 +42,8 @@ class PlayerStateSystem : public SingletonBehaviour<PlayerStateSystem> {
   void EnterRoomWithPassWord(const PlayerStatus& status);
   // The password popup's join: the room's digest must match what was typed.
   void JoinRoomWithPassword(const PlayerStatus& status);
+  // Joins the friend's room, and shows the page where the room is seen.
+  void JoinFriendsRoom(const RoomInfoForFriends& room);
 
   void Wake() override;
 
@@ -54,6 +56,8 @@ class PlayerStateSystem : public SingletonBehaviour<PlayerStateSystem> {
   Ref<Text> differentGameVersionText, differentRegionText, wrongPasswordText;
   Ref<Button> joinWithPassword;
   Ref<InputField> passwordInput;
+  // Raised as a join is asked for, so that the room's page can open.
+  Event<> onJoining;
   std::string versionAuthored, regionAuthored;
   std::vector<Rooms::RoomInfo> listedRooms;
 };
