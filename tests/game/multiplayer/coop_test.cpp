@@ -38,7 +38,9 @@ class CoopMenu : public MultiplayerTest {
     Database::Username = "me";
     Rooms::SetNickName("me");
     relay.Connect();
-    Build("{use: ui/canvas, children: [{use: coop/menu, active: true}]}");
+    // The room invites from the menu's play-with-friend list.
+    Build(
+        "{use: ui/canvas, children: [{use: coop/menu, active: true}, {use: friend_rooms/play_with_friend}]}");
     Step(5);
   }
 
