@@ -6,6 +6,13 @@
 #include "game/social/boards/leaderboard_screen.h"
 #include "game/social/boards/reward_popup.h"
 #include "game/social/boards/weekly_board.h"
+#include "game/social/clans/clan_browse.h"
+#include "game/social/clans/clan_invites.h"
+#include "game/social/clans/clan_profile.h"
+#include "game/social/clans/clan_rows.h"
+#include "game/social/clans/clan_screen.h"
+#include "game/social/clans/clan_search.h"
+#include "game/social/clans/create_clan.h"
 #include "game/social/friend_rooms/friend_rows.h"
 #include "game/social/friend_rooms/presence_state.h"
 #include "game/social/friend_rooms/room_invitations.h"
@@ -36,6 +43,10 @@ void InstallSocial() {
            NicknameChanger, ProfileManager, UIInfoHandler, BanNotice>();
   // invites/, icons/
   Register<KVShare, InviteGiftObject, ProfileIconManager, ProfilleDialogBox>();
+  // clans/
+  Register<ClanSystemController, ClanPopupManager, CreateClan, ClanSearch, FindClanItem, ClanRequest,
+           ClanRequestItem, ClanView, ShowClanItem, ShowOtherClan, ClanProfile, PlayerInCLan,
+           PlayerInReqClan>();
 
   ShellHooks::IsProfileView.Connect([](Ref<Object> panel) { return bool(panel->Get<ProfileView>()); });
   MenusHooks::ChangeProfilePicture.Connect([] {
