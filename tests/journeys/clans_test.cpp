@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "journeys/harness/journey.h"
 
 namespace Korvan {
@@ -32,6 +34,11 @@ class Clans : public Journey {
     return player;
   }
   static Player& Dismiss(Player& player) { return player.Tap("Info/Window/Body/Actions/Dismiss"); }
+  static std::string First(Player& player, const std::string& part) {
+    std::vector<std::string> found;
+    player.Await(part, [&] { return !(found = player.Buttons(part)).empty(); });
+    return found.front();
+  }
   // The one button with this in its path, once it shows.
   static std::string Only(Player& player, const std::string& part) {
     std::vector<std::string> found;
@@ -66,7 +73,7 @@ TEST_F(Clans, AnApplicantAcceptedIsPromotedAndKickedWhileBothWatch) {
   Found(Open(alice), "Wolves").UntilText("Clan has been succesfully created!");
   Reopen(Dismiss(alice)).UntilText("LEADER");
 
-  Open(bob).UntilText("Wolves").Tap(Only(bob, "FindClanRow(Clone)/Join"));
+  Open(bob).UntilText("Wolves").Tap(Only(bob, "FindClanRow(Clone)/About/Line/Join"));
   Reopen(alice).Until("text 1").Tap("Manage/Requests").Tap(Only(alice, "ClanApplicationRow(Clone)/Accept"));
   alice.UntilText("No applications yet.").Tap("Applications/Window/Header/Close");
   bob.UntilText("YOUR CLAN").UntilText("MEMBER").UntilText("LEADER");
@@ -77,6 +84,87 @@ TEST_F(Clans, AnApplicantAcceptedIsPromotedAndKickedWhileBothWatch) {
   alice.Tap(Only(alice, "RankTools/Kick"));
   bob.UntilText("FOUND A CLAN");
   EXPECT_EQ(bob.Pref<std::string>("clanId"), "");
+}
+
+}  // namespace
+}  // namespace Korvan
+
+namespace Korvan {
+namespace {
+
+// The clan screens in English, Japanese and Thai at three sizes, with a full clan of long names: nothing
+// reads badly. With KORVAN_SHOTS set, each screen is also written there as a picture.
+class ClanScreens : public Clans {
+ protected:
+  static constexpr int kEnglish = 0, kJapanese = 9, kThai = 12;
+
+  void Look(Player& player, const std::string& size, int language, const std::string& screen) {
+    player.Wait(0.5);
+    for (const Json& problem : player.Ask("text-problems").AsList())
+      problems.push_back(fmt::format("{} {} {}: {}", size, language, screen, problem.AsString()));
+    if (const char* folder = std::getenv("KORVAN_SHOTS"))
+      player.Do(fmt::format("shot {}/{}-{}-{}.png", folder, screen, language, size));
+  }
+
+  std::vector<std::string> problems;
+};
+
+TEST_F(ClanScreens, ReadWholeInJapaneseAndThaiAtEverySizeWithAFullClan) {
+  const std::string clan = "夜明けを待つ狼たちの静かな森の誓いの団員";
+  GoOnline();
+  Player& alice = InMenu("alice", 300);
+  Player& somchai = InMenu("somchai", 35);
+  somchai.Tap("Card/Rename")
+      .Tap("NewName")
+      .Type("สมชายผู้กล้าหาญ")
+      .Tap("Save")
+      .UntilText("Your username has been changed.");
+  somchai.Tap(Only(somchai, "Header/Close"));
+  Player& carol = InMenu("carol", 0);
+  Dismiss(Found(Open(alice), clan).UntilText("Clan has been succesfully created!"));
+  // A full clan takes no applications.
+  Open(somchai)
+      .Tap(Only(somchai, "FindClanRow(Clone)/About/Line/Join"))
+      .UntilLog("Emit Callback APPLY_TO_JOIN_CLAN");
+  server.Ask(fmt::format("fill-clan {} 50", clan));
+  Dismiss(Found(Open(carol).SetPref("Gold", 300), "<b>Ravens</b>")
+              .UntilText("Clan has been succesfully created!"));
+
+  for (const std::string size : {"1280x720", "1024x768", "2560x1080"}) {
+    for (Player* player : {&alice, &carol}) {
+      player->setup.options = {"--size=" + size};
+      player->Restart().UntilScene("MENU").Until("tappable Quit");
+    }
+    for (const int language : {kEnglish, kJapanese, kThai}) {
+      alice.SetPref("Lang", language).Do("load MENU");
+      Open(alice).Until("tappable Ranks");
+      Look(alice, size, language, "own-clan");
+      alice.Tap(First(alice, "/Ranks"));
+      Look(alice, size, language, "rank-tools");
+      alice.Tap("Manage/Requests").Until("tappable ClanApplicationRow(Clone)/Accept");
+      Look(alice, size, language, "applications");
+      alice.Tap("Applications/Window/Header/Close")
+          .Tap("Editors/Leave")
+          .Until("tappable Info/Window/Body/Actions/Dismiss");
+      Look(alice, size, language, "info");
+      alice.Tap("Info/Window/Body/Actions/Dismiss").Tap("Tabs/RankingsTab");
+      Look(alice, size, language, "rankings");
+      alice.Tap("Tabs/GiftTab");
+      Look(alice, size, language, "gift");
+
+      carol.SetPref("Lang", language).Do("load MENU");
+      Open(carol).Tap("Editors/Leave").Until("tappable Form/Send");
+      Look(carol, size, language, "create");
+      carol.Tap("Form/BrowseClans").Until("tappable ShowClanRow(Clone)/About/Line/Show");
+      Look(carol, size, language, "browse");
+      carol.Tap(Only(carol, "ShowClanRow(Clone)/About/Line/Show"))
+          .Until("tappable OtherClan/Window/Header/Close");
+      Look(carol, size, language, "other-clan");
+      carol.Tap("OtherClan/Window/Header/Close").Tap("Browse/Window/Header/Close");
+      Dismiss(Found(Clear(carol.SetPref("Gold", 300), 20), "<b>Ravens</b>"));
+    }
+  }
+  EXPECT_THAT(problems, testing::IsEmpty());
 }
 
 }  // namespace
