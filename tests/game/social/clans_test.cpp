@@ -360,6 +360,23 @@ TEST_F(ClanScreen, AHiddenClanWontOpenAndABlankBrowseAsksForTheServersChoice) {
   EXPECT_EQ(server->Last("SEARCH_CLAN")["clan_name"], Json("   "));
 }
 
+TEST_F(ClanScreen, AListSpinsUntilItsReplyAndThenSaysItIsEmpty) {
+  Open();
+  Step();
+  EXPECT_TRUE(Shown("Invites/List/Waiting"));
+  EXPECT_FALSE(Shown("Invites/List/Empty"));
+  server->Reply("MY_CLAN_INVITES", R"({"status": 1, "invites": []})");
+  Step();
+  EXPECT_FALSE(Shown("Invites/List/Waiting"));
+  EXPECT_TRUE(Shown("Invites/List/Empty"));
+
+  // A request that can't be sent doesn't leave the list spinning.
+  server->Drop();
+  Click("Find/Search/Go");
+  Step();
+  EXPECT_FALSE(Shown("Find/List/Waiting"));
+}
+
 TEST_F(ClanScreen, AnAnsweredInvitationLeavesAtOnceAndAnAcceptedOneMakesAMember) {
   Open();
   server->Reply("MY_CLAN_INVITES", R"({"status": 1, "invites": [{"clan_id": "a"}, {"clan_id": "b"}]})");

@@ -40,9 +40,7 @@ void ClanView::Describe(Type<ClanView>& type) {
 }
 
 void ClanView::GetViewRandomClans() {
-  ClanLook::SetWaiting(grid, true);
-  API::EmitShowOtherClans().Then(this, [this](const GetFindClansResponse& reply) {
-    ClanLook::SetWaiting(grid, false);
+  ClanLook::Waiting(grid, API::EmitShowOtherClans()).Then(this, [this](const GetFindClansResponse& reply) {
     if (reply.Success()) List(reply.search_result);
   });
 }
@@ -53,11 +51,10 @@ void ClanView::FindClans() {
     GetViewRandomClans();
     return;
   }
-  ClanLook::SetWaiting(grid, true);
-  API::EmitFindCLans({.clan_name = typed}).Then(this, [this](const GetFindClansResponse& reply) {
-    ClanLook::SetWaiting(grid, false);
-    if (reply.Success()) List(reply.search_result);
-  });
+  ClanLook::Waiting(grid, API::EmitFindCLans({.clan_name = typed}))
+      .Then(this, [this](const GetFindClansResponse& reply) {
+        if (reply.Success()) List(reply.search_result);
+      });
 }
 
 void ClanView::List(const std::vector<Clan>& clans) {

@@ -46,18 +46,17 @@ void ClanRequest::Describe(Type<ClanRequest>& type) {
 }
 
 void ClanRequest::GetClanRequest() {
-  ClanLook::SetWaiting(grid, true);
-  API::EmitGetMyClanInvites().Then(this, [this](const GetMyClanInvitesResponse& reply) {
-    ClanLook::SetWaiting(grid, false);
-    if (!reply.Success()) return;
-    grid->Clean(true, "");
-    int index = 0;
-    for (const Clan& clan : reply.invites) {
-      const Ref<Object> made = Instantiate(row, grid->Self());
-      grid->Add(made);
-      made->Get<ClanRequestItem>()->Initialize(++index, clan);
-    }
-  });
+  ClanLook::Waiting(grid, API::EmitGetMyClanInvites())
+      .Then(this, [this](const GetMyClanInvitesResponse& reply) {
+        if (!reply.Success()) return;
+        grid->Clean(true, "");
+        int index = 0;
+        for (const Clan& clan : reply.invites) {
+          const Ref<Object> made = Instantiate(row, grid->Self());
+          grid->Add(made);
+          made->Get<ClanRequestItem>()->Initialize(++index, clan);
+        }
+      });
 }
 
 }  // namespace Korvan

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/promise.h"
 
 namespace Korvan {
 
@@ -26,6 +27,15 @@ void ShowEmblem(Image& image, int icon, const std::vector<float>* colour);
 void ShowProfileIcon(Image& image, const std::string& icon);
 // The list's spinner, while its rows are asked for.
 void SetWaiting(const Ref<GridLayoutSizeFitterComponent>& list, bool waiting);
+// Spins until the reply comes or the request can't be sent; the caller's own continuation stays apart, so
+// what goes wrong in it is still a fault.
+template <class Reply>
+Promise<Reply> Waiting(const Ref<GridLayoutSizeFitterComponent>& list, Promise<Reply> asked) {
+  SetWaiting(list, true);
+  asked.Then([list](const Reply&) { SetWaiting(list, false); });
+  asked.Catch([list](const std::exception&) { SetWaiting(list, false); });
+  return asked;
+}
 // A position in a list: "#3".
 std::string Position(int index);
 

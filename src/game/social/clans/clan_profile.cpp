@@ -59,7 +59,7 @@ std::vector<PlayerOfClan> ClanProfile::InListOrder(std::vector<PlayerOfClan> pla
 
 void ClanProfile::ShowClanProfile() {
   Self().SetActive(true);
-  API::EmitGetClanInfo({.clan_id = ExternalDatabase::clanId})
+  ClanLook::Waiting(grid, API::EmitGetClanInfo({.clan_id = ExternalDatabase::clanId}))
       .Then(this, [this](const GetClanInfoResponse& reply) {
         if (!reply.Success()) return;
         Subscribe();
@@ -145,10 +145,8 @@ Routine ClanProfile::PlayerListing(Clan clan) {
 }
 
 void ClanProfile::ShowClanRequest() {
-  ClanLook::SetWaiting(clanReqGrid, true);
-  API::EmitGetClanRequests({.clan_id = ExternalDatabase::clanId})
+  ClanLook::Waiting(clanReqGrid, API::EmitGetClanRequests({.clan_id = ExternalDatabase::clanId}))
       .Then(this, [this](const GetClanRequestsResponse& reply) {
-        ClanLook::SetWaiting(clanReqGrid, false);
         if (!reply.Success()) return;
         requestListing.Stop();
         requestListing = Run(PlayerRequestListing(reply.applicants));

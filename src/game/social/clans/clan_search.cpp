@@ -33,18 +33,14 @@ void ClanSearch::Describe(Type<ClanSearch>& type) {
 }
 
 void ClanSearch::GetRandomClans() {
-  ClanLook::SetWaiting(grid, true);
-  API::EmitGetRandomCLans().Then(this, [this](const GetRandomClansResponse& reply) {
-    ClanLook::SetWaiting(grid, false);
+  ClanLook::Waiting(grid, API::EmitGetRandomCLans()).Then(this, [this](const GetRandomClansResponse& reply) {
     if (reply.Success()) Show(reply.clans);
   });
 }
 
 void ClanSearch::FindClans() {
-  ClanLook::SetWaiting(grid, true);
-  API::EmitFindCLans({.clan_name = clanName->GetText()})
+  ClanLook::Waiting(grid, API::EmitFindCLans({.clan_name = clanName->GetText()}))
       .Then(this, [this](const GetFindClansResponse& reply) {
-        ClanLook::SetWaiting(grid, false);
         if (reply.Success()) Show(reply.search_result);
       });
 }
