@@ -2,6 +2,8 @@
 #include "game/backend/data/external_database.h"
 #include "game/backend/data/saved/identity.h"
 #include "game/backend/hooks.h"
+#include "game/backend/requests/clans.h"
+#include "game/social/clans/clan_profile.h"
 #include "game/social/friends/friend_requests.h"
 #include "game/social/friends/friend_row.h"
 #include "game/social/friends/friends_list.h"
@@ -239,6 +241,34 @@ TEST_F(Friends, AMatchShowsWhatTheMenuLeftAndTellsAnAnswerForThreeSeconds) {
   EXPECT_TRUE(At("FriendRequestCanvas", "Notice")->ActiveSelf());
   Play(0.2f);
   EXPECT_FALSE(At("FriendRequestCanvas", "Notice")->ActiveSelf());
+}
+
+TEST_F(Friends, AFriendOutsideTheOwnClanCanBeInvitedIntoItOnEveryUseOfTheRow) {
+  const auto clanButton = [&] { return FindObject(kFriendRows)->Children()[0]->FindDescendant("Clan"); };
+  // The row goes back to its pool and comes out again.
+  const auto refresh = [&] {
+    const auto list = Find<FriendsPanelGrid>();
+    list->Reset();
+    Step();
+    list->GetFriendsFromServer();
+    AnswerFriends({Friend("bob", "200")});
+  };
+  ExternalDatabase::clanId = "";
+  AnswerFriends({Friend("bob", "200")});
+  EXPECT_FALSE(clanButton()->ActiveSelf());
+
+  ExternalDatabase::clanId = "c1";
+  ClanProfile::KnowMembers({PlayerOfClan{.idnumber = "100"}});
+  refresh();
+  ASSERT_TRUE(clanButton()->ActiveSelf());
+  clanButton()->Get<Button>()->Click();
+  EXPECT_EQ(server->Last("INVITE_USER_TO_CLAN")["invited_id"], Json("200"));
+  EXPECT_EQ(server->Last("INVITE_USER_TO_CLAN")["clan_id"], Json("c1"));
+
+  ClanProfile::KnowMembers({PlayerOfClan{.idnumber = "100"}, PlayerOfClan{.idnumber = "200"}});
+  refresh();
+  EXPECT_FALSE(clanButton()->ActiveSelf());
+  ClanProfile::KnowMembers({});
 }
 
 class Search : public Friends {

@@ -83,7 +83,17 @@ void ClanProfile::Subscribe() {
   take(API::OnNewMemberInClan, &ClanProfile::OnNewMemberInClan);
 }
 
+bool ClanProfile::MayInvite(const std::string& idnumber) {
+  return !ExternalDatabase::clanId.Get().empty() && !ownMembers.contains(idnumber);
+}
+
+void ClanProfile::KnowMembers(const std::vector<PlayerOfClan>& members) {
+  ownMembers.clear();
+  for (const PlayerOfClan& member : members) ownMembers.insert(member.idnumber);
+}
+
 void ClanProfile::Fill(const Clan& clan, int applicants) {
+  KnowMembers(clan.players_cache);
   curretClanIcon = clan.icon;
   oldColor = clan.color;
   ClanLook::ShowEmblem(*clanIcon, clan.icon, &clan.color);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/content/template.h"
@@ -42,6 +43,11 @@ class ClanProfile : public SingletonBehaviour<ClanProfile> {
   void OnChangeMyClanRank(const OnChangeMyClanRankRespnse& push);
   void OnNewMemberInClan();
 
+  // Whether another screen may offer to invite this player: the player has a clan, and the last load of it
+  // did not list him.
+  static bool MayInvite(const std::string& idnumber);
+  static void KnowMembers(const std::vector<PlayerOfClan>& members);
+
   // Members, highest rank first, then by experience; a stable order otherwise.
   static std::vector<PlayerOfClan> InListOrder(std::vector<PlayerOfClan> players);
 
@@ -73,6 +79,8 @@ class ClanProfile : public SingletonBehaviour<ClanProfile> {
   int clanApplicantCount = 0;
   std::unordered_map<std::string, Ref<Object>> clanPlayers;
   std::vector<Ref<Object>> spacers;
+  // The own clan's members at the last load, for the whole run.
+  static inline std::unordered_set<std::string> ownMembers;
   Running listing, requestListing;
 };
 

@@ -15,6 +15,7 @@
 #include "game/social/clans/clan_look.h"
 #include "game/social/clans/clan_profile.h"
 #include "game/social/clans/clan_screen.h"
+#include "game/social/friends/player_search.h"
 
 namespace Korvan {
 namespace {
@@ -120,6 +121,7 @@ void PlayerInCLan::ChangeRank(int rankInt) {
 }
 
 void PlayerInCLan::InviteFriend() {
+  SearchAddPlayer::sendeds.push_back(username);
   API::SendFriendRequest({.username = username,
                           .idnumber = playerId,
                           .icon = Database::CurrentIcon,

@@ -7,6 +7,7 @@
 #include "game/backend/data/external_database.h"
 #include "game/backend/requests/clans.h"
 #include "game/shell/assets/resource_handler.h"
+#include "game/social/clans/clan_profile.h"
 #include "game/social/friends/friend_actions.h"
 #include "game/social/friends/friends_list.h"
 #include "game/social/friends/presence.h"
@@ -33,7 +34,11 @@ void FriendPanelBase::Initialize(const KVFriendPlayerData& shown, int position) 
   }
   if (levelTxt) levelTxt->SetText(fmt::format("{} lvl", PlayerLevel::CalculateLevel(shown.Xp)));
   if (playerIcon) ShowPlayerIcon(*playerIcon, shown.icon);
-  if (clan) clan->SetInteractable(!IsBlank(ExternalDatabase::clanId.Get()));
+  // Shown, or hidden, on every use of the row.
+  if (clan) {
+    clan->Self().SetActive(ClanProfile::MayInvite(idnumber));
+    clan->SetInteractable(true);
+  }
 }
 
 void FriendPanelBase::InviteToClan() {
