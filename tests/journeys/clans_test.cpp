@@ -74,7 +74,9 @@ TEST_F(Clans, AnApplicantAcceptedIsPromotedAndKickedWhileBothWatch) {
   Reopen(Dismiss(alice)).UntilText("LEADER");
 
   Open(bob).UntilText("Wolves").Tap(Only(bob, "FindClanRow(Clone)/About/Line/Join"));
-  Reopen(alice).Until("text 1").Tap("Manage/Requests").Tap(Only(alice, "ClanApplicationRow(Clone)/Accept"));
+  Reopen(alice).Await("the badge", [&] { return alice.IsActive("Requests/Badge"); });
+  EXPECT_EQ(alice.TextOf("Requests/Badge/Label"), "1");
+  alice.Tap("Manage/Requests").Tap(Only(alice, "ClanApplicationRow(Clone)/Accept"));
   alice.UntilText("No applications yet.").Tap("Applications/Window/Header/Close");
   bob.UntilText("YOUR CLAN").UntilText("MEMBER").UntilText("LEADER");
 

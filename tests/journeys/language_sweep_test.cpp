@@ -52,6 +52,7 @@ const Screen kScreens[] = {
     {"leaderboard", {"Rail/Leaderboard"}, "Leaderboard/Header/Back"},
     {"last week", {"Rail/Leaderboard", "LastWeekTab"}, "Leaderboard/Header/Back"},
     {"ranked", {"Rail/Ranked"}, "Ranked/Header/Back"},
+    {"clan without a session", {"Rail/Clan"}, "Login/Window/Body/Actions/Retry"},
 };
 
 // Screens in every language, at one size of window. Collects all that reads badly, then fails once.
