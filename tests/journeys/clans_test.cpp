@@ -78,21 +78,17 @@ TEST_F(Clans, AnApplicantAcceptedIsPromotedAndKickedWhileBothWatch) {
   EXPECT_EQ(alice.TextOf("Requests/Badge/Label"), "1");
   alice.Tap("Manage/Requests").Tap(Only(alice, "ClanApplicationRow(Clone)/Accept"));
   alice.UntilText("No applications yet.").Tap("Applications/Window/Header/Close");
-  bob.UntilText("YOUR CLAN").UntilText("MEMBER").UntilText("LEADER");
+  bob.UntilText("YOUR CLAN").UntilText("LEADER");
+  EXPECT_EQ(bob.Pref("clanRank"), 0);
 
   alice.Tap(Only(alice, "/Ranks")).Tap(Only(alice, "RankTools/CoLead")).UntilText("CO-LEADER");
   bob.UntilText("CO-LEADER");
+  EXPECT_EQ(bob.Pref("clanRank"), 1);
 
   alice.Tap(Only(alice, "RankTools/Kick"));
   bob.UntilText("FOUND A CLAN");
   EXPECT_EQ(bob.Pref<std::string>("clanId"), "");
 }
-
-}  // namespace
-}  // namespace Korvan
-
-namespace Korvan {
-namespace {
 
 // The clan screens in English, Japanese and Thai at three sizes, with a full clan of long names: nothing
 // reads badly. With KORVAN_SHOTS set, each screen is also written there as a picture.
