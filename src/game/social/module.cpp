@@ -43,10 +43,6 @@ void InstallSocial() {
            NicknameChanger, ProfileManager, UIInfoHandler, BanNotice>();
   // invites/, icons/
   Register<KVShare, InviteGiftObject, ProfileIconManager, ProfilleDialogBox>();
-  // clans/
-  Register<ClanSystemController, ClanPopupManager, CreateClan, ClanSearch, FindClanItem, ClanRequest,
-           ClanRequestItem, ClanView, ShowClanItem, ShowOtherClan, ClanProfile, PlayerInCLan,
-           PlayerInReqClan>();
 
   ShellHooks::IsProfileView.Connect([](Ref<Object> panel) { return bool(panel->Get<ProfileView>()); });
   MenusHooks::ChangeProfilePicture.Connect([] {
@@ -86,6 +82,10 @@ void InstallSocial() {
   BackendHooks::PopUpRequest.Connect([](const GameRequestInfo& invitation) {
     if (const auto invitations = RJoinRequestManager::Instance()) invitations->PopUpRequest(invitation);
   });
+  // clans/
+  Register<ClanSystemController, ClanPopupManager, CreateClan, ClanSearch, FindClanItem, ClanRequest,
+           ClanRequestItem, ClanView, ShowClanItem, ShowOtherClan, ClanProfile, PlayerInCLan,
+           PlayerInReqClan>();
 }
 
 }  // namespace Korvan

@@ -50,7 +50,8 @@ class ClanScreen : public SocialTest {
       children:
         - {name: Panels, children: [{use: clans/screen}]}
         - {name: Pools, DvObjectPooler: {pools: {use: menu/pools}}})");
-    Step(3);
+    // The pools open one a frame.
+    Step(12);
   }
 
   void Open() {
