@@ -12,6 +12,7 @@
 #include "engine/ui/module.h"
 #include "game/backend/module.h"
 #include "game/character/module.h"
+#include "game/devtools/module.h"
 #include "game/menus/module.h"
 #include "game/multiplayer/module.h"
 #include "game/shell/module.h"
@@ -54,6 +55,7 @@ void InstallModules() {
   InstallMenus();
   InstallSocial();
   InstallStore();
+  InstallDevtools();
 }
 
 }  // namespace Korvan

@@ -8,6 +8,7 @@
 
 #include "engine/render/drawing.h"
 #include "engine/render/graphics.h"
+#include "game/devtools/hooks.h"
 #include "services/device/browser.h"
 #include "services/device/share_sheet.h"
 
@@ -89,11 +90,18 @@ Window::Window(Mode mode, int width, int height)
   if (mode != Mode::Offscreen) {
     Device::screenshot.Connect(Drawing::Capture);
     shotsForSharing = true;
+    DevtoolsHooks::ResizeWindow.Connect([this](int wide, int high) {
+      SDL_SetWindowSize(window.get(), wide, high);
+      SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN);
+    });
   }
 }
 
 Window::~Window() {
-  if (shotsForSharing) Device::screenshot.Connect({});
+  if (shotsForSharing) {
+    Device::screenshot.Connect({});
+    DevtoolsHooks::ResizeWindow.Connect({});
+  }
   Drawing::Stop();
 }
 

@@ -39,6 +39,7 @@ constexpr Setting kSettings[] = {
     {"tls_cert", [](Settings& to, const std::string& text) { to.tlsCertificate = text; }},
     {"tls_key", [](Settings& to, const std::string& text) { to.tlsKey = text; }},
     {"tls_pin", [](Settings& to, const std::string& text) { to.tlsPin = ToLower(text); }},
+    {"developer_code", [](Settings& to, const std::string& text) { to.developerCode = text; }},
 };
 
 std::string SecretsPath(const Settings& settings) { return settings.configFolder + "/handshake.json"; }

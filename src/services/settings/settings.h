@@ -51,6 +51,8 @@ struct Settings {
   std::string tlsCertificate;
   std::string tlsKey;
   std::string tlsPin;
+  // Opens the developer panel. None is built in: unset, the panel stays locked.
+  std::string developerCode;
 
   // The server writes its certificate's digest beside the other secrets, or takes it away when it has none,
   // so that the file is all that a player on another machine needs.

@@ -48,6 +48,7 @@ class InterstitialAdControl : public Component {
   void StopMenuAdTimer();
   bool MenuInterstitialAdState() const { return menuInterstitialAdState; }
   float MenuInterstitialAdTimer() const { return menuInterstitialAdTimer; }
+  float MenuAdTotalDuration() const { return menuAd.showAdTotalDuration; }
 
   void ResetAd(InterstitialAdType type);
   void ResetMenuTimer();

@@ -1,0 +1,21 @@
+#include "game/devtools/secret_taps.h"
+
+#include "engine/core/clock.h"
+
+namespace Korvan {
+
+void SecretTaps::Describe(Type<SecretTaps>& type) {
+  using Self = SecretTaps;
+  KORVAN_FIELD_LIST(type, taps, gap, onOpened)
+}
+
+void SecretTaps::OnClick(const PointerEvent&) {
+  const double now = Time::RealNow();
+  counted = now - lastTap <= gap ? counted + 1 : 1;
+  lastTap = now;
+  if (counted < taps) return;
+  counted = 0;
+  onOpened();
+}
+
+}  // namespace Korvan
