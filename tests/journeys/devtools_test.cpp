@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <cstdlib>
+
 #include "journeys/harness/journey.h"
 
 namespace Korvan {
@@ -50,6 +54,11 @@ class Devtools : public Journey {
     for (int tap = 0; tap < 5; ++tap) player.Tap("Home/Version");
     return player.UntilText("DEVELOPER ACCESS");
   }
+  // None unless KORVAN_SHOTS names a folder.
+  static void Shoot(Player& player, const std::string& name) {
+    if (const char* folder = std::getenv("KORVAN_SHOTS"))
+      player.Wait(1).Do(fmt::format("shot {}/{}.png", folder, name));
+  }
   static Player& EnterCode(Player& player, const std::string& code) {
     return player.Tap("Access/Window/Body/Code").Type(code).Tap("Access/Window/Body/Enter");
   }
@@ -67,7 +76,9 @@ TEST_F(Devtools, TheRightCodeOpensThePanelWhoseGrantsOverlayAndHarnessWork) {
   EXPECT_FALSE(alice.IsActive("DeveloperPanel/Tools"));
   EXPECT_TRUE(alice.IsActive("DeveloperPanel/Access"));
   alice.Tap("Access/Window/Header/Close").Until("gone DEVELOPER ACCESS");
+  Shoot(alice, "access");
   EnterCode(OpenAccess(alice), kCode).UntilText("GIVE CASH");
+  Shoot(alice, "grants");
 
   // A new player's balances, or whatever a gift of this run added to them.
   const int cash = alice.Pref("Cash"), gold = alice.Pref("Gold");
@@ -80,10 +91,25 @@ TEST_F(Devtools, TheRightCodeOpensThePanelWhoseGrantsOverlayAndHarnessWork) {
   EXPECT_TRUE(reading.starts_with("ms ") && reading.find(", minFPS") != reading.npos) << reading;
 
   alice.Tap("REQUESTS");
+  Shoot(alice, "requests");
   for (const Fired& fired : kRequests) {
     alice.Tap(std::string("Buttons/") + fired.button);
     if (fired.answered) alice.UntilLog(std::string(fired.event) + " answered: status ");
   }
+}
+
+// In a level, the pause card's title opens it over the card; the panel is made only when it is first asked
+// for.
+TEST_F(Devtools, ThePauseCardsTitleOpensItInALevel) {
+  Player& alice = Join("alice", {.scene = "Drive", .environment = {{"KORVAN_DEVELOPER_CODE", kCode}}});
+  alice.SetPref("TutorialCompleted", 1).SetPref("TutorialLevelIndex", 7);
+  alice.setup.scene = "MENU";
+  alice.Restart().Tap("CAREER").Tap("Secure/Items/Level 1").UntilScene("Vuzad").Until("tappable PauseButton");
+  EXPECT_FALSE(alice.Sees("DEVELOPER ACCESS"));
+  alice.Tap("PauseButton").Until("tappable LEAVE");
+  for (int tap = 0; tap < 5; ++tap) alice.Tap("Window/Header/Title");
+  EnterCode(alice.UntilText("DEVELOPER ACCESS"), kCode).UntilText("GIVE CASH");
+  Shoot(alice, "in_a_level");
 }
 
 }  // namespace

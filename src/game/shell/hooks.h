@@ -26,6 +26,10 @@ inline Hook<bool()> SignedInAnyNetwork;
 // PlayerManager::SaveUserData.
 inline Hook<void()> SaveUserData;
 
+// Five quick taps on the menu's version or the pause card's title: the developer panel, where it is
+// installed.
+inline Hook<void()> OpenDeveloperPanel;
+
 // Refreshes the leaderboard among a panel's children.
 inline Hook<void(Ref<Object> panel)> UpdateLeaderboard;
 inline Hook<bool(Ref<Object> panel)> IsProfileView;

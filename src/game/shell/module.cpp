@@ -27,6 +27,7 @@
 #include "game/shell/widgets/grid_layout_size_fitter.h"
 #include "game/shell/widgets/money_labels.h"
 #include "game/shell/widgets/object_pooler.h"
+#include "game/shell/widgets/secret_taps.h"
 #include "game/shell/widgets/small_behaviours.h"
 #include "game/shell/widgets/text_fade_anim.h"
 
@@ -53,9 +54,9 @@ void InstallShell() {
   Register<AssetLoader, AssetLoaderAsync, AssetLoaderManager, MaterialAssetLoader, MaterialAssetLoaderEditor,
            AssetInfo, ImageAssetInfo, SubMeshAssetInfo, MaterialAssetInfo, SharedMaterialAssetInfo>();
   // widgets/
-  Register<GridLayoutSizeFitterComponent, DvObjectPooler, SliderTextCounter, CashGoldSlider, TextFadeAnim,
-           creditres, ChangeUIElementColor, ShowOneTime, ShowVersion, RotateSelf, LookAt, SelectControl,
-           IgnoreUiRaycastWhenInactive, ClickedWaveAnimation>();
+  Register<GridLayoutSizeFitterComponent, DvObjectPooler, SecretTaps, SliderTextCounter, CashGoldSlider,
+           TextFadeAnim, creditres, ChangeUIElementColor, ShowOneTime, ShowVersion, RotateSelf, LookAt,
+           SelectControl, IgnoreUiRaycastWhenInactive, ClickedWaveAnimation>();
   Register<Managers::NotificationManager>();
 
   // A template is translated once, and not each copy. The loading screen makes all of them start afresh.

@@ -5,15 +5,14 @@
 
 namespace Korvan {
 
-// A hidden opener: so many taps on its object, each within a short while of the one before, raise `onOpened`.
-// A player tapping once or twice by chance finds nothing.
+// The developers' hidden opener: so many taps on its object, each within a short while of the one before,
+// open the developer panel where the developer tools are installed. A player tapping once or twice by chance
+// finds nothing.
 class SecretTaps : public Component, public PointerHandler {
  public:
   static void Describe(Type<SecretTaps>& type);
 
   void OnClick(const PointerEvent& event) override;
-
-  Event<> onOpened;
 
  private:
   int taps = 5;

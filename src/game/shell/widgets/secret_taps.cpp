@@ -1,12 +1,13 @@
-#include "game/devtools/secret_taps.h"
+#include "game/shell/widgets/secret_taps.h"
 
 #include "engine/core/clock.h"
+#include "game/shell/hooks.h"
 
 namespace Korvan {
 
 void SecretTaps::Describe(Type<SecretTaps>& type) {
   using Self = SecretTaps;
-  KORVAN_FIELD_LIST(type, taps, gap, onOpened)
+  KORVAN_FIELD_LIST(type, taps, gap)
 }
 
 void SecretTaps::OnClick(const PointerEvent&) {
@@ -15,7 +16,7 @@ void SecretTaps::OnClick(const PointerEvent&) {
   lastTap = now;
   if (counted < taps) return;
   counted = 0;
-  onOpened();
+  ShellHooks::OpenDeveloperPanel();
 }
 
 }  // namespace Korvan
