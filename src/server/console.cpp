@@ -170,6 +170,18 @@ void RankedMatch(Order& order) {
   RecordRankedMatch(order.store, winner, order.Player());
 }
 
+// found-clan NAME PLAYER: a clan with that player as its leader, out of any other.
+void FoundClan(Order& order) {
+  const std::string name = order.Word();
+  const std::string leader = order.Player();
+  const std::string clanId = RandomHex(12);
+  if (!order.store.Change("INSERT OR IGNORE INTO clans (clan_id, clan_name, name_key) VALUES (?, ?, ?)",
+                          {clanId, name, NameKey(name)}))
+    throw DataError(fmt::format("the clan {} exists", name));
+  order.store.Change("INSERT OR REPLACE INTO clan_members (idnumber, clan_id, rank) VALUES (?, ?, 2)",
+                     {leader, clanId});
+}
+
 const std::map<std::string_view, void (*)(Order&)> kOrders = {
     {"players", Players},
     {"ban", Ban},
@@ -188,6 +200,7 @@ const std::map<std::string_view, void (*)(Order&)> kOrders = {
     {"ask-friendship", AskFriendship},
     {"presence", SetPresence},
     {"ranked-match", RankedMatch},
+    {"found-clan", FoundClan},
 };
 
 }  // namespace

@@ -270,5 +270,12 @@ TEST_F(ClansTest, TheConsoleFillsAClanAndSetsRanks) {
   EXPECT_THAT(Obey(server, "join Lions bob 1"), Has(R"({"ok": false})"));
 }
 
+TEST_F(ClansTest, TheConsoleFoundsAClanWithItsLeader) {
+  ASSERT_THAT(Obey(server, "found-clan Bears bob"), Has(R"({"ok": true})"));
+  EXPECT_THAT(Obey(server, "found-clan bears cem"), Has(R"({"ok": false})"));
+  const std::string bears = bob.Load()["clan_id"].AsString();
+  EXPECT_THAT(bob.Ask("GET_THIS_CLAN", {{"clan_id", bears}}), Has(R"({"user_rank": 2})"));
+}
+
 }  // namespace
 }  // namespace Korvan::Server
