@@ -116,6 +116,17 @@ void JoinClan(Order& order) {
                      {player, clanId, rank});
 }
 
+// A player that nobody plays, for a clan to have members. Gives the id number.
+std::string MakeUpPlayer(Order& order, std::int64_t member) {
+  const std::string id = RandomHex(8);
+  const std::string name = fmt::format("Member{}", member + 1);
+  order.store.Change(
+      "INSERT INTO players (idnumber, user_id, platform_digest, username, name_key, xp) VALUES (?, ?, ?, "
+      "?, ?, ?)",
+      {id, id, "made-up " + id, name, NameKey(name + "-" + id), member * 37 % 1000});
+  return id;
+}
+
 // fill-clan CLAN COUNT: adds made-up members until the clan has that many, past its limit if need be.
 void FillClan(Order& order) {
   const std::string clanId = ClanNamed(order);
@@ -123,12 +134,7 @@ void FillClan(Order& order) {
   for (std::int64_t member =
            order.store.Column("SELECT 1 FROM clan_members WHERE clan_id = ?", {clanId}).size();
        member < count; ++member) {
-    const std::string id = RandomHex(8);
-    const std::string name = fmt::format("Member{}", member + 1);
-    order.store.Change(
-        "INSERT INTO players (idnumber, user_id, platform_digest, username, name_key, xp) VALUES (?, ?, ?, "
-        "?, ?, ?)",
-        {id, id, "made-up " + id, name, NameKey(name + "-" + id), member * 37 % 1000});
+    const std::string id = MakeUpPlayer(order, member);
     order.store.Change("INSERT INTO clan_members (idnumber, clan_id, rank) VALUES (?, ?, 0)", {id, clanId});
   }
 }
@@ -170,16 +176,27 @@ void RankedMatch(Order& order) {
   RecordRankedMatch(order.store, winner, order.Player());
 }
 
-// found-clan NAME PLAYER: a clan with that player as its leader, out of any other.
+// found-clan NAME [PLAYER]: a clan with that player, or a made-up one, as its leader, out of any other.
 void FoundClan(Order& order) {
   const std::string name = order.Word();
-  const std::string leader = order.Player();
+  const std::string leader = (order.words >> std::ws).eof() ? MakeUpPlayer(order, 0) : order.Player();
   const std::string clanId = RandomHex(12);
   if (!order.store.Change("INSERT OR IGNORE INTO clans (clan_id, clan_name, name_key) VALUES (?, ?, ?)",
                           {clanId, name, NameKey(name)}))
     throw DataError(fmt::format("the clan {} exists", name));
   order.store.Change("INSERT OR REPLACE INTO clan_members (idnumber, clan_id, rank) VALUES (?, ?, 2)",
                      {leader, clanId});
+}
+
+// clan-xp CLAN AMOUNT: experience for the clan's week, as its members' wins bring it.
+void AddClanXp(Order& order) {
+  const std::string clanId = ClanNamed(order);
+  const std::int64_t amount = order.Number();
+  if (amount < 0) throw DataError("experience is not taken away");
+  order.store.Change(
+      "UPDATE clans SET weekly_xp = min((week = ?1) * weekly_xp + ?2, 2147483647), week = ?1 WHERE clan_id = "
+      "?3",
+      {ClanWeek(order.server.realm.clock.Date()), amount, clanId});
 }
 
 const std::map<std::string_view, void (*)(Order&)> kOrders = {
@@ -201,6 +218,7 @@ const std::map<std::string_view, void (*)(Order&)> kOrders = {
     {"presence", SetPresence},
     {"ranked-match", RankedMatch},
     {"found-clan", FoundClan},
+    {"clan-xp", AddClanXp},
 };
 
 }  // namespace

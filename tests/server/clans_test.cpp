@@ -270,11 +270,20 @@ TEST_F(ClansTest, TheConsoleFillsAClanAndSetsRanks) {
   EXPECT_THAT(Obey(server, "join Lions bob 1"), Has(R"({"ok": false})"));
 }
 
-TEST_F(ClansTest, TheConsoleFoundsAClanWithItsLeader) {
+TEST_F(ClansTest, TheConsoleFoundsClansAndGivesThemTheWeeksExperience) {
   ASSERT_THAT(Obey(server, "found-clan Bears bob"), Has(R"({"ok": true})"));
   EXPECT_THAT(Obey(server, "found-clan bears cem"), Has(R"({"ok": false})"));
+  ASSERT_THAT(Obey(server, "found-clan Owls"), Has(R"({"ok": true})"));
   const std::string bears = bob.Load()["clan_id"].AsString();
   EXPECT_THAT(bob.Ask("GET_THIS_CLAN", {{"clan_id", bears}}), Has(R"({"user_rank": 2})"));
+
+  ASSERT_THAT(Obey(server, "clan-xp Owls 70"), Has(R"({"ok": true})"));
+  ASSERT_THAT(Obey(server, "clan-xp Bears 40"), Has(R"({"ok": true})"));
+  ASSERT_THAT(Obey(server, "clan-xp Bears 40"), Has(R"({"ok": true})"));
+  const Json::List board = cem.Ask("GET_CLAN_LEADERBOARD")["clans"].AsList();
+  ASSERT_EQ(board.size(), 3U);
+  EXPECT_THAT(board[0], Has(R"({"clan_name": "Bears", "weekly_xp": 80, "player_count": 1})"));
+  EXPECT_THAT(board[1], Has(R"({"clan_name": "Owls", "weekly_xp": 70, "player_count": 1})"));
 }
 
 }  // namespace

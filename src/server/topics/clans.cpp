@@ -56,10 +56,13 @@ void PushToMembers(Request& request, std::string_view clanId, std::string_view e
   for (const Json& member : Members(request, clanId)) request.PushTo(member.AsString(), event, pushed);
 }
 
-// A clan's weekly experience counts only in its own week, which is kept as the date of its Monday.
-std::string WeekOf(DateTime date) { return DateTime::FromTicks(WeekStart(date)).ToIso().substr(0, 10); }
+}  // namespace
 
-std::string ThisWeek(const Request& request) { return WeekOf(request.realm.clock.Date()); }
+std::string ClanWeek(DateTime date) { return DateTime::FromTicks(WeekStart(date)).ToIso().substr(0, 10); }
+
+namespace {
+
+std::string ThisWeek(const Request& request) { return ClanWeek(request.realm.clock.Date()); }
 
 Json ColourOf(const Json& row) {
   const Json colour = Json::Parse(row["color"].AsString());
@@ -466,7 +469,7 @@ void AddClanExperience(Request& request, int amount) {
 void CrownClans(Store& store, DateTime week) {
   const Json::List best = store.Column(
       "SELECT clan_id FROM clans WHERE week = ? AND weekly_xp > 0 ORDER BY weekly_xp DESC, rowid LIMIT ?",
-      {WeekOf(week), static_cast<std::int64_t>(kClanPrizes.size())});
+      {ClanWeek(week), static_cast<std::int64_t>(kClanPrizes.size())});
   for (std::size_t place = 0; place < best.size(); ++place) {
     store.Change(
         "INSERT INTO gifts (idnumber, kind, type, value, ranking) "

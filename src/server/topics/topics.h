@@ -64,5 +64,8 @@ void CrownClans(Store& store, DateTime week);
 void AddWeeklyScore(Request& request, int amount);
 // For the console: ranked matches are arranged, not played, on this server.
 void RecordRankedMatch(Store& store, const std::string& winner, const std::string& loser);
+// Monday 00:00 UTC of the date's week, as "2030-01-14"; a clan's weekly experience counts only in its own
+// week.
+std::string ClanWeek(DateTime date);
 
 }  // namespace Korvan::Server
