@@ -10,10 +10,10 @@ namespace Korvan {
 
 std::optional<Color> Color::Parse(std::string_view text) {
   static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-      {"black", "#000"},     {"blue", "#00F"},     {"brown", "#A52A2A"},  {"cyan", "#0FF"},
-      {"gray", "#808080"},   {"green", "#008000"}, {"grey", "#808080"},   {"clear", "#00000000"},
-      {"lime", "#0F0"},      {"magenta", "#F0F"},  {"orange", "#FFA500"}, {"red", "#F00"},
-      {"purple", "#800080"}, {"white", "#FFF"},    {"yellow", "#FF0"}};
+      {"aqua", "#0FF"},       {"black", "#000"},     {"blue", "#00F"},     {"brown", "#A52A2A"},
+      {"cyan", "#0FF"},       {"gray", "#808080"},   {"green", "#008000"}, {"grey", "#808080"},
+      {"clear", "#00000000"}, {"lime", "#0F0"},      {"magenta", "#F0F"},  {"orange", "#FFA500"},
+      {"red", "#F00"},        {"purple", "#800080"}, {"white", "#FFF"},    {"yellow", "#FF0"}};
   for (const auto& [name, hex] : kNames) {
     if (text == name) text = hex;
   }

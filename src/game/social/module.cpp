@@ -6,12 +6,17 @@
 #include "game/social/boards/leaderboard_screen.h"
 #include "game/social/boards/reward_popup.h"
 #include "game/social/boards/weekly_board.h"
+#include "game/social/clans/clan_board.h"
 #include "game/social/clans/clan_browse.h"
+#include "game/social/clans/clan_chat.h"
+#include "game/social/clans/clan_emblem.h"
 #include "game/social/clans/clan_invites.h"
 #include "game/social/clans/clan_profile.h"
 #include "game/social/clans/clan_rows.h"
 #include "game/social/clans/clan_screen.h"
 #include "game/social/clans/clan_search.h"
+#include "game/social/clans/clan_settings.h"
+#include "game/social/clans/color_pick.h"
 #include "game/social/clans/create_clan.h"
 #include "game/social/friend_rooms/friend_rows.h"
 #include "game/social/friend_rooms/presence_state.h"
@@ -86,6 +91,11 @@ void InstallSocial() {
   Register<ClanSystemController, ClanPopupManager, CreateClan, ClanSearch, FindClanItem, ClanRequest,
            ClanRequestItem, ClanView, ShowClanItem, ShowOtherClan, ClanProfile, PlayerInCLan,
            PlayerInReqClan>();
+  // clans/: the own clan's editors, chat, board and prize
+  Register<ClanSettings, ClanEmblemManager, ClanEmblemItem, ClanColorPickController, ClanColorPickSlider,
+           ClanColorPickUIImage, ClanColorPickMain, ClanChat, ClanLeaderboardManager, ClanLeaderboardItem,
+           ClanLeaderboardRewardPopup>();
+  BackendHooks::ShowClanLeaderboardReward.Connect(ClanLeaderboardRewardPopup::Offer);
 }
 
 }  // namespace Korvan
