@@ -1,0 +1,125 @@
+#include "journeys/harness/journey.h"
+
+namespace Korvan {
+namespace {
+
+// The own clan's chat, editors, board and prize against a real server, in the test scene that places them.
+class ClanExtras : public Journey {
+ protected:
+  static constexpr char kScene[] = "Clan Extras";
+
+  // A player whom the server knows, with this much gold, for the test scene. The higher save number makes
+  // the gold stay.
+  Player& Known(const std::string& name, int gold = 25) {
+    Player& player = Join(name).UntilScene("MENU").UntilLog("New User Created ");
+    player.SetPref("Gold", gold).SetPref("LocalKayitVersiyon", 40).Quit();
+    player.setup.scene = kScene;
+    return player;
+  }
+  static Player& Told(Player& player, const std::string& text) {
+    return player.UntilText(text).Tap("Info/Window/Body/Ok");
+  }
+  static Player& Gold(Player& player, int gold) {
+    return player.Await(fmt::format("{} gold", gold), [&] { return player.Pref("Gold") == gold; });
+  }
+  static std::size_t Place(const std::vector<std::string>& texts, const std::string& text) {
+    return static_cast<std::size_t>(std::ranges::find(texts, text) - texts.begin());
+  }
+  static Player& InClan(Player& player) {
+    return player.Start().UntilScene(kScene).UntilLog("Emit Callback GET_THIS_CLAN");
+  }
+  static std::string TopLine(Player& player) { return player.TextOf("Content/ClanMessageRow(Clone)/Line"); }
+};
+
+TEST_F(ClanExtras, AMessageReachesBothMembersAsTypedAndTheLeaderPinsIt) {
+  GoOnline();
+  Player& a = Known("A");
+  Player& b = Known("B");
+  server.Ask("found-clan Wolves A");
+  server.Ask("join Wolves B 1");
+  InClan(a).Tap("ShowChat").UntilText("No messages yet.");
+  InClan(b).Tap("ShowChat").UntilText("No messages yet.");
+
+  b.Tap("Write/Input").Type(" hi ").Tap("Write/Send");
+  const std::string line = R"(<b><color="green">B:</color></b> hi)";
+  for (Player* player : {&a, &b}) {
+    player->UntilText("B: hi");
+    EXPECT_EQ(TopLine(*player), line);
+  }
+  a.Tap("ClanMessageRow(Clone)/Pin");
+  for (Player* player : {&a, &b}) player->Until("tappable Pinned");
+  EXPECT_EQ(b.TextOf("Pinned/Line"), line);
+  a.Tap("Write/Send").UntilLog("Boş mesaj yada banlı birisin gönderemessin mesag");
+
+  b.Tap("Write/Input").Type("<b>{message}</b>").Press("Enter");
+  a.UntilText("<b>{message}</b>");
+  EXPECT_EQ(TopLine(a), "<b><color=\"green\">B:</color></b> <\u200Bb>{message}<\u200B/b>")
+      << "shown as typed";
+  a.Quit();
+  InClan(a).Tap("ShowChat").UntilText("B: hi").UntilText("<b>{message}</b>");
+  EXPECT_EQ(a.TextOf("Pinned/Line"), line) << "the history brings the pin back";
+  a.ExpectCleanTexts();
+}
+
+TEST_F(ClanExtras, TheLeaderPaysForEachPurchaseOnceTheServerHasAcceptedIt) {
+  GoOnline();
+  Player& a = Known("A", 850);
+  server.Ask("found-clan Wolves A");
+  InClan(a).Tap("OpenSettings").UntilText("CLAN SETTINGS");
+  Gold(Told(a.Tap("Limits/To40"), "Now your clan max player count is 40 !"), 600);
+  Gold(Told(a.Tap("Limits/To50"), "Now your clan max player count is 50 !"), 100);
+  Told(a.Tap("Unlock"),
+       "Now that you have visibility option unlocked, you can hide your clan from other players!");
+  Gold(a, 20).Tap("Visibility").Until("tappable Visibility/Box/Tick");
+  Told(a.Tap("Actions/Save"), "Clan Description can't be empty!");
+  Told(a.Tap("Description").Type("We howl at night").Tap("Actions/Save"),
+       "Successfully changed clan Settings!");
+  a.Tap("Actions/Cancel").Tap("OpenEmblem").Until("tappable ClanEmblem");
+  Gold(a.Tap("Actions/Save").UntilLog("Emit Callback MODIFY_CLAN_ICON"), 0);
+  EXPECT_EQ(a.Pref<std::string>("clanColor"), "[1.0,1.0,1.0]") << "the tint it showed";
+
+  a.Quit();
+  InClan(a).Tap("OpenSettings").Until("tappable Visibility/Box/Tick");
+  for (const char* bought : {"Limits/To40", "Limits/To50", "Unlock"})
+    EXPECT_FALSE(a.IsActive(bought)) << bought;
+  EXPECT_EQ(a.Pref("Gold"), 0);
+}
+
+TEST_F(ClanExtras, TheBoardFollowsTheServerAndTheWeeksPrizeIsPaidOnce) {
+  GoOnline();
+  Player& a = Known("A");
+  Player& b = Known("B");
+  server.Ask("found-clan Wolves A");
+  server.Ask("found-clan Bears B");
+  server.Ask("found-clan Lions");
+  server.Ask("found-clan Owls");
+  for (const char* order :
+       {"clan-xp Bears 200", "clan-xp Wolves 300", "clan-xp Owls 100", "clan-xp Lions 150"})
+    server.Ask(order);
+
+  InClan(a).Tap("ShowBoard").UntilText("Owls");
+  const std::vector<std::string> texts = a.Texts();
+  EXPECT_LT(Place(texts, "Wolves"), Place(texts, "Bears"));
+  EXPECT_LT(Place(texts, "Bears"), Place(texts, "Lions"));
+  EXPECT_LT(Place(texts, "Lions"), Place(texts, "4"));
+  EXPECT_LT(Place(texts, "4"), Place(texts, "Owls"));
+  EXPECT_EQ(Place(texts, "1"), texts.size()) << "a medal in place of the first three numbers";
+  EXPECT_TRUE(a.IsActive("ClanBoardRow(Clone)/Place/Medal"));
+  a.ExpectCleanTexts();
+
+  server.Ask("date " + (Now() + TimeSpan::FromDays(7)).ToIso());
+  for (Player* player : {&a, &b}) {
+    player->Quit();
+    player->setup.scene = "MENU";
+    player->Start().UntilScene("MENU").UntilText("YOUR CLAN'S PRIZE");
+  }
+  EXPECT_TRUE(a.Sees("300"));
+  EXPECT_TRUE(b.Sees("200"));
+  Gold(a.Tap("Claim").Until("gone YOUR CLAN'S PRIZE"), 325);
+  a.Restart().UntilScene("MENU").UntilLog("Emit Callback GET_USER").Wait(2);
+  EXPECT_FALSE(a.Sees("YOUR CLAN'S PRIZE")) << "claimed once";
+  EXPECT_EQ(a.Pref("Gold"), 325);
+}
+
+}  // namespace
+}  // namespace Korvan
