@@ -1,3 +1,7 @@
+#include <fmt/ranges.h>
+
+#include <cstdlib>
+
 #include "journeys/harness/journey.h"
 
 namespace Korvan {
@@ -17,7 +21,7 @@ class ClanExtras : public Journey {
     return player;
   }
   static Player& Told(Player& player, const std::string& text) {
-    return player.UntilText(text).Tap("Info/Window/Body/Ok");
+    return player.UntilText(text).Tap("ClanInfo/Window/Body/Ok");
   }
   static Player& Gold(Player& player, int gold) {
     return player.Await(fmt::format("{} gold", gold), [&] { return player.Pref("Gold") == gold; });
@@ -74,8 +78,8 @@ TEST_F(ClanExtras, TheLeaderPaysForEachPurchaseOnceTheServerHasAcceptedIt) {
   Told(a.Tap("Actions/Save"), "Clan Description can't be empty!");
   Told(a.Tap("Description").Type("We howl at night").Tap("Actions/Save"),
        "Successfully changed clan Settings!");
-  a.Tap("Actions/Cancel").Tap("OpenEmblem").Until("tappable ClanEmblem");
-  Gold(a.Tap("Actions/Save").UntilLog("Emit Callback MODIFY_CLAN_ICON"), 0);
+  a.Tap("Actions/Cancel").Tap("OpenEmblem");
+  Gold(a.Tap("ClanEmblem/Panel/Window/Body/Actions/Save").UntilLog("Emit Callback MODIFY_CLAN_ICON"), 0);
   EXPECT_EQ(a.Pref<std::string>("clanColor"), "[1.0,1.0,1.0]") << "the tint it showed";
 
   a.Quit();
@@ -120,6 +124,78 @@ TEST_F(ClanExtras, TheBoardFollowsTheServerAndTheWeeksPrizeIsPaidOnce) {
   EXPECT_FALSE(a.Sees("YOUR CLAN'S PRIZE")) << "claimed once";
   EXPECT_EQ(a.Pref("Gold"), 325);
 }
+
+// Every panel in every language at one size, with names and messages in Thai and Japanese. With KORVAN_SHOTS
+// set to a folder, the Japanese and Thai ones are kept there as pictures.
+class ClanExtrasSweep : public ClanExtras, public testing::WithParamInterface<const char*> {
+ protected:
+  static constexpr int kLanguages = 15, kJapanese = 9, kThai = 12;
+
+  void Look(Player& player, int language, const std::string& panel, const std::string& shown) {
+    player.Until("tappable " + shown).Wait(0.5);
+    for (const Json& problem : player.Ask("text-problems").AsList())
+      problems.push_back(fmt::format("language {}, {}: {}", language, panel, problem.AsString()));
+    const char* folder = std::getenv("KORVAN_SHOTS");
+    if (folder && (language == kJapanese || language == kThai || language == 0))
+      player.Do(fmt::format("shot {}/{}-{}-{}.png", folder, panel, GetParam(), language));
+  }
+
+  // A player known by a name that the menu's rename gave him, for the test scene.
+  Player& Renamed(const std::string& profile, const std::string& name) {
+    Player& player = Join(profile).UntilScene("MENU").UntilLog("New User Created ");
+    player.SetPref("Gold", 35).SetPref("LocalKayitVersiyon", 40).Tap("Card/Rename").Tap("NewName").Type(name);
+    player.Press("Enter").UntilText("Your username has been changed.").Quit();
+    player.setup.scene = kScene;
+    return player;
+  }
+
+  std::vector<std::string> problems;
+};
+
+TEST_P(ClanExtrasSweep, ThePanelsReadWholeInEveryLanguage) {
+  GoOnline();
+  const std::string size = fmt::format("--size={}", GetParam());
+  Player& thai = Renamed("thai", "ผู้พิทักษ์ราตรี");
+  Player& japanese = Renamed("japanese", "とても長い名前の狼リーダー");
+  thai.setup.options = japanese.setup.options = {size};
+  server.Ask("found-clan นักล่าแห่งรัตติกาล ผู้พิทักษ์ราตรี");
+  server.Ask("join นักล่าแห่งรัตติกาล とても長い名前の狼リーダー 1");
+  server.Ask("found-clan 夜明けの狼たちの長い名前の団");
+  server.Ask("found-clan TheVeryLongClanName1");
+  server.Ask("found-clan <b>Marked</b>");
+  for (const char* order : {"clan-xp นักล่าแห่งรัตติกาล 98765", "clan-xp 夜明けの狼たちの長い名前の団 45678",
+                            "clan-xp TheVeryLongClanName1 1234", "clan-xp <b>Marked</b> 12"})
+    server.Ask(order);
+  server.Ask("clan-gift とても長い名前の狼リーダー Gold 12500 1");
+
+  InClan(thai).Tap("ShowChat").UntilText("No messages yet.");
+  thai.Tap("Write/Input").Type("สวัสดีทุกคน พรุ่งนี้เราจะออกล่าซอมบี้ด้วยกันตอนพระอาทิตย์ตก").Tap("Write/Send");
+  InClan(japanese).Tap("Header/Close").Tap("ShowChat").UntilText("สวัสดีทุกคน");
+  japanese.Tap("Write/Input")
+      .Type("こんにちは！明日の夕方、一緒にゾンビ狩りに行きましょう。")
+      .Tap("Write/Send");
+  thai.UntilText("こんにちは").Tap("ClanMessageRow(Clone)/Pin").Until("tappable Pinned");
+
+  // Each start offers the prize until it is claimed.
+  for (int language = 0; language < kLanguages; ++language) {
+    japanese.SetPref("Lang", language).Quit();
+    InClan(japanese).UntilText("12,500");
+    Look(japanese, language, "prize", "ClanPrize/Window/Body/Claim");
+    japanese.Tap("Header/Close").Tap("ShowChat").Tap("ShowBoard").UntilText("TheVeryLongClanName1");
+    Look(japanese, language, "chat-and-board", "Pinned");
+    japanese.Tap("OpenSettings");
+    Look(japanese, language, "settings", "Actions/Save");
+    japanese.Tap("Actions/Save");
+    Look(japanese, language, "settings-notice", "ClanInfo/Window/Body/Ok");
+    japanese.Tap("ClanInfo/Window/Body/Ok").Tap("Actions/Cancel").Tap("OpenEmblem");
+    Look(japanese, language, "emblem", "ClanEmblem/Panel/Window/Body/Actions/Save");
+  }
+  EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n"
+                                << fmt::format("{}", fmt::join(problems, "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ClanExtrasSweep, testing::Values("1280x720", "1024x768", "2560x1080"),
+                         [](const auto& size) { return std::string("At") + size.param; });
 
 }  // namespace
 }  // namespace Korvan

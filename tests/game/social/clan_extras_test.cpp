@@ -140,7 +140,7 @@ TEST_F(ClanExtras, AnUntouchedEmblemKeepsItsTintAndIsPaidWhenTheServerAccepts) {
   Play(0.5);
   EXPECT_EQ(editor->Items().size(), 4U) << "made once, from 1 to the last of five pictures";
   editor->SaveAndExit();
-  EXPECT_TRUE(FindObject("Info")) << "not enough gold";
+  EXPECT_EQ(TextOf("ClanInfo/Window/Body/Message"), "You have not enough money");
   EXPECT_EQ(server->Count("MODIFY_CLAN_ICON"), 1);
 }
 
@@ -172,7 +172,7 @@ class ClanSettingsPanel : public ClanExtras {
     panel = Find<ClanSettings>();
   }
   static bool Shown(std::string_view path) { return bool(FindObject(path)); }
-  static std::string Told() { return TextOf("Info/Window/Body/Message"); }
+  static std::string Told() { return TextOf("ClanInfo/Window/Body/Message"); }
 
   Ref<ClanSettings> panel;
 };
