@@ -117,12 +117,12 @@ TEST_F(ClanExtras, TheBoardFollowsTheServerAndTheWeeksPrizeIsPaidOnce) {
     player->setup.scene = "MENU";
     player->Start().UntilScene("MENU").UntilText("YOUR CLAN'S PRIZE");
   }
-  EXPECT_TRUE(a.Sees("300"));
-  EXPECT_TRUE(b.Sees("200"));
-  Gold(a.Tap("Claim").Until("gone YOUR CLAN'S PRIZE"), 325);
+  EXPECT_TRUE(a.Sees("100"));
+  EXPECT_TRUE(b.Sees("60"));
+  Gold(a.Tap("ClanPrize/Window/Body/Claim").Until("gone YOUR CLAN'S PRIZE"), 125);
   a.Restart().UntilScene("MENU").UntilLog("Emit Callback GET_USER").Wait(2);
   EXPECT_FALSE(a.Sees("YOUR CLAN'S PRIZE")) << "claimed once";
-  EXPECT_EQ(a.Pref("Gold"), 325);
+  EXPECT_EQ(a.Pref("Gold"), 125);
 }
 
 // Every panel in every language at one size, with names and messages in Thai and Japanese. With KORVAN_SHOTS

@@ -4,8 +4,6 @@
 #include "engine/core/number_format.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
-#include "game/backend/data/database.h"
-#include "game/backend/player_manager.h"
 #include "game/backend/requests/clans.h"
 #include "game/shell/assets/asset_loader.h"
 #include "game/shell/assets/resource_handler.h"
@@ -104,12 +102,14 @@ void ClanLeaderboardRewardPopup::Offer(const Gift& prize) {
   const auto popup = Find<ClanLeaderboardRewardPopup>(Include::Inactive);
   if (!popup) return;
   popup->gift = prize;
+  // Shown again, it shows the new prize.
+  popup->Self().SetActive(false);
   popup->Self().SetActive(true);
 }
 
 void ClanLeaderboardRewardPopup::OnEnable() {
   const std::optional<int> amount = ParseInt(gift.value);
-  amountTxt->SetText(amount ? FormatNumber(*amount, "N0") : gift.value);
+  amountTxt->SetText(amount ? FormatNumber(*amount, "N0") : Text::Escape(gift.value));
   hediye = Objects::Hediye::FromPrize(gift);
   cashIcon->SetActive(gift.type == "Money");
   goldIcon->SetActive(gift.type == "Gold");
@@ -125,9 +125,7 @@ void ClanLeaderboardRewardPopup::Claim() {
       .Then([popup, prize](const Response& reply) {
         if (popup) popup->claiming = false;
         if (!reply.Success()) return;
-        prize.Give();
-        Database::Save(true);
-        Managers::PlayerManager::SaveUserData();
+        prize.Give(false, true);
         if (popup) popup->Self().SetActive(false);
       })
       .Catch([popup](const std::exception&) {
