@@ -7,7 +7,7 @@
 namespace Korvan {
 namespace {
 
-// The own clan's chat, editors, board and prize against a real server, in the test scene that places them.
+// The own clan's chat, editors, board and prize against a real server, on the menu's clan screen.
 class ClanExtras : public Journey {
  protected:
   static constexpr char kScene[] = "Clan Extras";
@@ -33,6 +33,23 @@ class ClanExtras : public Journey {
     return player.Start().UntilScene(kScene).UntilLog("Emit Callback GET_THIS_CLAN");
   }
   static std::string TopLine(Player& player) { return player.TextOf("Content/ClanMessageRow(Clone)/Line"); }
+  // In the menu with the clan screen open, once the session lets it.
+  static Player& OnClanScreen(Player& player) {
+    player.setup.scene = "MENU";
+    player.Start().UntilScene("MENU").Until("tappable Quit").Tap("Rail/Clan");
+    return player.Await("the clan screen", [&] {
+      if (!player.Buttons("Login/Window/Body/Actions/Retry").empty())
+        player.Wait(1).Tap("Login/Window/Body/Actions/Retry").Wait(0.5);
+      return !player.Buttons("Tabs/GiftTab").empty();
+    });
+  }
+  static Player& InOwnClan(Player& player) { return OnClanScreen(player).UntilText("YOUR CLAN"); }
+  static std::string Only(Player& player, const std::string& part) {
+    std::vector<std::string> found;
+    player.Await(part, [&] { return !(found = player.Buttons(part)).empty(); });
+    EXPECT_EQ(found.size(), 1) << part;
+    return found.front();
+  }
 };
 
 TEST_F(ClanExtras, AMessageReachesBothMembersAsTypedAndTheLeaderPinsIt) {
@@ -41,8 +58,8 @@ TEST_F(ClanExtras, AMessageReachesBothMembersAsTypedAndTheLeaderPinsIt) {
   Player& b = Known("B");
   server.Ask("found-clan Wolves A");
   server.Ask("join Wolves B 1");
-  InClan(a).Tap("ShowChat").UntilText("No messages yet.");
-  InClan(b).Tap("ShowChat").UntilText("No messages yet.");
+  InOwnClan(a).UntilText("No messages yet.");
+  InOwnClan(b).UntilText("No messages yet.");
 
   b.Tap("Write/Input").Type(" hi ").Tap("Write/Send");
   const std::string line = R"(<b><color="green">B:</color></b> hi)";
@@ -59,8 +76,10 @@ TEST_F(ClanExtras, AMessageReachesBothMembersAsTypedAndTheLeaderPinsIt) {
   a.UntilText("<b>{message}</b>");
   EXPECT_EQ(TopLine(a), "<b><color=\"green\">B:</color></b> <\u200Bb>{message}<\u200B/b>")
       << "shown as typed";
+  a.Tap(Only(a, "/Ranks")).Tap(Only(a, "RankTools/Kick"));
+  b.UntilText("FOUND A CLAN");
   a.Quit();
-  InClan(a).Tap("ShowChat").UntilText("B: hi").UntilText("<b>{message}</b>");
+  InOwnClan(a).UntilText("B: hi").UntilText("<b>{message}</b>");
   EXPECT_EQ(a.TextOf("Pinned/Line"), line) << "the history brings the pin back";
   a.ExpectCleanTexts();
 }
@@ -69,21 +88,32 @@ TEST_F(ClanExtras, TheLeaderPaysForEachPurchaseOnceTheServerHasAcceptedIt) {
   GoOnline();
   Player& a = Known("A", 850);
   server.Ask("found-clan Wolves A");
-  InClan(a).Tap("OpenSettings").UntilText("CLAN SETTINGS");
-  Gold(Told(a.Tap("Limits/To40"), "Now your clan max player count is 40 !"), 600);
-  Gold(Told(a.Tap("Limits/To50"), "Now your clan max player count is 50 !"), 100);
-  Told(a.Tap("Unlock"),
+  Player& b = Known("B");
+  InOwnClan(a).Tap("Editors/EditSettings").UntilText("CLAN SETTINGS");
+  Gold(Told(a.Tap("ClanSettings/Panel/Window/Body/Limits/To40"), "Now your clan max player count is 40 !"),
+       600);
+  Gold(Told(a.Tap("ClanSettings/Panel/Window/Body/Limits/To50"), "Now your clan max player count is 50 !"),
+       100);
+  Told(a.Tap("ClanSettings/Panel/Window/Body/Unlock"),
        "Now that you have visibility option unlocked, you can hide your clan from other players!");
-  Gold(a, 20).Tap("Visibility").Until("tappable Visibility/Box/Tick");
-  Told(a.Tap("Actions/Save"), "Clan Description can't be empty!");
-  Told(a.Tap("Description").Type("We howl at night").Tap("Actions/Save"),
+  Gold(a, 20).Tap("ClanSettings/Panel/Window/Body/Visibility").Until("tappable Visibility/Box/Tick");
+  Told(a.Tap("ClanSettings/Panel/Window/Body/Actions/Save"), "Clan Description can't be empty!");
+  Told(a.Tap("ClanSettings/Panel/Window/Body/Description")
+           .Type("We howl at night")
+           .Tap("ClanSettings/Panel/Window/Body/Actions/Save"),
        "Successfully changed clan Settings!");
-  a.Tap("Actions/Cancel").Tap("OpenEmblem");
+  a.Tap("ClanSettings/Panel/Window/Body/Actions/Cancel")
+      .Tap("Editors/EditEmblem")
+      .Tap("Emblems/Viewport/Content/3");
   Gold(a.Tap("ClanEmblem/Panel/Window/Body/Actions/Save").UntilLog("Emit Callback MODIFY_CLAN_ICON"), 0);
+  EXPECT_EQ(a.Pref<std::string>("clanIcon"), "3");
   EXPECT_EQ(a.Pref<std::string>("clanColor"), "[1.0,1.0,1.0]") << "the tint it showed";
 
+  OnClanScreen(b).Tap("Form/BrowseClans").Tap("ShowClanRow(Clone)/About/Line/Show");
+  b.UntilText("Guards won't let us in. They want to keep the clan information as a secret!");
+
   a.Quit();
-  InClan(a).Tap("OpenSettings").Until("tappable Visibility/Box/Tick");
+  InOwnClan(a).Tap("Editors/EditSettings").Until("tappable Visibility/Box/Tick");
   for (const char* bought : {"Limits/To40", "Limits/To50", "Unlock"})
     EXPECT_FALSE(a.IsActive(bought)) << bought;
   EXPECT_EQ(a.Pref("Gold"), 0);
@@ -101,7 +131,7 @@ TEST_F(ClanExtras, TheBoardFollowsTheServerAndTheWeeksPrizeIsPaidOnce) {
        {"clan-xp Bears 200", "clan-xp Wolves 300", "clan-xp Owls 100", "clan-xp Lions 150"})
     server.Ask(order);
 
-  InClan(a).Tap("ShowBoard").UntilText("Owls");
+  InOwnClan(a).Tap("Tabs/RankingsTab").UntilText("Owls");
   const std::vector<std::string> texts = a.Texts();
   EXPECT_LT(Place(texts, "Wolves"), Place(texts, "Bears"));
   EXPECT_LT(Place(texts, "Bears"), Place(texts, "Lions"));
