@@ -9,6 +9,7 @@
 #include "game/backend/data/external_database.h"
 #include "game/backend/data/saved/standing.h"
 #include "game/backend/requests/clans.h"
+#include "game/social/clans/clan_look.h"
 #include "services/settings/secrets.h"
 
 namespace Korvan {
@@ -33,13 +34,7 @@ void ClanChat::Describe(Type<ClanChat>& type) {
       .Operation("FocusToInputfield", &Self::FocusToInputfield);
 }
 
-const char* ClanChat::GetMessageColor(int rank) {
-  switch (rank) {
-    case 2: return "red";
-    case 1: return "green";
-    default: return "aqua";
-  }
-}
+const char* ClanChat::GetMessageColor(int rank) { return ClanLook::RankColour(rank); }
 
 std::string ClanChat::DisplayLine(std::string_view format, int rank, std::string_view playername,
                                   std::string_view message) {
