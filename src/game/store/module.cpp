@@ -7,12 +7,18 @@
 #include "game/singleplayer/hooks.h"
 #include "game/store/adverts/interstitials.h"
 #include "game/store/adverts/rewarded_videos.h"
+#include "game/store/gold_shop/cash_exchange.h"
+#include "game/store/gold_shop/pack_dialog.h"
+#include "game/store/offers/special_offer.h"
 #include "game/store/purchases/in_app_manager.h"
 #include "game/store/purchases/pack_grants.h"
 #include "game/store/purchases/product_ui.h"
 #include "game/store/rewards/chests.h"
 #include "game/store/rewards/daily_rewards.h"
 #include "game/store/rewards/loot_boxes.h"
+#include "game/store/rewards/review_system.h"
+#include "game/store/rewards/social_rewards.h"
+#include "game/store/rewards/update_reward.h"
 #include "game/store/store_window.h"
 
 namespace Korvan {
@@ -62,6 +68,15 @@ void InstallStore() {
   MenusHooks::OpenLockPickConfirm.Connect(OpenLockPicks);
   BackendHooks::SetDailyRewards.Connect(SetDailyRewards);
   BackendHooks::SetDailyRewardNow.Connect([](DateTime time) { DailyReward::now = time; });
+  // gold_shop/, offers/, rewards/
+  Register<IAPCashManager, InAppDialogBox, IAPBuyPackUIManager, BuyImageTaker, SpecialOffer,
+           SpecialOfferScene, ReviewSystem, RateUs, DBManager, UpdateGameManager>();
+  BackendHooks::FreeGoldCash.Connect([] {
+    if (const auto manager = UpdateGameManager::Instance()) manager->FreeGoldCash();
+  });
+  BackendHooks::RewardCheck.Connect([] {
+    if (DBManager::instance) DBManager::instance->RewardCheck();
+  });
 }
 
 }  // namespace Korvan

@@ -5,11 +5,12 @@
 #include "services/device/adverts.h"
 #include "services/device/preferences.h"
 #include "services/device/purchases.h"
+#include "services/device/review.h"
 
 namespace Korvan {
 
 void InstallDevice() {
-  Register<ProductCatalog, Checkout, AdvertCard>();
+  Register<ProductCatalog, Checkout, AdvertCard, ReviewCard>();
   World::At(World::QuitStage::FlushPreferences).Add(Owner::Forever(), Preferences::Flush);
 }
 
