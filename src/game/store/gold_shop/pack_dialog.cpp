@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
 #include "game/shell/assets/resource_handler.h"
+#include "game/shell/language/translate.h"
 #include "game/store/gold_shop/cash_exchange.h"
 
 namespace Korvan {
@@ -53,7 +54,7 @@ void InAppDialogBox::SetDatas(const std::string& key) {
   const PackDetails* pack = packs.Find(key);
   if (!pack) return Log::Error("{} is no pack of the dialog", key);
   offerObj->SetActive(false);
-  titleText->SetText(pack->name);
+  titleText->SetText(Tr(pack->name));
   itemIcon->SetSprite(Picture(pack->spriteName));
   bottom->SetColor(cashbottom);
   priceText->SetText(pack->price);
