@@ -79,6 +79,8 @@ void MenuCharacterNotEnoughMoneyPanel::OpenPanel(NotEnoughInfo type) {
     notEnoughText->SetText(message);
   }
   notEnoughImage->SetSprite(Resources::Load<Sprite>(iapPath + CurrencyOf(type).icon));
+  // Over the store too, when a purchase there runs short.
+  Self().SetAsLastSibling();
   Self().SetActive(true);
 }
 
