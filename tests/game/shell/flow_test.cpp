@@ -132,12 +132,14 @@ TEST_F(Flow, AnyKeyLetsAHeldLoadThroughOnceTheBarIsFull) {
   }
 }
 
-TEST_F(Flow, OnlyWebAddressesReachTheBrowser) {
+TEST_F(Flow, OnlyWebAndMailAddressesReachTheBrowser) {
   std::vector<std::string> opened;
   Device::browser.Connect([&](const std::string& address) { opened.push_back(address); });
   const auto kit = Build("{ApplicationKit: {}}")->Get<ApplicationKit>();
-  for (const char* address : {"file:///etc/passwd", "--help", "https://example.org"}) kit->OpenURL(address);
-  EXPECT_THAT(opened, testing::ElementsAre("https://example.org"));
+  for (const char* address : {"file:///etc/passwd", "--help", "https://example.org", "mailto:a%40b.example",
+                              "https://example.org/a b", "http://example.org/\n--x", "javascript:alert(1)"})
+    kit->OpenURL(address);
+  EXPECT_THAT(opened, testing::ElementsAre("https://example.org", "mailto:a%40b.example"));
   Device::browser.Connect({});
 }
 
