@@ -352,6 +352,17 @@ TEST_F(GameServerTest, TheDailyGiftsComeFromTheDataFileOnTheServersDayWithTheLas
   EXPECT_THAT(dee.Ask("DAILY_REWARDS_RESET", {{"completed_daily_reward_days", "many"}, {"today_number", 1}}),
               kFailure);
   EXPECT_THAT(Player(served, "eve").Ask("DAILY_REWARDS_RESET", reset), kFailure);
+
+// A reward once paid stays paid: no later upload or request takes it off the server's lists.
+TEST_F(GameServerTest, ClaimedRewardsOutliveLaterSavesThatLackThem) {
+  ann.Upload(2, R"({"SocialRewards":["facebook"]})");
+  ann.Upload(3, R"({"SocialRewards":[]})");
+  ann.Ask("UPDATE_REDEEMED_REWARDS", {{"redeemed_versions", Json::List{"1.3"}}});
+  ann.Ask("UPDATE_REDEEMED_REWARDS", {{"redeemed_versions", Json::List{"1.4"}}});
+  EXPECT_THAT(ann.Load(),
+              Has(R"({"social_rewards": ["facebook"], "update_reward_redeemed_versions": ["1.3", "1.4"]})"));
+  EXPECT_THAT(ann.Ask("EMIT_GET_SOCIAL_REWARDS"), Has(R"({"status": 1, "social_rewards": ["facebook"]})"));
+  EXPECT_THAT(ann.Ask("UPDATE_REDEEMED_REWARDS", {{"redeemed_versions", "1.5"}}), kFailure);
 }
 
 }  // namespace

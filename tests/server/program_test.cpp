@@ -274,6 +274,11 @@ TEST_F(ProgramTest, TakesOrdersSendsItsInfosAndEndsWhenThePlayersHaveLeft) {
   EXPECT_THAT(server.ReadLine().value(), HasSubstr(R"("ok":true)"));
   EXPECT_THAT(Ask(guest, "GET_SERVER_TIME")["time"].AsString(), HasSubstr("2031-05-05"));
   EXPECT_EQ(Json::Parse(Ask(guest, "GET_INFOS")["infos"]["daily_rewards"].AsString()).AsList().size(), 30U);
+  const Json infos = Ask(guest, "GET_INFOS")["infos"];
+  EXPECT_EQ(infos["PopupOfferSystemIsOpen"].AsString(), "1");
+  EXPECT_EQ(Json::Parse(infos["PopupOfferSystemPackets"].AsString()).AsList().size(), 4U);
+  EXPECT_THAT(infos["CurrentEmail"].AsString(), HasSubstr("@"));
+  EXPECT_EQ(infos["FreshDeskLink"].AsString(), "");
   guest.Close();
   EXPECT_EQ(server.Wait(), 0);
 }
