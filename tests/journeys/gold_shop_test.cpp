@@ -16,14 +16,6 @@ class MenuRewards : public Journey {
     return InMenu(player.Restart()).UntilLog("Response Success");
   }
 
-  static void Upload(Player& player) {
-    player.Do("clear-log")
-        .Do("skip-clock 11")
-        .Do("pause on")
-        .Do("pause off")
-        .UntilLog("User Saved To Server");
-  }
-
   static Player& BuyWithGold(Player& player, const std::string& page, const std::string& tile) {
     return player.Tap(page).Tap(tile + "/Buy").UntilText("Paid for with gold").Tap("Confirm");
   }
@@ -89,7 +81,6 @@ TEST_F(MenuRewards, TheUpdateGiftAndAFollowPayOnceAcrossRestartsAndDevices) {
   EXPECT_GE(claimed - phone.LoggedAt("Opening https://www.facebook.com/korvangame"), 3.0);
   phone.UntilText("600");
   EXPECT_FALSE(phone.IsActive("facebook/Reward"));
-  Upload(phone);
 
   InMenu(phone.Restart()).UntilLog("Response Success").Wait(6);
   EXPECT_FALSE(phone.Sees("NEW VERSION"));
