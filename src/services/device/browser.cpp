@@ -2,7 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/content/resources.h"
+#include "engine/content/template.h"
 #include "engine/core/log.h"
+#include "engine/ui/text.h"
+
+namespace Korvan {
+
+void LinkCard::Describe(Type<LinkCard>& type) {
+  type.Field("address", &LinkCard::address).Operation("Close", &LinkCard::Close);
+}
+
+void LinkCard::Show(const std::string& shown) { address->SetText(shown); }
+
+}  // namespace Korvan
 
 namespace Korvan::Device {
 
@@ -15,7 +28,8 @@ bool IsOpenableUrl(std::string_view address) {
 void OpenUrl(const std::string& address) {
   if (!IsOpenableUrl(address)) return Log::Error("\"{}\" is no web or mail address", address);
   Log::Info("Opening {}", address);
-  browser(address);
+  if (browser) return browser(address);
+  Instantiate(Resources::Require<Template>("Device/Link"))->Get<LinkCard>()->Show(address);
 }
 
 }  // namespace Korvan::Device

@@ -2,7 +2,22 @@
 
 #include <string>
 
+#include "engine/core/component.h"
 #include "engine/core/hook.h"
+
+namespace Korvan {
+class Text;
+
+class LinkCard : public Component {
+ public:
+  static void Describe(Type<LinkCard>& type);
+  void Show(const std::string& address);
+  void Close() { Destroy(Self()); }
+
+ private:
+  Ref<Text> address;
+};
+}  // namespace Korvan
 
 namespace Korvan::Device {
 
@@ -11,8 +26,8 @@ namespace Korvan::Device {
 void OpenUrl(const std::string& address);
 bool IsOpenableUrl(std::string_view address);
 
-// Connected by the window, so that a game without one opens nothing. It hands the address on as one
-// argument and through no shell.
+// Connected by the window, and handing the address on as one argument and through no shell. A game without
+// one shows a card that names the address and says that it stands in for a browser.
 inline Hook<void(const std::string& address)> browser;
 
 }  // namespace Korvan::Device
