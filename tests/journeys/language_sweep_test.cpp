@@ -53,6 +53,13 @@ const Screen kScreens[] = {
     {"last week", {"Rail/Leaderboard", "LastWeekTab"}, "Leaderboard/Header/Back"},
     {"ranked", {"Rail/Ranked"}, "Ranked/Header/Back"},
     {"clan without a session", {"Rail/Clan"}, "Login/Window/Body/Actions/Retry"},
+    {"follow", {"Rail/Follow"}, "Follow/Window/Header/Close"},
+    {"supply for gold",
+     {"Rail/OpenStore", "Categories/resources", "lockpick5/Buy"},
+     "GoldShop/Window/Body/Object/Cancel"},
+    {"cash for gold",
+     {"Rail/OpenStore", "Categories/cash", "cash4/Buy"},
+     "GoldShop/Window/Body/Object/Cancel"},
 };
 
 // Screens in every language, at one size of window. Collects all that reads badly, then fails once.

@@ -256,6 +256,21 @@ TEST_F(Update, ARedeemedVersionSavesWithoutRaisingTheSaveNumber) {
   EXPECT_FALSE(FindObject("Popup"));
 }
 
+TEST_F(GoldShop, TheUpdatePopupGroupsThousandsAndShowsTwoDigitsAtLeast) {
+  for (const auto& [amount, shown] : {std::pair{1000, "1,000"}, std::pair{5, "05"}}) {
+    Build(fmt::format(R"(
+      - {{name: Update, UpdateGameManager: {{cashAmount: {}, rewardPopup: Popup, goldAmountText: Gold, cashAmountText: Cash}}}}
+      - {{name: Popup, active: false}}
+      - {{name: Gold, Text: {{}}}}
+      - {{name: Cash, Text: {{}}}})",
+                                          amount));
+    Find<UpdateGameManager>()->FreeGoldCash();
+    EXPECT_EQ(TextOf("Cash"), shown);
+    for (const char* root : {"Update", "Popup", "Gold", "Cash"}) DestroyNow(FindObject(root));
+    Step();
+  }
+}
+
 TEST_F(GoldShop, PlayTimeIsCountedOnceHoweverOftenTheMenuComesBack) {
   Preferences::SetFloat("PlayedTime", 0);
   for (int visit = 0; visit < 3; ++visit) {
@@ -308,6 +323,17 @@ TEST_F(GoldShop, OffersNeedTheServersSwitchAndAMatchingSceneAndList) {
   EXPECT_EQ(Logged("rockpack server tarafından kapatılmış."), 1);
   // The store of this test isn't ready, so nothing counts as purchasable.
   EXPECT_EQ(Logged("Tüm paketler satın alınmış."), 1);
+}
+
+TEST_F(GoldShop, WhileTheServerKeepsOffersOffTheTimerRuleChecksEveryTenSeconds) {
+  ExternalDatabase::infosFromServer = {};
+  Build(R"(
+    - {name: Offer, SpecialOffer: {specialOfferShowInfo: Timer, specialOfferPanel: /Panel}}
+    - {name: Panel, active: false})");
+  Find<SpecialOffer>()->ShowSpecialOfferControl();
+  Play(25);
+  EXPECT_EQ(Logged("Teklif sistemi server tarafından kapatıldı."), 3);
+  EXPECT_EQ(Logged("Süre doldu."), 2);
 }
 
 }  // namespace
