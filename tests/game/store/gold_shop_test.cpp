@@ -21,6 +21,7 @@
 #include "services/device/device.h"
 #include "services/device/module.h"
 #include "services/device/preferences.h"
+#include "services/device/review.h"
 
 namespace Korvan {
 namespace {
@@ -263,7 +264,7 @@ TEST_F(GoldShop, TheUpdatePopupGroupsThousandsAndShowsTwoDigitsAtLeast) {
       - {{name: Popup, active: false}}
       - {{name: Gold, Text: {{}}}}
       - {{name: Cash, Text: {{}}}})",
-                                          amount));
+                      amount));
     Find<UpdateGameManager>()->FreeGoldCash();
     EXPECT_EQ(TextOf("Cash"), shown);
     for (const char* root : {"Update", "Popup", "Gold", "Cash"}) DestroyNow(FindObject(root));
@@ -291,6 +292,21 @@ TEST_F(GoldShop, APromptOutsideTheMenuIsSkippedAndAnOlderCountUsesTheLastThresho
   Play(20);
   EXPECT_EQ(Logged("Menüde değil"), 1);
   EXPECT_EQ(Preferences::GetInt("RateUsShowedCount"), 7);
+}
+
+TEST_F(GoldShop, AReviewLogsTheCodeOfAFailedStepAndALaunchNeedsAFreshRequest) {
+  ReviewService& service = ReviewService::Instance();
+  service.failure = ReviewErrorCode::PlayStoreNotFound;
+  Build("{ReviewSystem: {}}")->Get<ReviewSystem>()->TestRate();
+  Step(3);
+  EXPECT_EQ(Logged("PlayStoreNotFound"), 1);
+  service.failure = ReviewErrorCode::NoError;
+
+  ReviewErrorCode launched = ReviewErrorCode::NoError;
+  service.LaunchReviewFlow({.id = 7}).Then([&](ReviewErrorCode code) { launched = code; });
+  Step(2);
+  EXPECT_EQ(launched, ReviewErrorCode::InvalidRequest);
+  EXPECT_FALSE(FindObject("Review"));
 }
 
 TEST_F(GoldShop, OffersNeedTheServersSwitchAndAMatchingSceneAndList) {
