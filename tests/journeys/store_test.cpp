@@ -21,14 +21,15 @@ TEST_F(StoreAndProfile, ACancelledPurchaseGrantsNothingAndAPaidOneIsUploaded) {
   EXPECT_TRUE(alice.Sees("NO ADVERTS"));
 
   alice.Do("skip-clock 11").Tap("gold2/Buy").Do("clear-log").Tap("PAY").UntilText("SUCCESFULLY");
-  EXPECT_EQ(alice.Pref("Gold"), 625);
+  // The first 25, this version's gift of 5, which has claimed itself by the time the menu can be tapped, and 600.
+  EXPECT_EQ(alice.Pref("Gold"), 630);
   EXPECT_EQ(alice.Pref<std::string>("RemoveAds"), "1");
   const int saveNumber = alice.Pref("LocalKayitVersiyon");
   alice.UntilLog("User Saved To Server");
   EXPECT_GE(FromJson<int>(server.Ask("players").AsList().at(0)["save_number"]), saveNumber);
 
   EXPECT_FALSE(alice.Tap("CLAIM").Sees("NO ADVERTS"));
-  alice.Tap("Back").UntilText("625");
+  alice.Tap("Back").UntilText("630");
 }
 
 TEST_F(StoreAndProfile, APackIsDescribedBoughtOnceAndStillOwnedAfterARestart) {
