@@ -85,6 +85,20 @@ void SetDate(Order& order) {
   });
 }
 
+// Sets one of the infos that every player is sent: the rest of the line, as JSON, or as a text if it is none.
+void SetInfo(Order& order) {
+  const std::string key = order.Word();
+  std::string rest;
+  std::getline(order.words >> std::ws, rest);
+  Json value;
+  try {
+    value = Json::Parse(rest);
+  } catch (const DataError&) {
+    value = rest;
+  }
+  order.server.realm.infos.Set(key, std::move(value));
+}
+
 void SkipRooms(Order& order) {
   const auto seconds = static_cast<double>(order.Number());
   if (!order.relay || seconds < 0) throw DataError("only a running relay's clocks move, and only forwards");
@@ -219,6 +233,7 @@ const std::map<std::string_view, void (*)(Order&)> kOrders = {
     {"ranked-match", RankedMatch},
     {"found-clan", FoundClan},
     {"clan-xp", AddClanXp},
+    {"info", SetInfo},
 };
 
 }  // namespace

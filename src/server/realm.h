@@ -42,6 +42,8 @@ struct Realm {
   Store store;
   Clock clock;
   std::map<std::string, Presence> presence;  // by idnumber
+  // The config's, until a console order changes one.
+  Json infos = config.infos;
   // Of each address, by Clock::Seconds: a machine that makes accounts without end would fill the disk.
   Allowances newAccounts{20, 60};
 };

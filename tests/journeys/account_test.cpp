@@ -16,15 +16,10 @@ class Account : public Journey {
   static Player& InMenu(Player& player) { return player.UntilScene("MENU").Until("tappable Quit"); }
   static Player& ChooseGold(Player& player) { return player.Tap("gold2/Buy").Until("tappable PAY"); }
 
-  // Had this version's gift already, so that it pays nothing in the middle of a count.
-  static Player& GiftedForThisVersion(Player& player) {
-    return player.SetPref("RedeemedUpdateRewardVersions", Json::List{player.TextOf("Version").substr(1)});
-  }
-
   // A player whom the server knows, with some progress saved there.
   Player& Veteran() {
     GoOnline();
-    Player& alice = GiftedForThisVersion(InMenu(Join("alice")).UntilLog("New User Created "));
+    Player& alice = InMenu(Join("alice")).UntilLog("New User Created ").GiftedForThisVersion();
     alice.SetPref("Gold", 700).SetPref("LocalKayitVersiyon", 20);
     Upload(alice);
     // It takes a load of a known player to begin the session.
@@ -108,7 +103,7 @@ TEST_F(Account, KillsAmidPurchasesAndLoadsLoseNothingThatWasConfirmed) {
   constexpr int kKills = 8;
   std::random_device random;
   GoOnline();
-  Player& alice = GiftedForThisVersion(InMenu(Join("alice", {.scene = "MENU"})));
+  Player& alice = InMenu(Join("alice", {.scene = "MENU"})).GiftedForThisVersion();
 
   for (int kill = 0; kill < kKills; ++kill) {
     ChooseGold(alice.Tap("STORE"));

@@ -39,10 +39,9 @@ TEST_F(MenuRewards, GoldThatRunsShortLeadsToTheGoldPageAndThenBuysALockPick) {
 }
 
 TEST_F(MenuRewards, AListedPackIsOfferedAfterALevelAndNeverOnceItIsOwned) {
-  const std::string infos = Home() + "/infos.json";
-  std::ofstream(infos) << R"({"PopupOfferSystemIsOpen": "1", "PopupOfferSystemPackets": ["rockpack"]})";
-  server.options = {"--infos", infos};
   GoOnline();
+  server.Ask("info PopupOfferSystemIsOpen 1");
+  server.Ask(R"(info PopupOfferSystemPackets ["rockpack"])");
   Player& alice = Known("alice");
   EXPECT_FALSE(alice.Sees("SPECIAL OFFER"));
 

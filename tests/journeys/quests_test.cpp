@@ -11,7 +11,7 @@ class QuestsOnVuzad : public Journey {
   }
   // With today's daily gift taken, so that a later load's calendar neither covers the menu nor pays.
   Player& NewPlayer(const std::string& name, int seed = 1) {
-    Player& player = Join(name, {.seed = seed}).UntilLog("User Saved To Server");
+    Player& player = Join(name, {.seed = seed}).UntilLog("User Saved To Server").GiftedForThisVersion();
     const auto today = static_cast<int>(Now().ticks / TimeSpan::kTicksPerDay);
     player.SetPref("DailyRewardCounter", Json(Json::List{today}).Dump());
     if (player.Sees("DAILY GIFTS")) player.Tap("TodaySide/Claim");

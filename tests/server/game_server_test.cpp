@@ -328,6 +328,17 @@ TEST(IdleWatch, WaitsLongForTheFirstPlayerAndBrieflyAfterTheLast) {
   EXPECT_TRUE(watch.IsOver(507, true, false));
 }
 
+TEST_F(GameServerTest, AConsoleOrderChangesTheInfosThatPlayersAreSent) {
+  Order("info PopupOfferSystemIsOpen 0");
+  Order(R"(info PopupOfferSystemPackets ["rockpack"])");
+  Order("info FreshDeskLink https://help.korvan.example/new");
+  EXPECT_THAT(ann.Load(),
+              Has(R"({"infos": {"CurrentEmail": "help@korvan.example", "online_missions_list": "[2,3]",
+      "PopupOfferSystemIsOpen": "0", "PopupOfferSystemPackets": "[\"rockpack\"]",
+      "FreshDeskLink": "https://help.korvan.example/new"}})"));
+  EXPECT_THAT(Obey(server, "info"), Has(R"({"ok": false})"));
+}
+
 TEST_F(GameServerTest, TheDailyGiftsComeFromTheDataFileOnTheServersDayWithTheLastNumberedSave) {
   Config config = TestServerConfig();
   config.infos = Json::Parse(Files::Read(ProjectFolder() + "/content/server/infos.json").value());

@@ -37,7 +37,7 @@ Json DeleteSession(Request& request) {
 
 Json Confirm(Request&) { return Success(); }
 Json GetServerTime(Request& request) { return Success({{"time", request.realm.clock.Date().ToIso()}}); }
-Json GetInfos(Request& request) { return Success({{"infos", Infos(request.realm.config)}}); }
+Json GetInfos(Request& request) { return Success({{"infos", Infos(request.realm.infos)}}); }
 
 }  // namespace
 
@@ -47,10 +47,9 @@ Json Challenge(const Config& config, Session& session) {
   return Success({{"jwt", Token::Sign(Json::Map{{"nonce", nonce}}, config.handshakeKey)}});
 }
 
-Json Infos(const Config& config) {
+Json Infos(const Json& infos) {
   Json::Map texts;
-  for (const auto& [key, value] : config.infos.AsMap())
-    texts[key] = value.IsString() ? value : Json(value.Dump());
+  for (const auto& [key, value] : infos.AsMap()) texts[key] = value.IsString() ? value : Json(value.Dump());
   return texts;
 }
 

@@ -24,7 +24,7 @@ inline constexpr Routes (*kTopics[])() = {BackupRoutes,  PresenceRoutes, Profile
 
 // The record of "TEST" and "VERIFYNEWTOKEN": a token that this session can answer once.
 Json Challenge(const Config& config, Session& session);
-Json Infos(const Config& config);
+Json Infos(const Json& infos);
 
 // Twice this, for the escapes, still fits into a reply.
 inline constexpr std::size_t kMaxGameDataBytes = 400'000;

@@ -61,7 +61,7 @@ Json DescribePlayer(const Request& request, const Json& player) {
       {"save_number", Count(save["save_number"])},
       {"game_data", save["game_data"]},
       {"time", now.ToIso()},
-      {"infos", Infos(request.realm.config)},
+      {"infos", Infos(request.realm.infos)},
       {"ban_type", banType},
       {"social_rewards", Redeemed(request, kSocialRewards)},
       {"update_reward_redeemed_versions", Redeemed(request, kVersionRewards)},

@@ -40,6 +40,8 @@ void LocalServer::Start() {
   // It takes orders only once it listens, and its start may have been slow.
   Ask("players");
   Ask("date " + journey.Now().ToIso());
+  // An offer pops up over the menu after every level: a journey that wants one switches them on.
+  Ask("info PopupOfferSystemIsOpen 0");
 }
 
 void LocalServer::Stop() {

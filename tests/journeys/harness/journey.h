@@ -14,7 +14,7 @@ class LocalServer : public Steered {
  public:
   explicit LocalServer(Journey& journey);
 
-  // Returns once it listens. Its data last from one start to the next.
+  // Returns once it listens, with the menu's offers switched off. Its data last from one start to the next.
   void Start();
   void Stop();
   void Restart() { Stop(), Start(); }

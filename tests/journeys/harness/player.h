@@ -68,6 +68,10 @@ class Player : public Steered {
   std::vector<std::string> Buttons(std::string_view part = {});
   // No visible text is clipped or lacks a glyph.
   Player& ExpectCleanTexts();
+  // As if the menu had paid this version's gift already, so that it adds nothing to a count. In the menu.
+  Player& GiftedForThisVersion() {
+    return SetPref("RedeemedUpdateRewardVersions", Json::List{TextOf("Version").substr(1)});
+  }
   template <class T = int>
   T Pref(const std::string& key) {
     return FromJson<T>(Ask("pref " + key));
