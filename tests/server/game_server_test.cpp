@@ -363,6 +363,7 @@ TEST_F(GameServerTest, TheDailyGiftsComeFromTheDataFileOnTheServersDayWithTheLas
   EXPECT_THAT(dee.Ask("DAILY_REWARDS_RESET", {{"completed_daily_reward_days", "many"}, {"today_number", 1}}),
               kFailure);
   EXPECT_THAT(Player(served, "eve").Ask("DAILY_REWARDS_RESET", reset), kFailure);
+}
 
 // A reward once paid stays paid: no later upload or request takes it off the server's lists.
 TEST_F(GameServerTest, ClaimedRewardsOutliveLaterSavesThatLackThem) {
