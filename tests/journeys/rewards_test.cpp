@@ -87,7 +87,8 @@ TEST_F(Rewards, TheCalendarOffersTheDayAfterTheRunAndStartsAgainAfterAGap) {
   GoOnline();
   Player& alice = Join("alice", {.scene = "MENU"});
   // A new player's first upload carries no day, so its check offers nothing; a later load may.
-  StockUp(alice.UntilLog("New User Created")).UntilLog("[DAILY-REWARD] OnCurrentUserDataReceived 0");
+  StockUp(alice.UntilLog("New User Created").GiftedForThisVersion())
+      .UntilLog("[DAILY-REWARD] OnCurrentUserDataReceived 0");
 
   alice.Restart().UntilLog("Response Success").UntilText("DAILY GIFTS");
   EXPECT_EQ(alice.Get<int>("Layout/Days", "Object", "children"), 30);

@@ -1,5 +1,3 @@
-#include "game/backend/data/saved/rewards.h"
-
 #include "engine/core/clock.h"
 #include "engine/ui/ui.h"
 #include "game/backend/data/database.h"
@@ -7,6 +5,7 @@
 #include "game/backend/data/saved/currencies.h"
 #include "game/backend/data/saved/inventory.h"
 #include "game/backend/data/saved/purchases.h"
+#include "game/backend/data/saved/rewards.h"
 #include "game/menus/module.h"
 #include "game/social/social_test.h"
 #include "game/store/gold_shop/cash_exchange.h"
@@ -34,10 +33,17 @@ class GoldShop : public SocialTest {
 
   static void OpenStore() {
     Build(R"(
-      - {name: Managers, children: [{use: Characters/managers}, {use: store/managers}]}
+      - {name: Managers, children: [{use: Characters/managers}, {use: store/managers}, {use: store/reward_managers}]}
       - use: ui/canvas
         name: Menu
-        children: [{name: Popups, children: [{use: store/window}, {use: store/purchase_panels}]}])");
+        children:
+          - name: Popups
+            children:
+              - {use: store/window}
+              - {use: store/purchase_panels}
+              - {use: store/daily_rewards}
+              - {use: store/lock_pick}
+              - {use: store/loot_box_gift})");
     Step(2);
   }
   static void Buy(const std::string& row) {
