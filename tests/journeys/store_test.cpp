@@ -21,7 +21,8 @@ TEST_F(StoreAndProfile, ACancelledPurchaseGrantsNothingAndAPaidOneIsUploaded) {
   EXPECT_TRUE(alice.Sees("NO ADVERTS"));
 
   alice.Do("skip-clock 11").Tap("gold2/Buy").Do("clear-log").Tap("PAY").UntilText("SUCCESFULLY");
-  // The first 25, this version's gift of 5, which has claimed itself by the time the menu can be tapped, and 600.
+  // The first 25, this version's gift of 5, which has claimed itself by the time the menu can be tapped, and
+  // 600.
   EXPECT_EQ(alice.Pref("Gold"), 630);
   EXPECT_EQ(alice.Pref<std::string>("RemoveAds"), "1");
   const int saveNumber = alice.Pref("LocalKayitVersiyon");
