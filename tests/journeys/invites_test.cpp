@@ -14,7 +14,9 @@ class Invites : public Journey {
   static Player& InMenu(Player& player) { return player.UntilScene("MENU").Until("tappable Rail/Invite"); }
 
   // Online, with the session that the second load begins.
-  Player& Known(const std::string& name) { return InMenu(Join(name)).UntilLog("User Saved To Server"); }
+  Player& Known(const std::string& name) {
+    return InMenu(Join(name)).UntilLog("User Saved To Server").GiftedForThisVersion();
+  }
 
   static Player& OpenInvites(Player& player) {
     return player.Do("load MENU").Tap("Rail/Invite").Until("tappable Invite/Header/Back");
