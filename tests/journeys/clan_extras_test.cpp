@@ -15,7 +15,7 @@ class ClanExtras : public Journey {
   // A player whom the server knows, with this much gold, for the test scene. The higher save number makes
   // the gold stay.
   Player& Known(const std::string& name, int gold = 25) {
-    Player& player = Join(name).UntilScene("MENU").UntilLog("New User Created ");
+    Player& player = Join(name).UntilScene("MENU").UntilLog("New User Created ").GiftedForThisVersion();
     player.SetPref("Gold", gold).SetPref("LocalKayitVersiyon", 40).Quit();
     player.setup.scene = kScene;
     return player;
@@ -172,7 +172,7 @@ class ClanExtrasSweep : public ClanExtras, public testing::WithParamInterface<co
 
   // A player known by a name that the menu's rename gave him, for the test scene.
   Player& Renamed(const std::string& profile, const std::string& name) {
-    Player& player = Join(profile).UntilScene("MENU").UntilLog("New User Created ");
+    Player& player = Join(profile).UntilScene("MENU").UntilLog("New User Created ").GiftedForThisVersion();
     player.SetPref("Gold", 35).SetPref("LocalKayitVersiyon", 40).Tap("Card/Rename").Tap("NewName").Type(name);
     player.Press("Enter").UntilText("Your username has been changed.").Quit();
     player.setup.scene = kScene;

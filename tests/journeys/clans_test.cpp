@@ -10,7 +10,11 @@ namespace {
 class Clans : public Journey {
  protected:
   Player& InMenu(const std::string& name, int gold) {
-    Player& player = Join(name).UntilScene("MENU").Until("tappable Quit").UntilLog("New User Created ");
+    Player& player = Join(name)
+                         .UntilScene("MENU")
+                         .Until("tappable Quit")
+                         .UntilLog("New User Created ")
+                         .GiftedForThisVersion();
     return player.SetPref("Gold", gold);
   }
   // A player whose session is not yet established is asked to try again, as a player would.
