@@ -38,15 +38,16 @@ TEST_F(Friends, TwoPlayersFindEachOtherBecomeFriendsSeeWhereEachIsAndPart) {
   EXPECT_EQ(alice.Logged("Creating friend panels"), 0);
   EXPECT_EQ(alice.Logged("Friendslist Arrived"), 0);
 
-  // Where Bob is shows within two polls.
+  // Bob starts a career level; once his game has said so (it does every 10 s in play), his row says where he
+  // is within two polls.
   OpenFriends(alice).UntilText("In main menu.");
-  CloseFriends(bob).Quit();
-  server.Ask("presence " + bobName + R"( 120 {"state": 3})");
+  CloseFriends(bob).SetPref("TutorialCompleted", 1).SetPref("TutorialLevelIndex", 7);
+  InMenu(bob.Restart()).Tap("CAREER").Tap("Secure/Items/Level 1").UntilScene("Vuzad").Wait(11);
   alice.Do("clear-log").UntilText("Playing Career Mode.");
   EXPECT_LE(alice.Logged("Creating friend panels"), 2);
 
   // Alice removes him: gone on both sides, and after both start again.
-  bob.Start();
+  bob.Do("load MENU");
   OpenFriends(InMenu(bob)).UntilText(aliceName);
   alice.Tap("Remove").Tap("Yes").Until("gone " + bobName);
   bob.Until("gone " + aliceName).UntilText("No friends yet.");
