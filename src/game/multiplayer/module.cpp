@@ -13,6 +13,10 @@
 #include "game/multiplayer/deathmatch/matchmaking.h"
 #include "game/multiplayer/deathmatch/results.h"
 #include "game/multiplayer/deathmatch/team_damage.h"
+#include "game/multiplayer/lobby/random_lobby.h"
+#include "game/multiplayer/lobby/realtime_lobby.h"
+#include "game/multiplayer/lobby/room_list.h"
+#include "game/multiplayer/lobby/room_settings.h"
 #include "game/multiplayer/pickups/pickup_manager.h"
 #include "game/multiplayer/session/character_parts.h"
 #include "game/multiplayer/session/connection.h"
@@ -86,6 +90,12 @@ void InstallPickups() {
   CharacterHooks::UseHealth.Connect(OnInstance(&PickupItemManager::UseHealth));
 }
 
+void InstallFreeRoam() {
+  Register<RealtimeLobby, RealtimeLobbyHandler, RLobbyPlayerInRoom, OpenLobby, RStartGame,
+           RealtimeJoinHandler, RJoinablePanel, RLobbyGameSettings, QMDropDownMapSelection,
+           DropDownMapSelects, RealtimeRandomLobby>();
+}
+
 }  // namespace
 
 void InstallMultiplayer() {
@@ -94,6 +104,7 @@ void InstallMultiplayer() {
   InstallDeathMatch();
   InstallCoop();
   InstallPickups();
+  InstallFreeRoam();
 }
 
 }  // namespace Korvan

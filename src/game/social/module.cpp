@@ -2,6 +2,7 @@
 
 #include "game/backend/hooks.h"
 #include "game/menus/hooks.h"
+#include "game/multiplayer/hooks.h"
 #include "game/shell/hooks.h"
 #include "game/social/boards/leaderboard_screen.h"
 #include "game/social/boards/reward_popup.h"
@@ -36,6 +37,7 @@
 #include "game/social/profile/top_bar.h"
 #include "game/social/profile/username.h"
 #include "game/social/ranked/ranked_screen.h"
+#include "game/social/room_lobby/lobby_friends.h"
 
 namespace Korvan {
 
@@ -96,6 +98,15 @@ void InstallSocial() {
            ClanColorPickUIImage, ClanColorPickMain, ClanChat, ClanLeaderboardManager, ClanLeaderboardItem,
            ClanLeaderboardRewardPopup>();
   BackendHooks::ShowClanLeaderboardReward.Connect(ClanLeaderboardRewardPopup::Offer);
+
+  // room_lobby/
+  Register<RLobbyFRPanelGrid, RLobbySlot>();
+  MultiplayerHooks::CalculateLevel.Connect(PlayerLevel::CalculateLevel);
+  MultiplayerHooks::FillLobbySlot.Connect([](const Ref<Object>& card, const Rooms::Player& player) {
+    if (const auto slot = card->Get<RLobbySlot>()) slot->Initialize(player);
+  });
+  BackendHooks::OnReplyArrived.Connect(
+      [](const ReplyInfo& reply) { RLobbyFRPanelGrid::OnReplyArrived(reply); });
 }
 
 }  // namespace Korvan
