@@ -397,6 +397,8 @@ void RealtimeLobbyHandler::ChangedCar(int index, int currentMatIndex) const {
 void RealtimeLobbyHandler::CreatePlayerCard(const std::string& playerName, const std::string& icon) {
   if (activePlayers.contains(playerName)) return;
   const Ref<Object> card = Instantiate(playerInRoomPrefab, playersHolder);
+  // So that a card can be told by its member.
+  card->name = playerName;
   card->Get<RLobbyPlayerInRoom>()->CreateCard(playerName, icon, Rooms::IsMaster());
   activePlayers.emplace(playerName, card);
 }
