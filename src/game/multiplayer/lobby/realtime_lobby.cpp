@@ -312,6 +312,7 @@ void RStartGame::StartGame() {
       changes[kWeather] = map;
     Rooms::SetRoomProperties(changes);
   }
+  Log::Info("Taking the room to Vuzad");
   Rooms::automaticallySyncScene = false;
   Preferences::SetString("currentMode", "onlineGameplay");
   SetGameMode(GameMode::Online);

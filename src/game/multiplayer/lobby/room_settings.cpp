@@ -88,7 +88,8 @@ void RLobbyGameSettings::Save() {
   Log::Info("Saving the room's settings and police");
   Rooms::Properties changes;
   if (!Settings(changes)) return;
-  const bool police = (currentWeather == Weather::Day || currentWeather == Weather::Night) && isPolice;
+  // Night and every other map have no police.
+  const bool police = currentWeather == Weather::Day && isPolice;
   changes[kPolice] = police;
   Rooms::SetRoomProperties(changes);
   Log::Info("{}", static_cast<int>(currentWeather));
