@@ -138,6 +138,22 @@ class LanguageSweep : public Journey, public testing::WithParamInterface<const c
       player.Tap(tab).Wait(0.5);
       Check(player, language, tab);
     }
+    openOnline();
+    player.Tap("FriendsRoomCard/Actions/OpenRoom").Until("tappable FreeRoam/Room/Header/Start").Wait(0.5);
+    Check(player, language, "own free-roam room");
+    player.Tap("FreeRoam/Room/Header/Invite").Await("the online friends", [&] {
+      return !player.IsActive("FreeRoam/Room/Body/Friends/Grid/Waiting");
+    });
+    Check(player, language, "online friends");
+    player.Tap("Friends/Window/Header/Close").Tap("FreeRoam/Room/Header/Back");
+    player.Tap("FriendsRoomCard/Actions/Find/FindRoom")
+        .Until("tappable FreeRoam/Rooms/Header/Join")
+        .Wait(0.5);
+    Check(player, language, "free-roam rooms");
+    player.Tap("FreeRoam/Rooms/Header/Back").Tap("FriendsRoomCard/Actions/Find/Random");
+    player.Until("tappable NoRoom/Window/Body/Button").Wait(0.5);
+    Check(player, language, "no free-roam room");
+    player.Tap("NoRoom/Window/Body/Button");
   }
 
   std::vector<std::string> problems;

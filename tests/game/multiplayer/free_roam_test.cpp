@@ -54,8 +54,8 @@ class FreeRoamMenu : public MultiplayerTest {
   }
 
   // A friends' room of another player, as the friends' lobby makes it.
-  Peer& Host(const std::string& name, Rooms::Properties changes = {}) {
-    Rooms::RoomOptions options = Lobby::GetRoomOptions(PlayMode::Realtime, kRoomSize, "", Weather::Day,
+  Peer& Host(const std::string& name, Rooms::Properties changes = {}, int seats = kRoomSize) {
+    Rooms::RoomOptions options = Lobby::GetRoomOptions(PlayMode::Realtime, seats, "", Weather::Day,
                                                        GameStatus::Lobby, SceneType::CITY, name);
     options.properties.Merge(changes);
     Peer& host = relay.AddPeer("host of " + name).Enter(name, options);
@@ -135,9 +135,9 @@ TEST_F(FreeRoamMenu, TheListShowsFriendsRoomsByNameAndLetsInWithTheRightPassword
   Host("b", {{kDisplayName, "day out"}});
   Host("traffic", {{kDisplayName, "traffic"}, {kMode, PlayMode::OnlineTrafficDriving}});
   relay.AddPeer("coop").Enter("co-op", {.maxPlayers = 6, .properties = {{"RoomName", "co-op"}}});
-  Host("pair", {{kDisplayName, "pair"}});
+  Host("pair", {{kDisplayName, "pair"}}, 2);
   OpenRooms();
-  EXPECT_THAT(ShownRows(), ElementsAre("a", "b", "pair"));
+  EXPECT_THAT(ShownRows(), ElementsAre("a", "b"));
   const auto& rows = Find<RealtimeJoinHandler>()->Rows();
   EXPECT_TRUE(rows.at("a")->Self().FindChild("Locked")->ActiveSelf());
   EXPECT_FALSE(rows.at("b")->Self().FindChild("Locked")->ActiveSelf());
@@ -148,7 +148,7 @@ TEST_F(FreeRoamMenu, TheListShowsFriendsRoomsByNameAndLetsInWithTheRightPassword
   EXPECT_THAT(ShownRows(), ElementsAre("a"));
   At("Rooms/Header/Search")->Get<InputField>()->SetText("");
   Find<RealtimeJoinHandler>()->OnChangedSearchFilter();
-  EXPECT_THAT(ShownRows(), ElementsAre("a", "b", "pair"));
+  EXPECT_THAT(ShownRows(), ElementsAre("a", "b"));
 
   Find<RealtimeJoinHandler>()->Rows().at("a")->SelectRoom();
   Tap("Rooms/Header/Join");

@@ -31,7 +31,9 @@ void RJoinablePanel::Initialize(const Rooms::RoomInfo& info) {
   roomName->SetText(Text::Escape(settings.Get<std::string>(kDisplayName)));
   playerCount->SetText(fmt::format("{}/{}", info.playerCount, info.maxPlayers));
   fullness->SetColor(info.playerCount == info.maxPlayers ? fullColor : availableColor);
-  const std::string picture = fmt::format("map_1.{}", settings.Get(kMap, 0));
+  // Vuzad's own dusk stands for a map without a weather.
+  const int map = settings.Get(kMap, 0);
+  const std::string picture = fmt::format("map_1.{}", map >= 1 && map <= 3 ? map : 3);
   if (const auto sprite = ResourceHandler::Get<Sprite>(RT::CommonSpr, picture)) daynNight->SetSprite(sprite);
   policeImage->SetActive(settings.Get(kPolice, true));
   selected->SetActive(false);
