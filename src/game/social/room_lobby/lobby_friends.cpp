@@ -12,8 +12,8 @@
 #include "game/shell/assets/resource_handler.h"
 #include "game/shell/reply_info.h"
 #include "game/shell/widgets/grid_layout_size_fitter.h"
-#include "game/social/friends/friend_actions.h"
-#include "game/social/friends/friend_row.h"
+#include "game/social/friend_rooms/friend_rows.h"
+#include "game/social/friend_rooms/join_friend.h"
 #include "game/social/friends/player_search.h"
 #include "game/social/friends/presence.h"
 
@@ -21,24 +21,19 @@ namespace Korvan {
 
 void RLobbyFRPanelGrid::Describe(Type<RLobbyFRPanelGrid>& type) {
   using Self = RLobbyFRPanelGrid;
-  KORVAN_FIELD_LIST(type, gridRect, states, poolNameFr)
+  KORVAN_FIELD_LIST(type, gridRect, states, poolNameFr, expectedFriend, expectedFriendId)
+  type.Operation("InviteExpectedFriend", &Self::InviteExpectedFriend);
 }
 
 void RLobbyFRPanelGrid::OnEnable() {
   OnReplyArrived.Add(this, &RLobbyFRPanelGrid::OnReply);
-  FriendActions::RoomInviteAsked.Add(this, [this](const KVFriendPlayerData& friendData) {
-    if (IsActiveAndEnabled()) Invite(friendData);
-  });
   invited.clear();
   CreateAndRefreshUI();
   if (states) states->SetWaiting(_fps.empty());
   Run(KeepAsking());
 }
 
-void RLobbyFRPanelGrid::OnDisable() {
-  OnReplyArrived.Remove(this);
-  FriendActions::RoomInviteAsked.Remove(this);
-}
+void RLobbyFRPanelGrid::OnDisable() { OnReplyArrived.Remove(this); }
 
 void RLobbyFRPanelGrid::OnReply(const ReplyInfo& reply) { Log::Info("{}", reply.username); }
 
@@ -81,10 +76,9 @@ void RLobbyFRPanelGrid::CreateAndRefreshUI() {
       Log::Info("Creating friend {}", i);
       const KVFriendPlayerData& friendData = (*friends)[i];
       if (!KVClientCallbacks::IsFriendReallyOnline(friendData.idnumber)) continue;
-      const auto row = gridRect->AddFromPool(poolNameFr)->Get<FriendPanel>();
+      const auto row = gridRect->AddFromPool(poolNameFr)->Get<PWFRPanel>();
       row->Initialize(friendData, i);
-      const bool asked = std::ranges::find(invited, friendData.idnumber) != invited.end();
-      if (const auto invite = row->Self().FindChild("Invite")) invite->Get<Button>()->SetInteractable(!asked);
+      row->ShowInvited(std::ranges::find(invited, friendData.idnumber) != invited.end());
       _fps.push_back(row);
     } catch (const std::exception& error) {
       Log::Error("{}", error.what());
@@ -92,19 +86,12 @@ void RLobbyFRPanelGrid::CreateAndRefreshUI() {
   }
 }
 
-// Into the room the player is in; the lobby's grid shows only while there is one.
-void RLobbyFRPanelGrid::Invite(const KVFriendPlayerData& friendData) {
-  if (!Rooms::InRoom()) return;
-  GameRequestInfo invitation;
-  invitation.username = friendData.username;
-  invitation.idnumber = friendData.idnumber;
-  invitation.icon = Database::CurrentIcon;
-  invitation.Xp = Database::Xp;
-  invitation.room = Rooms::CurrentRoom().name;
-  invitation.region = Rooms::Region();
-  API::SendRoomInvitation({.data = invitation});
-  invited.push_back(friendData.idnumber);
-  CreateAndRefreshUI();
+// Through the server's "FREEROAM", into the room the player is in, once for each friend while the grid shows.
+void RLobbyFRPanelGrid::InviteExpectedFriend() {
+  const std::string friendId = expectedFriendId->Value();
+  if (std::ranges::find(invited, friendId) != invited.end()) return;
+  invited.push_back(friendId);
+  Run(FriendRooms::SendDuelByCheck(expectedFriend->Value(), friendId));
 }
 
 void RLobbySlot::Describe(Type<RLobbySlot>& type) {

@@ -7,6 +7,7 @@
 #include "engine/core/routine.h"
 #include "game/backend/requests/people.h"
 #include "game/multiplayer/lobby/protocol.h"
+#include "game/shell/events/variables.h"
 #include "services/rooms/rooms.h"
 
 // What the friends' room lobby shows of friends: the online ones to invite, and on each card the friend
@@ -14,7 +15,7 @@
 namespace Korvan {
 
 class Button;
-class FriendPanel;
+class PWFRPanel;
 class GridLayoutSizeFitterComponent;
 class Image;
 class ListStates;
@@ -22,7 +23,7 @@ class Text;
 struct ReplyInfo;
 
 // The friends who are online, a row each with an invitation into the player's room, asked for again while the
-// grid shows.
+// grid shows. A row's invitation comes back as Events/RequestDuel with the friend in `expectedFriend`.
 class RLobbyFRPanelGrid : public Component {
  public:
   static constexpr float kPollSeconds = 5;
@@ -32,6 +33,8 @@ class RLobbyFRPanelGrid : public Component {
   void CreateAndRefreshUI();
   void Reset();
   void OnReply(const ReplyInfo& reply);
+  // Invites the friend of the row pressed into the player's room.
+  void InviteExpectedFriend();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -42,11 +45,11 @@ class RLobbyFRPanelGrid : public Component {
 
  private:
   Routine KeepAsking();
-  void Invite(const KVFriendPlayerData& friendData);
 
   Ref<GridLayoutSizeFitterComponent> gridRect;
   Ref<ListStates> states;
-  std::vector<Ref<FriendPanel>> _fps;
+  Shared<StringVariable> expectedFriend, expectedFriendId;
+  std::vector<Ref<PWFRPanel>> _fps;
   // Id numbers, while the grid stays open.
   std::vector<std::string> invited;
 };
