@@ -9,7 +9,7 @@
 #include "engine/core/routine.h"
 #include "services/rooms/rooms.h"
 
-// FIND ROOM: the friends' rooms of the lobby, a row each, filtered by name, and the password question.
+// The room list: the friends' rooms of the lobby, a row each, filtered by name, and the password question.
 namespace Korvan {
 
 class Button;
