@@ -343,6 +343,13 @@ void RealtimeLobbyHandler::Wake() {
   ClaimInstance();
   starter = Get<RStartGame>();
   Rooms::On::RoomProperties.Add(this, [this] { ShowTitle(); });
+  // An accepted invitation joins by name, from whichever lobby is current.
+  Rooms::On::JoinedRoom.Add(this, [this] {
+    const auto lobbies = KVLobbyHandler::Instance();
+    if (!InFreeRoamRoom() || !lobbies || lobbies->CurrentLobby == KVLobbyType::Realtime) return;
+    lobby->SetRealtimeLobby();
+    lobby->OnJoinedRoom();
+  });
 }
 
 void RealtimeLobbyHandler::OpenRoomByFriends() {
