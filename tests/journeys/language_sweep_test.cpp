@@ -142,7 +142,7 @@ class LanguageSweep : public Journey, public testing::WithParamInterface<const c
     player.Tap("FriendsRoomCard/Actions/OpenRoom").Until("tappable FreeRoam/Room/Header/Start").Wait(0.5);
     Check(player, language, "own free-roam room");
     player.Tap("FreeRoam/Room/Header/Invite").Await("the online friends", [&] {
-      return !player.IsActive("FreeRoam/Room/Body/Friends/Grid/Waiting");
+      return !player.IsActive("Room/Body/Friends/Window/Body/Grid/Waiting");
     });
     Check(player, language, "online friends");
     player.Tap("Friends/Window/Header/Close").Tap("FreeRoam/Room/Header/Back");
