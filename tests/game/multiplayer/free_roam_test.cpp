@@ -170,6 +170,17 @@ TEST_F(FreeRoamMenu, TheListShowsFriendsRoomsByNameAndLetsInWithTheRightPassword
   EXPECT_EQ(At("Players/Cards")->ChildCount(), 2);
 }
 
+TEST_F(FreeRoamMenu, AJoinByNameAsAfterAnInvitationOpensTheRoomsPage) {
+  Host("a", {{kDisplayName, "Night Walk"}});
+  Rooms::JoinRoom("a");
+  Step(15);
+  ASSERT_TRUE(Rooms::InRoom());
+  EXPECT_EQ(KVLobbyHandler::Instance()->CurrentLobby, KVLobbyType::Realtime);
+  EXPECT_TRUE(Shown("FreeRoam/Room/Body/Main/GuestNotice"));
+  EXPECT_EQ(At("Players/Cards")->ChildCount(), 2);
+  EXPECT_EQ(TextAt("Facts/Name"), "Night Walk");
+}
+
 TEST_F(FreeRoamMenu, EverybodyGoesWithTheMasterToVuzadAtTheRoomsWeather) {
   Peer& host = Host("a", {{kMap, Weather::Night}});
   OpenRooms();

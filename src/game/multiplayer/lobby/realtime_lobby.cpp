@@ -1,5 +1,6 @@
 #include "game/multiplayer/lobby/realtime_lobby.h"
 
+#include <algorithm>
 #include <ranges>
 #include <utility>
 
@@ -346,7 +347,11 @@ void RealtimeLobbyHandler::Wake() {
   // An accepted invitation joins by name, from whichever lobby is current.
   Rooms::On::JoinedRoom.Add(this, [this] {
     const auto lobbies = KVLobbyHandler::Instance();
-    if (!InFreeRoamRoom() || !lobbies || lobbies->CurrentLobby == KVLobbyType::Realtime) return;
+    // The current lobby is the one whose object is active; it answers for itself.
+    const bool answered = lobbies && std::ranges::any_of(lobbies->lobbies, [](const auto& entry) {
+                            return entry.second && entry.second->Self().ActiveSelf();
+                          });
+    if (!InFreeRoamRoom() || !lobbies || answered) return;
     lobby->SetRealtimeLobby();
     lobby->OnJoinedRoom();
   });
