@@ -163,7 +163,8 @@ class ClanExtrasSweep : public ClanExtras, public testing::WithParamInterface<co
 
   void Look(Player& player, int language, const std::string& panel, const std::string& shown) {
     player.Until("tappable " + shown).Wait(0.5);
-    for (const Json& problem : player.Ask("text-problems").AsList())
+    const Json found = player.Ask("text-problems");
+    for (const Json& problem : found.AsList())
       problems.push_back(fmt::format("language {}, {}: {}", language, panel, problem.AsString()));
     const char* folder = std::getenv("KORVAN_SHOTS");
     if (folder && (language == kJapanese || language == kThai || language == 0))

@@ -102,7 +102,8 @@ class ClanScreens : public Clans {
 
   void Look(Player& player, const std::string& size, int language, const std::string& screen) {
     player.Wait(0.5);
-    for (const Json& problem : player.Ask("text-problems").AsList())
+    const Json found = player.Ask("text-problems");
+    for (const Json& problem : found.AsList())
       problems.push_back(fmt::format("{} {} {}: {}", size, language, screen, problem.AsString()));
     if (const char* folder = std::getenv("KORVAN_SHOTS"))
       player.Do(fmt::format("shot {}/{}-{}-{}.png", folder, screen, language, size));
