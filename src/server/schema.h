@@ -128,6 +128,17 @@ inline constexpr std::array kSchemaSteps = {
          match INTEGER NOT NULL REFERENCES ranked_matches,
          idnumber TEXT NOT NULL REFERENCES players);
        CREATE INDEX ranked_matches_of_player ON ranked_players (idnumber, match);)",
+    // Reports of players, kept for whoever reads them later; the reporter is the one who was signed in.
+    R"(CREATE TABLE reports (
+         report_id TEXT PRIMARY KEY,
+         reporter TEXT NOT NULL REFERENCES players,
+         reported_id TEXT NOT NULL,
+         reported_username TEXT NOT NULL,
+         reported_msg TEXT NOT NULL,
+         report_type TEXT NOT NULL,
+         user_note TEXT NOT NULL,
+         reported_at TEXT NOT NULL);
+       CREATE INDEX reports_by_reporter ON reports (reporter);)",
 };
 
 }  // namespace Korvan::Server

@@ -15,10 +15,11 @@ Routes ClanRoutes();
 Routes FriendRoutes();
 Routes InviteRoutes();
 Routes BoardRoutes();
+Routes ReportRoutes();
 
 inline constexpr Routes (*kTopics[])() = {BackupRoutes,  PresenceRoutes, ProfileRoutes, RewardRoutes,
                                           SessionRoutes, UserDataRoutes, ClanRoutes,    FriendRoutes,
-                                          InviteRoutes,  BoardRoutes};
+                                          InviteRoutes,  BoardRoutes,    ReportRoutes};
 
 // What one topic needs of another.
 
