@@ -7,6 +7,10 @@
 #include "game/social/boards/leaderboard_screen.h"
 #include "game/social/boards/reward_popup.h"
 #include "game/social/boards/weekly_board.h"
+#include "game/social/chat/chat_panel.h"
+#include "game/social/chat/input_focus.h"
+#include "game/social/chat/lobby_chat.h"
+#include "game/social/chat/room_chat.h"
 #include "game/social/clans/clan_board.h"
 #include "game/social/clans/clan_browse.h"
 #include "game/social/clans/clan_chat.h"
@@ -37,7 +41,10 @@
 #include "game/social/profile/top_bar.h"
 #include "game/social/profile/username.h"
 #include "game/social/ranked/ranked_screen.h"
+#include "game/social/reports/reports.h"
 #include "game/social/room_lobby/lobby_friends.h"
+#include "game/social/room_players/ingame_list.h"
+#include "game/social/room_players/online_list.h"
 
 namespace Korvan {
 
@@ -107,6 +114,11 @@ void InstallSocial() {
   });
   BackendHooks::OnReplyArrived.Connect(
       [](const ReplyInfo& reply) { RLobbyFRPanelGrid::OnReplyArrived(reply); });
+
+  // chat/, reports/, room_players/
+  Register<ChatUIData, QMRealtimeChatManager, KVRealtimeChatManager, RLobbyChat, KvChatImageAnim,
+           KVRealtimeInputfieldFocus, BanReportPopup, ReportController, IngamePlayerList,
+           IngamePlayerListInfo, OnlinePlayerList, InGamePlayerInfo>();
 }
 
 }  // namespace Korvan

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "services/room_protocol/records.h"
+
+namespace Korvan {
+
+// What the room's player lists read of a member's published card ("data"): the icon and the experience,
+// which travels as text. Empty, after a log line, when the member has none or it does not parse.
+struct PlayerCardFacts {
+  std::string icon;
+  std::optional<int> xp;
+};
+std::optional<PlayerCardFacts> ReadPlayerCard(const Rooms::Player& player);
+
+std::string IdNumberOf(const Rooms::Player& player);
+bool IsLocal(const Rooms::Player& player);
+bool IsFriend(const std::string& name);
+// Asks the player into the friends of the one who sees the row.
+void SendFriendRequest(const std::string& name, const std::string& idnumber);
+
+}  // namespace Korvan
