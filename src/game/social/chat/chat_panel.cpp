@@ -164,7 +164,7 @@ ChatMessage KVRealtimeChatManager::CreateMessage(const ChatMessageInfo& info) {
     report->Self().SetActive(!info.isLocal);
     report->SetDatas(info.senderName, info.idnumber, info.messageText, PlayerColour(info.color));
   }
-  if (const Ref<Object> name = messagePanel->FindChild("NamePanel")) {
+  if (const Ref<Object> name = messagePanel->FindDescendant("NamePanel")) {
     SetLiteral(name->GetInChildren<Text>(), info.senderName + "#" + info.idnumber);
     if (const auto image = name->Get<Image>()) image->SetColor(PlayerColour(info.color).WithAlpha(0.35f));
   }
