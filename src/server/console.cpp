@@ -213,6 +213,12 @@ void AddClanXp(Order& order) {
       {ClanWeek(order.server.realm.clock.Date()), amount, clanId});
 }
 
+void Reports(Order& order) {
+  order.value = order.store.Rows(
+      "SELECT report_id, reporter, reported_id, reported_username, reported_msg, report_type, user_note "
+      "FROM reports ORDER BY reported_at");
+}
+
 const std::map<std::string_view, void (*)(Order&)> kOrders = {
     {"players", Players},
     {"ban", Ban},
@@ -234,6 +240,7 @@ const std::map<std::string_view, void (*)(Order&)> kOrders = {
     {"found-clan", FoundClan},
     {"clan-xp", AddClanXp},
     {"info", SetInfo},
+    {"reports", Reports},
 };
 
 }  // namespace

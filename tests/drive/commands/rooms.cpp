@@ -6,6 +6,7 @@
 #include "services/controller/health/health.h"
 #include "services/controller/scene_events.h"
 #include "services/controller_network/spawn_manager.h"
+#include "services/rooms/network_view.h"
 #include "services/settings/settings.h"
 
 namespace Korvan::Drive {
@@ -101,6 +102,15 @@ const Command kStrides("strides", "PATH COUNT", [](Session& game, Arguments& arg
     return std::ssize(strides) >= count;
   });
   return ToJson(strides);
+});
+
+// A remote call to everybody in the room, with one text: what a peer that writes its own payloads can send.
+const Command kCallView("call-view", "VIEW OPERATION TEXT", [](Session&, Arguments& arguments) {
+  const int id = RoundToInt(arguments.Number());
+  const std::string operation = arguments.Word();
+  const auto view = NetworkView::WithId(id);
+  if (!view) Refuse("there is no such view");
+  view->Call(operation, Rooms::To::All(), arguments.Rest());
 });
 
 }  // namespace

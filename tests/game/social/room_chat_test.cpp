@@ -1,3 +1,5 @@
+#include "game/social/chat/room_chat.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/input_field.h"
@@ -7,7 +9,6 @@
 #include "game/backend/json_text.h"
 #include "game/social/chat/chat_panel.h"
 #include "game/social/chat/chat_rules.h"
-#include "game/social/chat/room_chat.h"
 #include "game/social/reports/reports.h"
 #include "game/social/room_players/ingame_list.h"
 #include "game/social/social_test.h"
@@ -27,8 +28,8 @@ constexpr int kChatView = 990;
 constexpr const char* kStrange = "{message}<color=#ff0000>*REPORTTYPE*</color>";
 
 std::string Said(const std::string& idnumber, const std::string& name, const std::string& text) {
-  return Utils::ToJson(ChatCoreData{.messageId = "1", .idnumber = idnumber, .playerIcon = "3", .username = name,
-                                    .message = text});
+  return Utils::ToJson(ChatCoreData{
+      .messageId = "1", .idnumber = idnumber, .playerIcon = "3", .username = name, .message = text});
 }
 
 // A room of this player ("me", 100) and Bob (200), with the match's chat, lists and reports.
@@ -63,9 +64,7 @@ class RoomChat : public SocialTest {
     bob->Call(kChatView, "OnReceivedMessage", To::All(), json);
     Step(3);
   }
-  void Type(std::string_view input, const std::string& text) {
-    Any(input)->Get<InputField>()->SetText(text);
-  }
+  void Type(std::string_view input, const std::string& text) { Any(input)->Get<InputField>()->SetText(text); }
   static std::vector<std::string> RowTexts() {
     std::vector<std::string> texts;
     for (const auto& row : Any("Pages/Chat/List/Viewport/Content")->Children())

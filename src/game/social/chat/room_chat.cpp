@@ -84,7 +84,8 @@ void QMRealtimeChatManager::SendMessage() {
 // A banned player's words go nowhere; the rest of the record is the player's own.
 void QMRealtimeChatManager::Send(const std::string& typed) {
   const std::string text(Trim(typed));
-  if (text.empty() || Chat::IsChatBanned()) return;
+  if (text.empty()) return;
+  if (Chat::IsChatBanned()) return Log::Info("Chat is closed to this account");
   const ChatCoreData data{.messageId = NewMessageId(),
                           .idnumber = Database::IdNumber,
                           .playerIcon = Database::CurrentIcon,
@@ -98,7 +99,8 @@ void QMRealtimeChatManager::OnReceivedMessage(const Rooms::Sender& sender, const
   if (!parsed) return;
   const auto data = FromSender(sender, *parsed);
   if (!data) return;
-  if (data->idnumber != Database::IdNumber.Get() && Chat::IsMuted(data->idnumber)) return;
+  if (data->idnumber != Database::IdNumber.Get() && Chat::IsMuted(data->idnumber))
+    return Log::Info("A muted player's line was dropped");
   ShowLines(*data);
   AddRow(*data);
   if (const auto panel = KVRealtimeChatManager::Live()) panel->Receive(*data, sender);

@@ -1,0 +1,105 @@
+#include "journeys/harness/journey.h"
+
+namespace Korvan {
+namespace {
+
+// Two players in one co-op room on Vuzad, who chat, report and mute.
+class RoomChatOnVuzad : public Journey {
+ protected:
+  RoomChatOnVuzad() { GoOnline(3); }
+
+  Player& Arrive(const std::string& name) { return Join(name, {.seed = ++seed}); }
+  static Player& OpenOnline(Player& player) {
+    return player.UntilLog("User Saved To Server").Tap("PLAY ONLINE");
+  }
+  static void StartTogether(Player& host, Player& guest) {
+    OpenOnline(host).Tap("CREATE ROOM").Tap("Weathers/Night");
+    OpenOnline(guest).Tap("FIND ROOM").UntilText(host.Name() + "'s room").UntilText("1/6").Tap("JOIN");
+    host.UntilText("2/6").Tap("START GAME");
+    for (Player* player : {&host, &guest}) Quieten(player->UntilScene("Vuzad").Until("characters 2"));
+  }
+  // After a restart, once the server has loaded the player again.
+  static void Rejoin(Player& player) {
+    player.UntilLog("Response Success").Tap("PLAY ONLINE").Tap("FIND ROOM").Tap("JOIN");
+    Quieten(player.UntilScene("Vuzad").Until("characters 2"));
+  }
+  // No zombie gets in the way of a conversation.
+  static void Quieten(Player& player) { player.Do("hide Online/Zombies").Do("hide Online/Quests"); }
+
+  static Player& Say(Player& player, const std::string& text) {
+    if (!player.IsActive("RoomPanel")) player.Tap("Bar/Buttons/Room");
+    return player.Tap("Pages/Chat/Send/Input").Type(text).Tap("Pages/Chat/Send/Go");
+  }
+  static std::string Newest(Player& player) { return player.TextOf("Bar/Lines/Newest"); }
+
+  int seed = 0;
+};
+
+TEST_F(RoomChatOnVuzad, AReportComesBackWithItsIdAndTheReportedStaysMutedAfterARestart) {
+  Player &alice = Arrive("alice"), &bob = Arrive("bob");
+  StartTogether(alice, bob);
+  for (Player* player : {&alice, &bob}) player->UntilText("alice").UntilText("bob");
+
+  Say(alice, "hi");
+  for (Player* player : {&alice, &bob}) player->UntilText("alice : hi");
+
+  bob.Tap("Bar/Buttons/Room").Tap("alice/Report/Open").Tap("Cheating");
+  bob.UntilText("REPORT A PLAYER").Tap("Confirm/Window/Body/Note").Type("aims through walls");
+  bob.Tap("Confirm/Window/Body/Actions/Send").UntilText("Report id");
+  bob.UntilText("The user alice has been reported, you can use the id above to contact us.");
+  const std::string reportId = bob.TextOf("Reported/Window/Body/Id/Value");
+  const Json reports = server.Ask("reports");
+  ASSERT_EQ(reports.AsList().size(), 1U);
+  const Json& report = reports.AsList().at(0);
+  EXPECT_EQ(report["report_id"], reportId);
+  EXPECT_EQ(report["reporter"], bob.Pref<std::string>("IdNumber"));
+  EXPECT_EQ(report["reported_id"], alice.Pref<std::string>("IdNumber"));
+  EXPECT_EQ(report["report_type"], "cheating");
+  EXPECT_EQ(report["reported_msg"], "hi");
+  EXPECT_EQ(report["user_note"], "aims through walls");
+  bob.Tap("OK");
+
+  Say(alice, "still here").UntilText("alice : still here");
+  bob.UntilLog("A muted player's line was dropped");
+  EXPECT_EQ(Newest(bob), "alice : hi");
+
+  bob.Restart();
+  EXPECT_THAT(bob.Pref<std::string>("MutedPlayers"), testing::HasSubstr(alice.Pref<std::string>("IdNumber")));
+  Rejoin(bob);
+  bob.Do("clear-log");
+  Say(alice, "and again").UntilText("alice : and again");
+  bob.UntilLog("A muted player's line was dropped");
+  EXPECT_FALSE(bob.Sees("and again"));
+}
+
+TEST_F(RoomChatOnVuzad, TheRelayNamesTheSenderABanSilencesAndMarkUpIsShownAsTyped) {
+  // Her name reads as mark-up and as a placeholder; a room's name is its host's, so she is the guest.
+  const std::string strange = "<b>al</b>{0}";
+  Player& alice = Arrive("alice").UntilLog("Response Success").SetPref("Gold", 35);
+  alice.Do("skip-clock 11").Tap("Rename").Until("tappable NewName").Type(strange).Tap("CHANGE");
+  alice.UntilText("has been changed").Tap("Close");
+  Player& bob = Arrive("bob");
+  StartTogether(bob, alice);
+
+  Say(alice, "<color=#ff0000>red</color>");
+  for (Player* player : {&alice, &bob}) player->UntilText(strange + " : <color=#ff0000>red</color>");
+
+  // Bob's payload names alice, but the relay says who sent it.
+  const std::string forged = fmt::format(
+      R"({{"messageId": "1", "idnumber": "{}", "playerIcon": "1", "username": "alice", "message": "forged"}})",
+      alice.Pref<std::string>("IdNumber"));
+  bob.Do("call-view 990 OnReceivedMessage " + forged);
+  for (Player* player : {&alice, &bob}) player->UntilText("bob : forged");
+
+  server.Ask("mute bob 86400");
+  bob.Restart().UntilLog("BanType: 2");
+  Rejoin(bob);
+  Say(bob, "let me speak").UntilLog("Chat is closed to this account");
+  bob.Tap("Bar/Buttons/Chat").UntilText("Your account may not chat at the moment.");
+  Say(alice, "after the ban");
+  bob.UntilText(strange + " : after the ban");
+  EXPECT_FALSE(alice.Sees("let me speak"));
+}
+
+}  // namespace
+}  // namespace Korvan
