@@ -184,6 +184,39 @@ TEST_P(LanguageSweep, TheOnlineScreensReadWholeInEveryLanguage) {
                                 << fmt::format("{}", fmt::join(problems, "\n"));
 }
 
+// The room's chat, players and reports of a match, in the test scene that holds them outside a room. Offline,
+// a report ends in the notice that it could not be sent.
+TEST_P(LanguageSweep, TheRoomChatAndReportsReadWholeInEveryLanguage) {
+  Player& alice = Join("alice", {.scene = "Room Chat", .options = {fmt::format("--size={}", GetParam())}});
+  const auto look = [&](int language, const char* screen, const std::string& shown) {
+    alice.Until("tappable " + shown).Wait(0.5);
+    Check(alice, language, screen);
+  };
+  for (int language = 0; language < kLanguages; ++language) {
+    // The match takes the pointer for a moment when it starts.
+    alice.SetPref("Lang", language).Do("load Room Chat").Wait(1).Tap("Bar/Buttons/Chat");
+    look(language, "empty chat panel", "ChatPanel/Window/Header/Close");
+    alice.Tap("ChatPanel/Window/Send/Input").Type("Hello, is anybody out there?").Press("Enter");
+    look(language, "chat panel", "MessagePanel(Clone)");
+    alice.Tap("ChatPanel/Window/Header/Close").Tap("Bar/Buttons/Players");
+    look(language, "player list", "PlayersPanel/Window/Header/Close");
+    alice.Tap("PlayersPanel/Window/Header/Close").Tap("Bar/Buttons/Room");
+    look(language, "room chat", "Pages/Chat/Send/Go");
+    alice.Tap("RoomPanel/Window/Tabs/Players");
+    look(language, "room players", "RoomPanel/Window/Header/Close");
+    alice.Tap("RoomPanel/Window/Tabs/Info");
+    look(language, "room info", "RoomPanel/Window/Header/Close");
+    alice.Tap("RoomPanel/Window/Header/Close").Tap("Sample/Report/Open");
+    look(language, "report reasons", "Panel/Body/Cheating");
+    alice.Tap("Panel/Body/Cheating");
+    look(language, "report confirmation", "Confirm/Window/Body/Actions/Send");
+    alice.Tap("Confirm/Window/Body/Actions/Send");
+    look(language, "report sent", "Reported/Window/Body/Done");
+  }
+  EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n"
+                                << fmt::format("{}", fmt::join(problems, "\n"));
+}
+
 // With another program on the server's port, the notice names the address.
 TEST_P(LanguageSweep, ThePortInUseNoticeReadsWholeInEveryLanguage) {
   const Stranger stranger(serverPort.Number(), Stranger::Manner::WebServer);

@@ -153,7 +153,8 @@ void ReportController::OpenReport(const std::string& name, const std::string& id
   content->SetActive(true);
 }
 
-// Reporting a player also mutes him, and never the other way round.
+// Reporting a player also mutes him, and never the other way round. Without a connection the player is told
+// that nothing was sent.
 void ReportController::SendReport() {
   const std::string name = playerName->GetText();
   if (const auto row = IngamePlayerList::RowOf(name)) {
@@ -169,7 +170,8 @@ void ReportController::SendReport() {
       .Then(this, [this, name](const SendChatReportResponse& reply) {
         Log::Info("Report id: {}", reply.report_id);
         ShowResult(reply.Success(), reply.report_id, name);
-      });
+      })
+      .Catch(this, [this, name](const std::exception&) { ShowResult(false, "", name); });
   ResetValues();
 }
 
