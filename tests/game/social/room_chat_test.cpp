@@ -45,6 +45,9 @@ class RoomChat : public SocialTest {
     Rooms::SetNickName("me");
     Rooms::SetLocalProperties({{"idnumber", "100"}});
     bob = &relay.AddPeer("bob", {{"idnumber", "200"}, {"data", R"({"icon": "4", "xp": "1200"})"}}).Enter();
+    // One without a card, as in co-op rooms, and one whose card is broken.
+    relay.AddPeer("cy", {{"idnumber", "300"}, {"xp", "0"}}).Enter();
+    relay.AddPeer("dee", {{"idnumber", "400"}, {"xp", "1200"}, {"data", "{broken"}}).Enter();
     relay.Enter();
     Build("{use: chat/match}");
     Step(5);
@@ -155,7 +158,13 @@ TEST_F(RoomChat, RowsShowLevelsAndOnlyOthersCanBeMutedReportedOrBefriended) {
     EXPECT_FALSE(own->Self().FindDescendant(button)->ActiveSelf()) << button;
   EXPECT_TRUE(other->Self().FindDescendant("Mute")->ActiveSelf());
   EXPECT_TRUE(other->IsMute());
-  EXPECT_EQ(other->Self().FindDescendant("Level")->Get<Text>()->GetText(), "3 lvl");
+  const auto level = [](const char* name) {
+    return IngamePlayerList::RowOf(name)->Self().FindDescendant("Level")->Get<Text>()->GetText();
+  };
+  EXPECT_EQ(level("bob"), "3 lvl");
+  EXPECT_EQ(level("cy"), "1 lvl");
+  EXPECT_EQ(level("dee"), "") << "a broken card gives no level";
+  EXPECT_EQ(IngamePlayerList::RowOf("dee")->Self().FindDescendant("Name")->Get<Text>()->GetText(), "dee");
 
   // A row that goes back to its pool forgets whom it showed.
   other->MutePlayer();

@@ -123,7 +123,8 @@ void BanReportPopup::OpenReport(const std::string& reportType, const std::string
 
 void ReportController::Describe(Type<ReportController>& type) {
   using Self = ReportController;
-  KORVAN_FIELD_LIST(type, playerName, description, ReportId, ReportText, inputText, content, reportPopup)
+  KORVAN_FIELD_LIST(type, playerName, description, ReportId, ReportText, inputText, content, reportPopup,
+                    reportIdRow)
   type.Operation("SendReport", &Self::SendReport)
       .Operation("ResetValues", &Self::ResetValues)
       .Operation("ContentReset", &Self::ContentReset)
@@ -167,10 +168,11 @@ void ReportController::SendReport() {
                            .reported_msg = message,
                            .report_type = std::string(Trim(reportType)),
                            .userNote = inputText ? inputText->GetText() : ""})
-      .Then(this, [this, name](const SendChatReportResponse& reply) {
-        Log::Info("Report id: {}", reply.report_id);
-        ShowResult(reply.Success(), reply.report_id, name);
-      })
+      .Then(this,
+            [this, name](const SendChatReportResponse& reply) {
+              Log::Info("Report id: {}", reply.report_id);
+              ShowResult(reply.Success(), reply.report_id, name);
+            })
       .Catch(this, [this, name](const std::exception&) { ShowResult(false, "", name); });
   ResetValues();
 }
@@ -178,6 +180,7 @@ void ReportController::SendReport() {
 void ReportController::ShowResult(bool reported, const std::string& reportId, const std::string& name) {
   ReportId->SetRich(false);
   ReportId->SetText(reported ? reportId : "");
+  if (reportIdRow) reportIdRow->SetActive(reported);
   ReportText->SetRich(false);
   ReportText->SetText(reported ? FillPlaceholders(Tr(kReported), {{kName, name}}) : Tr(kNotReported));
   reportPopup->SetActive(true);

@@ -64,6 +64,8 @@ class ReportController : public Component {
   Ref<Text> playerName, description, ReportId, ReportText;
   Ref<InputField> inputText;
   Ref<Object> content, reportPopup;
+  // Shown only with an id.
+  Ref<Object> reportIdRow;
   std::string idnumber, message, reportType, reportText;
 };
 

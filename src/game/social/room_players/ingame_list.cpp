@@ -7,6 +7,7 @@
 #include "game/backend/data/external_database.h"
 #include "game/backend/player_manager.h"
 #include "game/backend/requests/clans.h"
+#include "game/shell/language/translate.h"
 #include "game/shell/widgets/grid_layout_size_fitter.h"
 #include "game/social/chat/chat_panel.h"
 #include "game/social/chat/chat_rules.h"
@@ -141,7 +142,7 @@ void IngamePlayerList::Wake() {
   if (maxPlayerText) maxPlayerText->SetText(std::to_string(room.maxPlayers));
   // Co-op rooms have no display name; theirs is the room's own.
   const std::string title = room.properties.Get<std::string>("DName", room.name);
-  if (roomNameText) ShowLiteral(*roomNameText, title);
+  if (roomNameText) ShowLiteral(*roomNameText, Rooms::InRoom() ? title : Tr("Not in a room"));
   OnReplyArrivedInCity.Add(this, &IngamePlayerList::OnReply);
   KVRealtimeChatManager::CheckForWrongfulBlock();
 }

@@ -131,7 +131,10 @@ void OnlinePlayerList::ShowInfo() {
     roomName->SetRich(false);
     roomName->SetText(room.properties.Get<std::string>("DName", room.name));
   }
-  if (roomDetails) roomDetails->SetText(Tr("{0} of {1} players", Rooms::PlayerCount(), room.maxPlayers));
+  if (!roomDetails) return;
+  if (!Rooms::InRoom()) return roomDetails->SetText(Tr("Not in a room"));
+  roomDetails->SetText(room.maxPlayers > 0 ? Tr("{0} of {1} players", Rooms::PlayerCount(), room.maxPlayers)
+                                           : Tr("{0} players", Rooms::PlayerCount()));
 }
 
 }  // namespace Korvan

@@ -13,17 +13,26 @@
 #include "services/rooms/rooms.h"
 
 namespace Korvan {
+namespace {
 
+std::optional<int> ParseXp(const std::string& xp) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(xp.data(), xp.data() + xp.size(), value);
+  if (error != std::errc() || end != xp.data() + xp.size()) return {};
+  return value;
+}
+
+}  // namespace
+
+// Rooms without cards still publish the experience by itself.
 std::optional<PlayerCardFacts> ReadPlayerCard(const Rooms::Player& player) {
+  if (!player.properties.Contains("data"))
+    return PlayerCardFacts{.xp = ParseXp(player.properties.Get<std::string>("xp"))};
   const std::string text = player.properties.Get<std::string>("data");
   try {
     const Json card = Json::Parse(text);
     PlayerCardFacts facts{.icon = card["icon"].IsString() ? card["icon"].AsString() : ""};
-    if (card["xp"].IsString()) {
-      const std::string& xp = card["xp"].AsString();
-      int value = 0;
-      if (std::from_chars(xp.data(), xp.data() + xp.size(), value).ec == std::errc()) facts.xp = value;
-    }
+    if (card["xp"].IsString()) facts.xp = ParseXp(card["xp"].AsString());
     return facts;
   } catch (const std::exception& error) {
     Log::Error("The card of {} is unreadable: {}", player.nickName, error.what());

@@ -8,7 +8,8 @@
 namespace Korvan {
 
 // What the room's player lists read of a member's published card ("data"): the icon and the experience,
-// which travels as text. Empty, after a log line, when the member has none or it does not parse.
+// which travels as text. A member without a card gives his "xp" alone; a broken card gives nothing, after a
+// log line.
 struct PlayerCardFacts {
   std::string icon;
   std::optional<int> xp;
