@@ -103,3 +103,45 @@ TEST_F(RoomChatOnVuzad, TheRelayNamesTheSenderABanSilencesAndMarkUpIsShownAsType
 
 }  // namespace
 }  // namespace Korvan
+
+namespace Korvan {
+namespace {
+
+// The rooms lobby's chat in its own scene, with both players put into one room without the menu.
+class LobbyChat : public Journey {
+ protected:
+  LobbyChat() { GoOnline(); }
+
+  Player& Arrive(const std::string& name) {
+    return Join(name, {.scene = "Lobby Chat"}).Until("tappable LobbyChat/Send/Go").Do("enter-room lobby");
+  }
+  static Player& Say(Player& player, const std::string& text) {
+    return player.Tap("LobbyChat/Send/Input").Type(text).Tap("LobbyChat/Send/Go");
+  }
+  // Top first.
+  static std::vector<std::string> Lines(Player& player) {
+    std::vector<std::string> lines;
+    for (const std::string& text : player.Texts()) {
+      if (text.find(" : ") != std::string::npos || text.find(": ") != std::string::npos)
+        lines.push_back(text);
+    }
+    return lines;
+  }
+};
+
+TEST_F(LobbyChat, ALineReachesBothNewestOnTopInTheSendersColour) {
+  Player &alice = Arrive("alice"), &bob = Arrive("bob");
+  alice.UntilText("bob has joined to lobby");
+  Say(bob, "hello");
+  Say(alice.UntilText("bob: hello"), "hi");
+  for (Player* player : {&alice, &bob}) {
+    player->UntilText("alice: hi");
+    EXPECT_EQ(Lines(*player).at(0), "alice: hi") << "the newest on top";
+    EXPECT_THAT(Lines(*player), testing::Contains("bob: hello"));
+  }
+  EXPECT_EQ(bob.Get("LobbyChatLine(Clone)/Line", "Text", "text"),
+            "<color=#F2A516FF>alice: </color><color=#F2EFE8FF>hi</color>");
+}
+
+}  // namespace
+}  // namespace Korvan
