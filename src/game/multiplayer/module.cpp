@@ -18,6 +18,7 @@
 #include "game/multiplayer/lobby/room_list.h"
 #include "game/multiplayer/lobby/room_settings.h"
 #include "game/multiplayer/pickups/pickup_manager.h"
+#include "game/multiplayer/ranked/car_select.h"
 #include "game/multiplayer/session/character_parts.h"
 #include "game/multiplayer/session/connection.h"
 #include "game/multiplayer/session/diagnostics.h"
@@ -96,6 +97,9 @@ void InstallFreeRoam() {
            DropDownMapSelects, RealtimeRandomLobby>();
 }
 
+// Reached by no screen of the game yet; tests/content/ plays it.
+void InstallRanked() { Register<RankedMatchCarSelect, CarChoice>(); }
+
 }  // namespace
 
 void InstallMultiplayer() {
@@ -105,6 +109,7 @@ void InstallMultiplayer() {
   InstallCoop();
   InstallPickups();
   InstallFreeRoam();
+  InstallRanked();
 }
 
 }  // namespace Korvan
