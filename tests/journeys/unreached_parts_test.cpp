@@ -10,7 +10,8 @@ TEST_F(UnreachedParts, ACarIsMarkedChosenAndSavedBehindTheWaitingOverlay) {
   Player& alice = Join("alice", {.scene = "Car Select"});
   // The overlay shows a frame after the list, and covers it for a second.
   const auto overlay = [&](bool shown) {
-    alice.Await(shown ? "the overlay" : "no overlay", [&] { return alice.IsActive("Garage/Waiting") == shown; });
+    alice.Await(shown ? "the overlay" : "no overlay",
+                [&] { return alice.IsActive("Garage/Waiting") == shown; });
   };
   alice.Tap("GARAGE");
   overlay(true);

@@ -6,6 +6,7 @@
 #include "game/backend/data/saved/identity.h"
 #include "game/backend/data/saved/standing.h"
 #include "game/backend/json_text.h"
+#include "game/social/chat/input_focus.h"
 #include "game/social/social_test.h"
 #include "services/rooms/module.h"
 #include "support/relay/local_relay.h"
@@ -117,6 +118,30 @@ TEST_F(LobbyChatLines, TheDotsLightUpOneAfterAnotherAndGoOutAgain) {
   EXPECT_EQ(shown(), "000");
   Play(0.2f);
   EXPECT_EQ(shown(), "100") << "and again";
+}
+
+// The watcher of the test scene's input.
+TEST_F(LobbyChatLines, AFocusWatcherStopsOnceTheFieldTakesTheKeyboardAndStartsAgainWhenItIsLost) {
+  Build(R"(
+    use: ui/canvas
+    children: [{use: ui/input_field, name: Watched, KVRealtimeInputfieldFocus: {}}])");
+  Step();
+  const Ref<Object> field = FindObject("Watched");
+  const auto watcher = field->Get<KVRealtimeInputfieldFocus>();
+  EXPECT_TRUE(watcher->IsWatching());
+  Step(3);
+  EXPECT_FALSE(watcher->SawTyping());
+
+  field->Get<InputField>()->Focus();
+  Play(0.05f);
+  EXPECT_TRUE(watcher->SawTyping());
+  EXPECT_FALSE(watcher->IsWatching());
+
+  field->Get<InputField>()->Unfocus();
+  watcher->FocusLost();
+  EXPECT_TRUE(watcher->IsWatching());
+  field->SetActive(false);
+  EXPECT_FALSE(watcher->IsWatching()) << "disabling stops it";
 }
 
 }  // namespace
