@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/input_field.h"
+#include "game/backend/data/external_database.h"
 #include "game/backend/data/saved/identity.h"
 #include "game/backend/data/saved/settings.h"
 #include "game/backend/data/saved/standing.h"
@@ -44,7 +45,11 @@ class RoomChat : public SocialTest {
     Database::BanType = -1;
     Rooms::SetNickName("me");
     Rooms::SetLocalProperties({{"idnumber", "100"}});
-    bob = &relay.AddPeer("bob", {{"idnumber", "200"}, {"data", R"({"icon": "4", "xp": "1200"})"}}).Enter();
+    bob = &relay
+               .AddPeer(
+                   "bob",
+                   {{"idnumber", "200"}, {"clan_name", "Wolves"}, {"data", R"({"icon": "4", "xp": "1200"})"}})
+               .Enter();
     // One without a card, as in co-op rooms, and one whose card is broken.
     relay.AddPeer("cy", {{"idnumber", "300"}, {"xp", "0"}}).Enter();
     relay.AddPeer("dee", {{"idnumber", "400"}, {"xp", "1200"}, {"data", "{broken"}}).Enter();
@@ -178,6 +183,33 @@ TEST_F(RoomChat, RowsShowLevelsAndOnlyOthersCanBeMutedReportedOrBefriended) {
   EXPECT_FALSE(IngamePlayerList::RowOf("bob")->Self().FindDescendant("Muted")->ActiveSelf());
 }
 
+TEST_F(RoomChat, AClanOfficerAsksOthersIntoHisClanAndOnlyThoseWithoutOne) {
+  ExternalDatabase::clanId = "C1";
+  ExternalDatabase::clanRank = 1;
+  Press("Bar/Buttons/Players");
+  Step(5);
+  EXPECT_FALSE(IngamePlayerList::RowOf("me")->Self().FindDescendant("Clan")->ActiveSelf());
+  const Ref<Object> clan = IngamePlayerList::RowOf("cy")->Self().FindDescendant("Clan");
+  ASSERT_TRUE(clan->ActiveSelf());
+  clan->Get<Button>()->Click();
+  EXPECT_EQ(server->Last("INVITE_USER_TO_CLAN")["invited_id"], Json("300"));
+  EXPECT_EQ(server->Last("INVITE_USER_TO_CLAN")["clan_id"], Json("C1"));
+
+  // The room panel's rows offer it only to players who have no clan.
+  Press("Bar/Buttons/Room");
+  Press("RoomPanel/Window/Tabs/Players");
+  Step(2);
+  const auto offered = [](const char* name) {
+    return Any(std::string("Pages/Players/List/Viewport/Content/") + name)
+        ->FindDescendant("Clan")
+        ->Get<Button>()
+        ->Interactable();
+  };
+  EXPECT_TRUE(offered("cy"));
+  EXPECT_FALSE(offered("bob"));
+  ExternalDatabase::clanId = "";
+}
+
 TEST_F(RoomChat, AReportConfirmsTheChosenPlayerMutesHimAndShowsTheIdOnlyOnSuccess) {
   FromBob(Said("200", "bob", "a line"));
   const auto report = Any("Pages/Chat/List/Viewport/Content")->Child(0)->FindDescendant("Report");
@@ -212,11 +244,6 @@ TEST_F(RoomChat, AReportConfirmsTheChosenPlayerMutesHimAndShowsTheIdOnlyOnSucces
   EXPECT_EQ(TextAt("Reported/Window/Body/Id/Value"), "A1B2");
   EXPECT_EQ(TextAt("Reported/Window/Body/Text"),
             "The user bob has been reported, you can use the id above to contact us.");
-}
-
-TEST(Placeholders, AreFilledInOnePass) {
-  EXPECT_EQ(FillPlaceholders("*A* and *B*", {{"*A*", "*B*"}, {"*B*", "x"}}), "*B* and x");
-  EXPECT_EQ(FillPlaceholders("no marks", {{"*A*", "y"}}), "no marks");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/backend/requests/friends.h"
 #include "game/shell/language/translate.h"
 #include "game/social/chat/chat_rules.h"
+#include "game/social/friend_rooms/presence_state.h"
 #include "game/social/room_players/ingame_list.h"
 
 namespace Korvan {
@@ -34,22 +35,6 @@ std::string LabelOf(const Button& button) {
 }
 
 }  // namespace
-
-std::string FillPlaceholders(std::string_view templateText,
-                             std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
-  std::string filled;
-  for (std::size_t at = 0; at < templateText.size();) {
-    const auto* match = std::ranges::find_if(
-        values, [&](const auto& value) { return templateText.substr(at).starts_with(value.first); });
-    if (match == values.end()) {
-      filled += templateText[at++];
-      continue;
-    }
-    filled += match->second;
-    at += match->first.size();
-  }
-  return filled;
-}
 
 void BanReportPopup::Describe(Type<BanReportPopup>& type) {
   using Self = BanReportPopup;

@@ -69,8 +69,4 @@ class ReportController : public Component {
   std::string idnumber, message, reportType, reportText;
 };
 
-// Fills "*NAME*"-like placeholders in one pass, so that a filled-in value is never looked at again.
-std::string FillPlaceholders(std::string_view templateText,
-                             std::initializer_list<std::pair<std::string_view, std::string_view>> values);
-
 }  // namespace Korvan

@@ -69,10 +69,9 @@ void IngamePlayerListInfo::Initialize(const Rooms::Player& player) {
   }
   for (Object* shown : {&inviteBut->Self(), &muteChat->Self(), reportPlayer.Get()}) shown->SetActive(!self);
   if (ignoredImg) ignoredImg->Self().SetActive(!self);
-  const auto list = IngamePlayerList::Instance();
   const bool canInvite = !IsBlank(ExternalDatabase::clanId.Get()) &&
                          (ExternalDatabase::clanRank == 1 || ExternalDatabase::clanRank == 2);
-  if (inviteClan) inviteClan->Self().SetActive(!self && canInvite && list && list->OffersClanInvites());
+  if (inviteClan) inviteClan->Self().SetActive(!self && canInvite);
   InitializeButton(self || IsFriend(player.nickName));
   // Its card is the one part that a member may lack or send broken.
   const auto card = ReadPlayerCard(player);
@@ -122,8 +121,7 @@ void IngamePlayerListInfo::OpenClose(Ref<Object> object, bool open) {
 
 void IngamePlayerList::Describe(Type<IngamePlayerList>& type) {
   using Self = IngamePlayerList;
-  KORVAN_FIELD_LIST(type, TQChatM, gridObject, panelPoolName, maxPlayerText, currentPlayersText, roomNameText,
-                    offerClanInvites)
+  KORVAN_FIELD_LIST(type, TQChatM, gridObject, panelPoolName, maxPlayerText, currentPlayersText, roomNameText)
   type.Operation("CreatePlayers", &Self::CreatePlayers);
 }
 

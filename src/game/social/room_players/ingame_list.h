@@ -72,7 +72,6 @@ class IngamePlayerList : public Component {
   void OnReply(const ReplyInfo& reply);
 
   KVRealtimeChatManager* ChatManager() const { return TQChatM.Get(); }
-  bool OffersClanInvites() const { return offerClanInvites; }
   int RowCount() const { return static_cast<int>(players.size()); }
 
   void Wake() override;
@@ -88,8 +87,6 @@ class IngamePlayerList : public Component {
   OrderedMap<std::string, Ref<IngamePlayerListInfo>> players;
   std::string panelPoolName = "IngamePlayerPanel";
   Ref<Text> maxPlayerText, currentPlayersText, roomNameText;
-  // Off until players can manage clans from their own screen.
-  bool offerClanInvites = false;
 };
 
 }  // namespace Korvan

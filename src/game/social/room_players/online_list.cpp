@@ -59,7 +59,7 @@ void InGamePlayerInfo::InviteClan() {
 void OnlinePlayerList::Describe(Type<OnlinePlayerList>& type) {
   using Self = OnlinePlayerList;
   KORVAN_FIELD_LIST(type, grid, rowTemplate, panels, closedColor, openedColor, mainObject, roomName,
-                    roomDetails, offerClanInvites)
+                    roomDetails)
   type.Operation("OpenMainPanel", &Self::OpenMainPanel)
       .Operation("OpenChatPanel", &Self::OpenChatPanel)
       .Operation("OpenPlayersPanel", &Self::OpenPlayersPanel)
@@ -118,8 +118,8 @@ void OnlinePlayerList::CreatePlayers() {
   for (const Rooms::Player& player : Rooms::Players()) {
     if (players.Contains(player.nickName)) continue;
     const Ref<Object> row = Instantiate(rowTemplate, grid);
+    row->name = player.nickName;
     const auto info = row->Get<InGamePlayerInfo>();
-    if (const Ref<Object> clan = row->FindDescendant("Clan")) clan->SetActive(offerClanInvites);
     info->Initialize(player);
     players[player.nickName] = info;
   }

@@ -80,8 +80,6 @@ class OnlinePlayerList : public Component {
   Ref<Object> mainObject;
   Ref<Text> roomName, roomDetails;
   int currentPanel = 1;
-  // Off until players can manage clans from their own screen.
-  bool offerClanInvites = false;
 };
 
 }  // namespace Korvan
