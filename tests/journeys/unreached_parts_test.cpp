@@ -39,5 +39,21 @@ TEST_F(UnreachedParts, ACarIsMarkedChosenAndSavedBehindTheWaitingOverlay) {
   EXPECT_TRUE(alice.IsActive("Buttons/StartButton"));
 }
 
+TEST_F(UnreachedParts, AGroundWeaponIsEquippedByItsButtonOnlyFromBesideIt) {
+  Player& alice = Join("alice", {.scene = "Ground Items"});
+  alice.Tap("Buttons/Equip").Wait(0.5);
+  EXPECT_TRUE(alice.IsActive("Rifle/Body")) << "too far away";
+
+  alice.Do("walk-to Rifle 0.5").UntilLog("Item kontrolü gerçekleştiriliyor...");
+  alice.Tap("Buttons/Equip").UntilLog("Item envarterde yok.Item alınıyor...");
+  alice.Await("the rifle taken", [&] { return !alice.IsActive("Rifle/Body"); });
+  EXPECT_EQ(alice.Ask("character")["item"], "RuntimeAssaultRifle_01");
+  EXPECT_FALSE(alice.IsActive("Buttons/Equip"));
+  EXPECT_FALSE(alice.IsActive("Buttons/Change"));
+
+  alice.Tap("Buttons/Demo").UntilLog("PickUpItem Demo!").UntilLog("AddItem Demo!");
+  alice.Await("the grenade in hand", [&] { return alice.Ask("character")["item"] == "RuntimeGrenade_01"; });
+}
+
 }  // namespace
 }  // namespace Korvan

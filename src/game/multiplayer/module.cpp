@@ -17,6 +17,8 @@
 #include "game/multiplayer/lobby/realtime_lobby.h"
 #include "game/multiplayer/lobby/room_list.h"
 #include "game/multiplayer/lobby/room_settings.h"
+#include "game/multiplayer/pickups/ground_items.h"
+#include "game/multiplayer/pickups/pickup_demo.h"
 #include "game/multiplayer/pickups/pickup_manager.h"
 #include "game/multiplayer/ranked/car_select.h"
 #include "game/multiplayer/session/character_parts.h"
@@ -100,6 +102,11 @@ void InstallFreeRoam() {
 // Reached by no screen of the game yet; tests/content/ plays it.
 void InstallRanked() { Register<RankedMatchCarSelect, CarChoice>(); }
 
+// The same: ground items that are equipped by a button, and items handed straight to a character.
+void InstallGroundItems() {
+  Register<ItemPickUpController, ItemPickupTrigger, ItemPickUpInteract, PickUpItemDemo>();
+}
+
 }  // namespace
 
 void InstallMultiplayer() {
@@ -110,6 +117,7 @@ void InstallMultiplayer() {
   InstallPickups();
   InstallFreeRoam();
   InstallRanked();
+  InstallGroundItems();
 }
 
 }  // namespace Korvan
