@@ -3,15 +3,25 @@
 namespace Korvan {
 namespace {
 
+// In the menu, saved, with this version's and today's gifts behind it, so that no calendar covers a tap.
+class ChatJourney : public Journey {
+ protected:
+  Player& Settled(Player& player) {
+    player.UntilLog("User Saved To Server").GiftedForThisVersion();
+    const auto today = static_cast<int>(Now().ticks / TimeSpan::kTicksPerDay);
+    player.SetPref("DailyRewardCounter", Json(Json::List{today}).Dump());
+    if (player.Sees("DAILY GIFTS")) player.Tap("TodaySide/Claim");
+    return player;
+  }
+};
+
 // Two players in one co-op room on Vuzad, who chat, report and mute.
-class RoomChatOnVuzad : public Journey {
+class RoomChatOnVuzad : public ChatJourney {
  protected:
   RoomChatOnVuzad() { GoOnline(3); }
 
-  Player& Arrive(const std::string& name) { return Join(name, {.seed = ++seed}); }
-  static Player& OpenOnline(Player& player) {
-    return player.UntilLog("User Saved To Server").Tap("PLAY ONLINE");
-  }
+  Player& Arrive(const std::string& name) { return Settled(Join(name, {.seed = ++seed})); }
+  static Player& OpenOnline(Player& player) { return player.Tap("PLAY ONLINE"); }
   static void StartTogether(Player& host, Player& guest) {
     OpenOnline(host).Tap("CREATE ROOM").Tap("Weathers/Night");
     OpenOnline(guest).Tap("FIND ROOM").UntilText(host.Name() + "'s room").UntilText("1/6").Tap("JOIN");
@@ -108,7 +118,7 @@ namespace Korvan {
 namespace {
 
 // The rooms lobby's chat in its own scene, with both players put into one room without the menu.
-class LobbyChat : public Journey {
+class LobbyChat : public ChatJourney {
  protected:
   LobbyChat() { GoOnline(); }
 
@@ -131,7 +141,7 @@ class LobbyChat : public Journey {
 
 TEST_F(LobbyChat, ALineReachesBothNewestOnTopInTheSendersColour) {
   Player &alice = Arrive("alice"), &bob = Arrive("bob");
-  alice.UntilText("bob has joined to lobby");
+  alice.Await("bob in the room", [&] { return alice.Ask("room")["players"].AsList().size() == 2; });
   Say(bob, "hello");
   Say(alice.UntilText("bob: hello"), "hi");
   for (Player* player : {&alice, &bob}) {
@@ -141,6 +151,22 @@ TEST_F(LobbyChat, ALineReachesBothNewestOnTopInTheSendersColour) {
   }
   EXPECT_EQ(bob.Get("LobbyChatLine(Clone)/Line", "Text", "text"),
             "<color=#F2A516FF>alice: </color><color=#F2EFE8FF>hi</color>");
+}
+
+// The same chat in the free-roam room's page of the menu.
+TEST_F(LobbyChat, TheFreeRoamRoomsPageHoldsIt) {
+  Player &alice = Settled(Join("alice")), &bob = Settled(Join("bob", {.seed = 2}));
+  alice.Tap("PLAY ONLINE").Tap("OPEN A ROOM").UntilText("alice's Room");
+  bob.Tap("PLAY ONLINE").Tap("Find/FindRoom").Tap("alice's Room");
+  bob.Tap("Rooms/Header/Join").Until("tappable Room/Header/Back");
+  alice.UntilText("bob");
+  Say(alice, "hi");
+  for (Player* player : {&alice, &bob}) player->UntilText("alice: hi");
+  Say(bob, "hello");
+  for (Player* player : {&alice, &bob}) {
+    player->UntilText("bob: hello");
+    EXPECT_EQ(Lines(*player).at(0), "bob: hello") << "the newest on top";
+  }
 }
 
 }  // namespace

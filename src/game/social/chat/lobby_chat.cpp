@@ -45,10 +45,6 @@ void RLobbyChat::Wake() {
   Rooms::OnEvent(kChatEvent).Add(this, [this](const Rooms::RoomEvent& event) {
     if (IsActiveAndEnabled()) OnRaiseEvent(event);
   });
-  namespace On = Rooms::On;
-  On::CreatedRoom.Add(this, &RLobbyChat::OwnRoomCreated);
-  On::PlayerEntered.Add(this, [this](const Rooms::Player& player) { PlayerEntered(player.nickName); });
-  On::PlayerLeft.Add(this, [this](const Rooms::Player& player) { PlayerLeft(player.nickName); });
 }
 
 void RLobbyChat::OnEnable() {

@@ -40,7 +40,8 @@ class RLobbyChat : public Component {
   void Reset();
   void OnRaiseEvent(const Rooms::RoomEvent& event);
   void AddNewMessageOnUI(LobbyChatMessage message, LineType type);
-  // Lines of the lobby's own news.
+  // Lines of the lobby's own news, for a scene to bind; the room's own arrivals and departures show on its
+  // cards.
   void OwnRoomCreated();
   void OwnRoomJoined();
   void PlayerEntered(const std::string& nickName);
