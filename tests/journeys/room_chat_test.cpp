@@ -169,5 +169,24 @@ TEST_F(LobbyChat, TheFreeRoamRoomsPageHoldsIt) {
   }
 }
 
+// A friend invited from the room's grid of online friends accepts, stands in the room and chats in it.
+TEST_F(LobbyChat, AFriendInvitedFromTheRoomsGridArrivesAndChats) {
+  Player &alice = Settled(Join("alice")), &bob = Settled(Join("bob", {.seed = 2}));
+  server.Ask("befriend alice bob");
+  alice.Tap("PLAY ONLINE").Tap("OPEN A ROOM").UntilText("alice's Room");
+  alice.Tap("Room/Header/Invite").Tap("PWFRPanel(Clone)/Invite").UntilText("Invited");
+  bob.UntilText("ROOM INVITATION").Tap("Invitation/Window/Body/Buttons/Accept");
+  bob.Until("tappable Room/Header/Back").UntilText("alice");
+  alice.Tap("Friends/Window/Header/Close").UntilText("bob");
+  EXPECT_EQ(alice.Ask("room")["name"], bob.Ask("room")["name"]);
+  Say(alice, "hi");
+  for (Player* player : {&alice, &bob}) player->UntilText("alice: hi");
+  Say(bob, "hello");
+  for (Player* player : {&alice, &bob}) {
+    player->UntilText("bob: hello");
+    EXPECT_EQ(Lines(*player).at(0), "bob: hello") << "the newest on top";
+  }
+}
+
 }  // namespace
 }  // namespace Korvan
