@@ -15,6 +15,7 @@
 #include "game/store/rewards/review_system.h"
 #include "game/store/rewards/social_rewards.h"
 #include "game/store/rewards/update_reward.h"
+#include "game/store/store_menu.h"
 #include "game/store/store_window.h"
 #include "services/device/browser.h"
 #include "services/device/device.h"
@@ -32,18 +33,7 @@ class GoldShop : public SocialTest {
   }
 
   static void OpenStore() {
-    Build(R"(
-      - {name: Managers, children: [{use: Characters/managers}, {use: store/managers}, {use: store/reward_managers}]}
-      - use: ui/canvas
-        name: Menu
-        children:
-          - name: Popups
-            children:
-              - {use: store/window}
-              - {use: store/purchase_panels}
-              - {use: store/daily_rewards}
-              - {use: store/lock_pick}
-              - {use: store/loot_box_gift})");
+    Build(kStoreMenu);
     Step(2);
   }
   static void Buy(const std::string& row) {

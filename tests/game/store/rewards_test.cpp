@@ -15,6 +15,7 @@
 #include "game/store/rewards/chests.h"
 #include "game/store/rewards/daily_rewards.h"
 #include "game/store/rewards/loot_boxes.h"
+#include "game/store/store_menu.h"
 #include "game/store/store_window.h"
 #include "services/device/adverts.h"
 #include "services/device/module.h"
@@ -36,19 +37,7 @@ class Rewards : public SocialTest {
 
   static void OpenMenu() {
     AdvertService::Instance().hasAdverts = true;
-    Build(R"(
-      - name: Managers
-        children: [{use: Characters/managers}, {use: store/managers}, {use: store/reward_managers}]
-      - use: ui/canvas
-        name: Menu
-        children:
-          - name: Popups
-            children:
-              - {use: store/window}
-              - {use: store/purchase_panels}
-              - {use: store/daily_rewards}
-              - {use: store/lock_pick}
-              - {use: store/loot_box_gift})");
+    Build(kStoreMenu);
     Play(2);
   }
   static void CloseMenu() {

@@ -11,6 +11,7 @@
 #include "game/store/module.h"
 #include "game/store/purchases/in_app_manager.h"
 #include "game/store/purchases/pack_grants.h"
+#include "game/store/store_menu.h"
 #include "game/store/store_window.h"
 #include "services/device/adverts.h"
 #include "services/device/module.h"
@@ -29,18 +30,7 @@ class StoreTest : public SocialTest {
 class Store : public StoreTest {
  protected:
   static void OpenMenu() {
-    Build(R"(
-      - {name: Managers, children: [{use: Characters/managers}, {use: store/managers}, {use: store/reward_managers}]}
-      - use: ui/canvas
-        name: Menu
-        children:
-          - name: Popups
-            children:
-              - {use: store/window}
-              - {use: store/purchase_panels}
-              - {use: store/daily_rewards}
-              - {use: store/lock_pick}
-              - {use: store/loot_box_gift})");
+    Build(kStoreMenu);
     Step(2);
   }
   static void LeaveMenu() {
