@@ -186,6 +186,14 @@ TEST_F(LobbyChat, AFriendInvitedFromTheRoomsGridArrivesAndChats) {
     player->UntilText("bob: hello");
     EXPECT_EQ(Lines(*player).at(0), "bob: hello") << "the newest on top";
   }
+
+  // The invitation opened the co-op page before the room was known; leaving must not find it beneath.
+  bob.Tap("Room/Header/Back").Await("out of the room", [&] {
+    return bob.Ask("room")["name"].AsString().empty();
+  });
+  bob.Wait(1);
+  EXPECT_FALSE(bob.IsActive("CoopRooms"));
+  EXPECT_TRUE(bob.Sees("OPEN A ROOM"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/character/match/game_mode.h"
 #include "game/multiplayer/coop/protocol.h"
 #include "game/multiplayer/coop/room_list.h"
+#include "game/multiplayer/lobby/protocol.h"
 #include "game/shell/constants.h"
 #include "game/shell/flow/change_scene.h"
 #include "services/settings/secrets.h"
@@ -25,6 +26,9 @@ void Publish(const Rooms::Properties& changes) {
 }
 
 bool HasGameStarted() { return Rooms::CurrentRoom().properties.Contains(kStartTime); }
+
+// The friends' free-roam rooms share the relay's lobby and have a page of their own.
+bool InCoopRoom() { return Rooms::InRoom() && !FreeRoam::IsFreeRoamRoom(Rooms::CurrentRoom().properties); }
 
 }  // namespace
 
@@ -48,10 +52,17 @@ void PhotonRoomUI::Wake() {
   namespace On = Rooms::On;
   On::JoinedRoom.Add(this, &PhotonRoomUI::OnJoinedRoom);
   On::LeftRoom.Add(this, &PhotonRoomUI::Close);
-  On::MasterSwitched.Add(this, &PhotonRoomUI::OpenRoomUI);
-  On::RoomProperties.Add(this, [this] { ShowSummary(); });
-  On::PlayerEntered.Add(this, [this](const Rooms::Player& player) { AddPlayerToList(player.nickName); });
+  On::MasterSwitched.Add(this, [this] {
+    if (InCoopRoom()) OpenRoomUI();
+  });
+  On::RoomProperties.Add(this, [this] {
+    if (InCoopRoom()) ShowSummary();
+  });
+  On::PlayerEntered.Add(this, [this](const Rooms::Player& player) {
+    if (InCoopRoom()) AddPlayerToList(player.nickName);
+  });
   On::PlayerLeft.Add(this, [this](const Rooms::Player& player) {
+    if (!InCoopRoom()) return;
     Log::Info("Someone left.");
     RemovePlayerFromList(player.nickName);
   });
@@ -74,6 +85,8 @@ void PhotonRoomUI::LeaveRoom() {
 }
 
 void PhotonRoomUI::OnJoinedRoom() {
+  // An invitation opens this page before the room is known; a free-roam room shows its own instead.
+  if (!InCoopRoom()) return Self().SetActive(false);
   // The creator has listed itself.
   if (Rooms::IsMaster()) return;
   Log::Info("There is {} players in the room", Rooms::PlayerCount());
@@ -123,8 +136,12 @@ void PhotonRoomCreator::Describe(Type<PhotonRoomCreator>& type) {
 }
 
 void PhotonRoomCreator::Wake() {
-  Rooms::On::CreatedRoom.Add(this, &PhotonRoomCreator::OnCreatedRoom);
-  Rooms::On::JoinedRoom.Add(this, [this] { photonRoomUI->OpenRoomUI(); });
+  Rooms::On::CreatedRoom.Add(this, [this] {
+    if (InCoopRoom()) OnCreatedRoom();
+  });
+  Rooms::On::JoinedRoom.Add(this, [this] {
+    if (InCoopRoom()) photonRoomUI->OpenRoomUI();
+  });
   Rooms::On::MasterSwitched.Add(this, &PhotonRoomCreator::TakeOver);
 }
 
@@ -155,7 +172,7 @@ void PhotonRoomCreator::OnCreatedRoom() {
 
 // A new master starts from what the last one chose.
 void PhotonRoomCreator::TakeOver() {
-  if (!Rooms::IsMaster()) return;
+  if (!Rooms::IsMaster() || !InCoopRoom()) return;
   ResetRoomDefaults();
   const Rooms::Properties& settings = Rooms::CurrentRoom().properties;
   _frFire = settings.Get(kFriendlyFire, 1) == 1;
@@ -196,10 +213,10 @@ void PhotonRoomStarter::Describe(Type<PhotonRoomStarter>& type) {
 
 void PhotonRoomStarter::Wake() {
   Rooms::OnMasterEvent(kStartGame).Add(this, [this] {
-    if (IsActiveAndEnabled()) StartGame();
+    if (IsActiveAndEnabled() && InCoopRoom()) StartGame();
   });
   Rooms::On::JoinedRoom.Add(this, [this] {
-    if (HasGameStarted()) StartGame();
+    if (InCoopRoom() && HasGameStarted()) StartGame();
   });
 }
 
