@@ -20,6 +20,7 @@
 #include "game/multiplayer/pickups/ground_items.h"
 #include "game/multiplayer/pickups/pickup_demo.h"
 #include "game/multiplayer/pickups/pickup_manager.h"
+#include "game/multiplayer/pickups/spawn_item_manager.h"
 #include "game/multiplayer/ranked/car_select.h"
 #include "game/multiplayer/session/character_parts.h"
 #include "game/multiplayer/session/connection.h"
@@ -87,7 +88,8 @@ void InstallCoop() {
 
 void InstallPickups() {
   Register<PickupItemManager, PickupItemPun, PickUpItemTrigger, SpawnPointPickupItem, Hovering,
-           AmmoPickupItemInfo, HealthPickupItemInfo, MeleeWeaponPickupItemInfo>();
+           SpawnItemManager, PickupItemInfo, AmmoPickupItemInfo, HealthPickupItemInfo,
+           MeleeWeaponPickupItemInfo>();
 
   CharacterHooks::InitializePickups.Connect(OnInstance(&PickupItemManager::InitializeItem));
   CharacterHooks::UseHealth.Connect(OnInstance(&PickupItemManager::UseHealth));

@@ -8,6 +8,7 @@
 #include "services/controller/interactable.h"
 #include "services/controller/items/item_abilities.h"
 #include "services/controller/items/item_pickup.h"
+#include "services/controller/items/item_respawner.h"
 #include "services/controller/items/melee_weapon.h"
 #include "services/controller/items/projectile.h"
 #include "services/controller/items/shootable_weapon.h"
@@ -24,7 +25,8 @@ void InstallController() {
   Register<Ability, SpeedChangeAbility, HeightChangeAbility, JumpAbility, DieAbility>();
   Register<UseAbility, ReloadAbility, AimAbility, EquipAbility, EquipVerifierAbility>();
   Register<AttributeManager, Health, CharacterHealth, Hitbox>();
-  Register<Inventory, Item, ItemPickup, ShootableWeapon, MeleeWeapon, ThrowableItem, Projectile, Tracer>();
+  Register<Inventory, Item, ItemPickup, ItemRespawner, ShootableWeapon, MeleeWeapon, ThrowableItem,
+           Projectile, Tracer>();
   Register<CameraController, PerspectiveMonitor, AttributeMonitor, CrosshairMonitor>();
   Register<PlayerInput, LocomotionHandler, KeyShortcut, FreeCursor>();
   Register<VirtualControls, VirtualButton, VirtualJoystick, VirtualTouchPad>();

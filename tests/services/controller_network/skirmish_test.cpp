@@ -1,6 +1,7 @@
 #include "services/controller_network/skirmish_test.h"
 
 #include "engine/animation/animator.h"
+#include "services/controller_network/location_monitor.h"
 
 namespace Korvan::Rooms {
 namespace {
@@ -81,6 +82,41 @@ TEST_F(SkirmishTest, ZombiesFollowWhoeverIsMaster) {
   Play(0.2f);
   EXPECT_THAT(third.Take<Down::Streamed>().at(0).samples.bytes,
               testing::HasSubstr(sample(300).samples.bytes));
+}
+
+// A copy shows and goes where the driver put it, and one set anew both ways doesn't glide back to what it
+// followed.
+// Driving it, this client tells the others where it stands.
+TEST_F(SkirmishTest, APlacedThingIsWhereItsDriverPutIt) {
+  Peer& master = relay.AddPeer().Enter();
+  relay.Enter();
+  Peer& third = relay.AddPeer().Enter();
+  const Ref<Object> crate = NetworkView::WithId(200)->Self();
+  NetworkLocationMonitor& monitor = *crate->Get<NetworkLocationMonitor>();
+  using namespace PosePart;
+  master.Ask(Up::Stream{100, {Sample(200, Snapshot{{4, 0, 2}}, kKey | kX | kZ)}});
+  Play(1);
+  EXPECT_TRUE(crate->IsActive()) << "shown with the driver's first sample";
+  EXPECT_EQ(crate->Position(), Vec3(4, 0, 2));
+  EXPECT_EQ(monitor.NetworkPosition(), Vec3(4, 0, 2));
+
+  monitor.SetPosition({-3, 0, 5});
+  monitor.SetNetworkPosition({-3, 0, 5});
+  Play(1);
+  EXPECT_EQ(crate->Position(), Vec3(-3, 0, 5));
+
+  master.Disconnect();
+  Play(0.2f);
+  third.heard.clear();
+  monitor.SetPosition({6, 0, 1});
+  Play(1);
+  int heard = 0;
+  for (const Down::Streamed& streamed : third.Take<Down::Streamed>()) {
+    ForEachSample(streamed.samples.bytes, [&](int id, std::string_view state) {
+      if (id == 200 && UnpackPose(state).value().second.position == Vec3(6, 0, 1)) ++heard;
+    });
+  }
+  EXPECT_GE(heard, 1);
 }
 
 // Near a player a zombie goes ten times a second, far from all five; a part that stays is left out after

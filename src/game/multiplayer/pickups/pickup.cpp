@@ -18,6 +18,14 @@ bool IsOwnCharacter(Collider& collider) {
 
 }  // namespace
 
+void PickUpItemTrigger::GeneratePickUpItem(Ref<Object> spawn, PickupItemType itemType, int id) {
+  spawnTransform = std::move(spawn);
+  if (!pickupItemInfo) pickupItemInfo = std::make_unique<PickupItemInfo>();
+  pickupItemInfo->pickupItemType = itemType;
+  spawnId = id;
+  isTrigger = true;
+}
+
 void PickUpItemTrigger::OnTriggerEnter(Collider& other) {
   if (!isTrigger || !IsOwnCharacter(other)) return;
   if (CharacterStateManager::Instance()->currentState != CharacterState::Idle) return;

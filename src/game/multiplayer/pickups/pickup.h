@@ -63,11 +63,17 @@ class PickUpItemTrigger : public Component, public ContactListener {
 
   KORVAN_FIELDS(pickupItemInfo, isTrigger)
 
+  // Arms it again as that kind, placed on that point.
+  void GeneratePickUpItem(Ref<Object> spawn, PickupItemType itemType, int id);
+
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
   void OnDisable() override;
 
+  // Where a SpawnItemManager put it last.
+  Ref<Object> spawnTransform;
   std::unique_ptr<PickupItemInfo> pickupItemInfo;
+  int spawnId = -1;
   bool isTrigger = true;
   // The own character has been in it since the room last spoke of it.
   bool isMineTrigger = false;
