@@ -11,11 +11,10 @@ class QuestsOnVuzad : public Journey {
   }
   // With today's daily gift taken, so that a later load's calendar neither covers the menu nor pays.
   Player& NewPlayer(const std::string& name, int seed = 1) {
-    Player& player = Join(name, {.seed = seed}).UntilLog("User Saved To Server").GiftedForThisVersion();
-    const auto today = static_cast<int>(Now().ticks / TimeSpan::kTicksPerDay);
-    player.SetPref("DailyRewardCounter", Json(Json::List{today}).Dump());
-    if (player.Sees("DAILY GIFTS")) player.Tap("TodaySide/Claim");
-    return player;
+    return Join(name, {.seed = seed})
+        .UntilLog("User Saved To Server")
+        .GiftedForThisVersion()
+        .TookTodaysGift();
   }
   // The horde would make every errand a matter of luck.
   static Player& Arrive(Player& player, int characters) {

@@ -7,11 +7,7 @@ namespace {
 class ChatJourney : public Journey {
  protected:
   Player& Settled(Player& player) {
-    player.UntilLog("User Saved To Server").GiftedForThisVersion();
-    const auto today = static_cast<int>(Now().ticks / TimeSpan::kTicksPerDay);
-    player.SetPref("DailyRewardCounter", Json(Json::List{today}).Dump());
-    if (player.Sees("DAILY GIFTS")) player.Tap("TodaySide/Claim");
-    return player;
+    return player.UntilLog("User Saved To Server").GiftedForThisVersion().TookTodaysGift();
   }
 };
 

@@ -68,6 +68,13 @@ Player& Player::ExpectCleanTexts() {
   return *this;
 }
 
+Player& Player::TookTodaysGift() {
+  const auto today = static_cast<int>(journey.Now().ticks / TimeSpan::kTicksPerDay);
+  SetPref("DailyRewardCounter", Json(Json::List{today}).Dump());
+  if (Sees("DAILY GIFTS")) Tap("TodaySide/Claim");
+  return *this;
+}
+
 Player& Player::Start() {
   std::vector<std::string> arguments{ProgramPath("korvan-drive"), "--profile=" + Name(),
                                      fmt::format("--seed={}", setup.seed),
