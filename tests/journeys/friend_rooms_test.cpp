@@ -10,8 +10,8 @@ class FriendRooms : public Journey {
   std::pair<Player*, Player*> Friends() {
     GoOnline();
     Player &alice = Join("alice"), &bob = Join("bob");
-    // A new player's calendar can come with a later load of his data, over the screens.
-    for (Player* player : {&alice, &bob}) player->UntilLog("User Saved To Server").TookTodaysGift();
+    // A new player's gifts can come with a later load of his data, over the screens.
+    for (Player* player : {&alice, &bob}) player->UntilLog("User Saved To Server").PastTheGifts();
     server.Ask("befriend alice bob");
     return {&alice, &bob};
   }

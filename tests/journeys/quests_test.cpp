@@ -9,12 +9,8 @@ class QuestsOnVuzad : public Journey {
     GoOnline();
     return NewPlayer("alice");
   }
-  // With today's daily gift taken, so that a later load's calendar neither covers the menu nor pays.
   Player& NewPlayer(const std::string& name, int seed = 1) {
-    return Join(name, {.seed = seed})
-        .UntilLog("User Saved To Server")
-        .GiftedForThisVersion()
-        .TookTodaysGift();
+    return Join(name, {.seed = seed}).UntilLog("User Saved To Server").PastTheGifts();
   }
   // The horde would make every errand a matter of luck.
   static Player& Arrive(Player& player, int characters) {

@@ -6,9 +6,7 @@ namespace {
 // In the menu, saved, with this version's and today's gifts behind it, so that no calendar covers a tap.
 class ChatJourney : public Journey {
  protected:
-  Player& Settled(Player& player) {
-    return player.UntilLog("User Saved To Server").GiftedForThisVersion().TookTodaysGift();
-  }
+  Player& Settled(Player& player) { return player.UntilLog("User Saved To Server").PastTheGifts(); }
 };
 
 // Two players in one co-op room on Vuzad, who chat, report and mute.

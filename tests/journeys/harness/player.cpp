@@ -68,10 +68,18 @@ Player& Player::ExpectCleanTexts() {
   return *this;
 }
 
-Player& Player::TookTodaysGift() {
+Player& Player::PastTheGifts() {
+  GiftedForThisVersion();
   const auto today = static_cast<int>(journey.Now().ticks / TimeSpan::kTicksPerDay);
   SetPref("DailyRewardCounter", Json(Json::List{today}).Dump());
-  if (Sees("DAILY GIFTS")) Tap("TodaySide/Claim");
+  // Both may be open, and only the one on top can be claimed.
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [title, claim] :
+         {std::pair{"NEW VERSION", "ClaimUpdate"}, {"DAILY GIFTS", "TodaySide/Claim"}}) {
+      if (Sees(title) && !Buttons(claim).empty())
+        Do(fmt::format("tap {}", claim)).Until(fmt::format("gone {}", title));
+    }
+  }
   return *this;
 }
 

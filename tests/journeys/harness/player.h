@@ -72,9 +72,9 @@ class Player : public Steered {
   Player& GiftedForThisVersion() {
     return SetPref("RedeemedUpdateRewardVersions", Json::List{TextOf("Version").substr(1)});
   }
-  // As if today's daily gift had been taken, so that a later check's calendar neither covers the screens nor
-  // pays; a calendar already open is claimed.
-  Player& TookTodaysGift();
+  // As if this version's gift and today's had been taken, so that neither popup comes later over the screens
+  // or pays; one that is open already is claimed. In the menu.
+  Player& PastTheGifts();
   template <class T = int>
   T Pref(const std::string& key) {
     return FromJson<T>(Ask("pref " + key));
