@@ -261,8 +261,11 @@ TEST_P(SixPlayers, FinishWithEqualScoreboards) {
   Players players;
   for (const char* name : {"alice", "bob", "carol", "dave", "erin", "frank"})
     players.push_back(&Arrive(name, line));
-  // However slowly they start, nobody comes late to the match.
-  Together(players, AwaitMenu);
+  // However slowly they start, nobody comes late to the match, nor has a tap of his taken by a gift.
+  Together(players, [](Player& player) {
+    AwaitMenu(player);
+    player.PastTheGifts();
+  });
   Search(*players[0]);
   Together({players.begin() + 1, players.end()}, Search);
   Together(players, [](Player& player) { player.UntilText("02:").Until("characters 6"); });
