@@ -31,8 +31,9 @@ class TeamDeathMatch : public Journey {
     if (!relay.empty()) setup.environment["KORVAN_RELAY"] = relay;
     return Join(name, setup);
   }
+  // Past the gifts, whose popups would otherwise come with a later load of the player's data and take a tap.
   static void AwaitMenu(Player& player) {
-    player.UntilLog("User Saved To Server").Until("tappable PLAY ONLINE");
+    player.UntilLog("User Saved To Server").Until("tappable PLAY ONLINE").PastTheGifts();
   }
   static Player& Search(Player& player) {
     AwaitMenu(player);
@@ -261,11 +262,8 @@ TEST_P(SixPlayers, FinishWithEqualScoreboards) {
   Players players;
   for (const char* name : {"alice", "bob", "carol", "dave", "erin", "frank"})
     players.push_back(&Arrive(name, line));
-  // However slowly they start, nobody comes late to the match, nor has a tap of his taken by a gift.
-  Together(players, [](Player& player) {
-    AwaitMenu(player);
-    player.PastTheGifts();
-  });
+  // However slowly they start, nobody comes late to the match.
+  Together(players, AwaitMenu);
   Search(*players[0]);
   Together({players.begin() + 1, players.end()}, Search);
   Together(players, [](Player& player) { player.UntilText("02:").Until("characters 6"); });
