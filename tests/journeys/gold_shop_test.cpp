@@ -10,15 +10,9 @@ class MenuRewards : public Journey {
  protected:
   static Player& InMenu(Player& player) { return player.UntilScene("MENU").Until("tappable Quit"); }
 
-  // With today's daily gift taken, so that a later load's calendar neither covers the menu nor pays.
-  Player& TookTodaysGift(Player& player) const {
-    const auto today = static_cast<int>(Now().ticks / TimeSpan::kTicksPerDay);
-    return player.SetPref("DailyRewardCounter", Json(Json::List{today}).Dump());
-  }
-
   // Known to the server, and in the menu of a second run, where the server's infos have arrived.
   Player& Known(const std::string& name) {
-    Player& player = TookTodaysGift(InMenu(Join(name)).UntilLog("New User Created "));
+    Player& player = InMenu(Join(name)).UntilLog("New User Created ").TookTodaysGift();
     return InMenu(player.Restart()).UntilLog("Response Success");
   }
 
@@ -70,7 +64,7 @@ TEST_F(MenuRewards, AListedPackIsOfferedAfterALevelAndNeverOnceItIsOwned) {
 
 TEST_F(MenuRewards, TheUpdateGiftAndAFollowPayOnceAcrossRestartsAndDevices) {
   GoOnline();
-  Player& phone = TookTodaysGift(InMenu(Join("phone")).UntilLog("New User Created "));
+  Player& phone = InMenu(Join("phone")).UntilLog("New User Created ").TookTodaysGift();
   // The popup covers the menu until it has claimed itself.
   phone.Restart().UntilScene("MENU").UntilText("NEW VERSION");
   EXPECT_EQ(phone.TextOf("GoldAmount"), "5");

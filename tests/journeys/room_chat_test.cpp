@@ -122,6 +122,16 @@ class LobbyChat : public ChatJourney {
   static Player& Say(Player& player, const std::string& text) {
     return player.Tap("LobbyChat/Send/Input").Type(text).Tap("LobbyChat/Send/Go");
   }
+  // Each line reaches both, and the newest shows on top.
+  static void Converse(Player& alice, Player& bob) {
+    Say(alice, "hi");
+    for (Player* player : {&alice, &bob}) player->UntilText("alice: hi");
+    Say(bob, "hello");
+    for (Player* player : {&alice, &bob}) {
+      player->UntilText("bob: hello");
+      EXPECT_EQ(Lines(*player).at(0), "bob: hello") << "the newest on top";
+    }
+  }
   // Top first.
   static std::vector<std::string> Lines(Player& player) {
     std::vector<std::string> lines;
@@ -154,13 +164,7 @@ TEST_F(LobbyChat, TheFreeRoamRoomsPageHoldsIt) {
   bob.Tap("PLAY ONLINE").Tap("Find/FindRoom").Tap("alice's Room");
   bob.Tap("Rooms/Header/Join").Until("tappable Room/Header/Back");
   alice.UntilText("bob");
-  Say(alice, "hi");
-  for (Player* player : {&alice, &bob}) player->UntilText("alice: hi");
-  Say(bob, "hello");
-  for (Player* player : {&alice, &bob}) {
-    player->UntilText("bob: hello");
-    EXPECT_EQ(Lines(*player).at(0), "bob: hello") << "the newest on top";
-  }
+  Converse(alice, bob);
 }
 
 // A friend invited from the room's grid of online friends accepts, stands in the room and chats in it.
@@ -173,13 +177,7 @@ TEST_F(LobbyChat, AFriendInvitedFromTheRoomsGridArrivesAndChats) {
   bob.Until("tappable Room/Header/Back").UntilText("alice");
   alice.Tap("Friends/Window/Header/Close").UntilText("bob");
   EXPECT_EQ(alice.Ask("room")["name"], bob.Ask("room")["name"]);
-  Say(alice, "hi");
-  for (Player* player : {&alice, &bob}) player->UntilText("alice: hi");
-  Say(bob, "hello");
-  for (Player* player : {&alice, &bob}) {
-    player->UntilText("bob: hello");
-    EXPECT_EQ(Lines(*player).at(0), "bob: hello") << "the newest on top";
-  }
+  Converse(alice, bob);
 
   // The invitation opened the co-op page before the room was known; leaving must not find it beneath.
   bob.Tap("Room/Header/Back").Await("out of the room", [&] {

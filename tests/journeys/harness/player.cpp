@@ -68,10 +68,13 @@ Player& Player::ExpectCleanTexts() {
   return *this;
 }
 
-Player& Player::PastTheGifts() {
-  GiftedForThisVersion();
+Player& Player::TookTodaysGift() {
   const auto today = static_cast<int>(journey.Now().ticks / TimeSpan::kTicksPerDay);
-  SetPref("DailyRewardCounter", Json(Json::List{today}).Dump());
+  return SetPref("DailyRewardCounter", Json(Json::List{today}).Dump());
+}
+
+Player& Player::PastTheGifts() {
+  GiftedForThisVersion().TookTodaysGift();
   // Both may be open, and only the one on top can be claimed.
   for (int round = 0; round < 2; ++round) {
     for (const auto& [title, claim] :

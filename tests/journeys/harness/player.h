@@ -72,8 +72,10 @@ class Player : public Steered {
   Player& GiftedForThisVersion() {
     return SetPref("RedeemedUpdateRewardVersions", Json::List{TextOf("Version").substr(1)});
   }
-  // As if this version's gift and today's had been taken, so that neither popup comes later over the screens
-  // or pays; one that is open already is claimed. In the menu.
+  // As if today's daily gift had been taken, so that a later load's calendar neither covers the menu nor
+  // pays.
+  Player& TookTodaysGift();
+  // That and this version's gift, with a popup of either that is open already claimed. In the menu.
   Player& PastTheGifts();
   template <class T = int>
   T Pref(const std::string& key) {

@@ -33,9 +33,15 @@ PickUpItemTrigger& TriggerOf(const Ref<Object>& pickup) {
   return *trigger;
 }
 
+// Of a list that isn't empty.
+template <class T>
+auto AnyOf(std::vector<T>& list) {
+  return list.begin() + Random::Range(0, static_cast<int>(list.size()));
+}
+
 template <class T>
 T TakeAny(std::vector<T>& list) {
-  const auto chosen = list.begin() + Random::Range(0, static_cast<int>(list.size()));
+  const auto chosen = AnyOf(list);
   T taken = *chosen;
   list.erase(chosen);
   return taken;
@@ -80,7 +86,7 @@ void SpawnItemManager::ChangePosition(const Ref<Object>& obj) {
 void SpawnItemManager::MoveToRandomPoint(const Ref<Object>& obj, PickupItemType type) {
   const auto monitor = obj->Get<NetworkLocationMonitor>();
   if (!monitor) return Log::Error("{} has no NetworkLocationMonitor to move it by", obj->name);
-  const auto point = spawnPoints.begin() + Random::Range(0, static_cast<int>(spawnPoints.size()));
+  const auto point = AnyOf(spawnPoints);
   const Vec3 position = (*point)->Position();
   monitor->SetPosition(position);
   monitor->SetNetworkPosition(position);
