@@ -8,8 +8,9 @@ class FreeRoamRooms : public Journey {
   FreeRoamRooms() { GoOnline(); }
 
   Player& Arrive(const std::string& name) { return Join(name, {.seed = ++seed}); }
+  // Past the gifts, whose popups come with a later load of the player's data and would take a tap.
   static Player& OpenOnline(Player& player) {
-    return player.UntilLog("User Saved To Server").Tap("PLAY ONLINE");
+    return player.UntilLog("User Saved To Server").PastTheGifts().Tap("PLAY ONLINE");
   }
   static Player& FindRooms(Player& player) {
     return player.Tap("Find/FindRoom").Until("tappable Rooms/Header/Join");
